@@ -1,0 +1,110 @@
+#include "platform/Pictures.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+struct Catalogue {
+    QString root = QStringLiteral(":/");
+    bool loaded = false;
+    QStringList order;
+    QHash<QString, QString> files;
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+};
+
+Catalogue& catalogue() {
+    static Catalogue c;
+    return c;
+}
+
+void loadTable() {
+    Catalogue& c = catalogue();
+    if (c.loaded) return;
+    c.loaded = true;
+    QFile table(c.root + QStringLiteral("pictures.tsv"));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+    QTextStream in(&table);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() < 2 || cols[0].isEmpty() || c.files.contains(cols[0])) continue;
+        c.order << cols[0];
+        c.files.insert(cols[0], cols[1]);
+    }
+}
+
+QSvgRenderer* rendererFor(const QString& name) {
+    loadTable();
+    Catalogue& c = catalogue();
+    auto it = c.renderers.find(name);
+    if (it != c.renderers.end()) return it->second.get();
+    QSvgRenderer* result = nullptr;
+    const auto file = c.files.constFind(name);
+    if (file != c.files.constEnd() && QFile::exists(c.root + QStringLiteral("art/") + *file)) {
+        auto r = std::make_unique<QSvgRenderer>(c.root + QStringLiteral("art/") + *file);
+        if (r->isValid()) result = r.get();
+        else r.reset();
+        c.renderers.emplace(name, std::move(r));
+    } else {
+        c.renderers.emplace(name, nullptr);
+    }
+    return result;
+}
+
+void paintPlaceholder(QPainter& p, QSize size) {
+    const QRectF box(1, 1, size.width() - 2, size.height() - 2);
+    p.fillRect(box, QColor(0x5b, 0x64, 0x6b));
+    p.setPen(QPen(QColor(0xc3, 0xc9, 0xcc), 2));
+    p.drawRect(box);
+    p.drawLine(box.topLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomLeft());
+}
+
+}  // namespace
+
+namespace Pictures {
+
+void setRoot(const QString& root) {
+    Catalogue& c = catalogue();
+    c = Catalogue{};
+    c.root = root.endsWith(u'/') ? root : root + u'/';
+}
+
+bool hasArtwork(const QString& name) { return rendererFor(name) != nullptr; }
+
+QStringList names() {
+    loadTable();
+    return catalogue().order;
+}
+
+QString fileOf(const QString& name) {
+    loadTable();
+    return catalogue().files.value(name);
+}
+
+QSize naturalSize(const QString& name) {
+    QSvgRenderer* r = rendererFor(name);
+    return r ? r->viewBox().size() : QSize();
+}
+
+QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
+    if (size.isEmpty()) return {};
+    QPixmap pix(size * devicePixelRatio);
+    pix.setDevicePixelRatio(devicePixelRatio);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
+    else paintPlaceholder(p, size);
+    return pix;
+}
+
+}  // namespace Pictures

@@ -1,0 +1,34 @@
+#pragma once
+// Pictures by name. Every picture of the game is an SVG in the resources,
+// found through the table assets/pictures.tsv (picture name -> file).
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QSvgRenderer;
+
+namespace Pictures {
+
+// Where the table and the art live. The game uses its resources (":/");
+// tools may point this at the source tree instead.
+void setRoot(const QString& root);
+
+// True when the table names a file for `name` and that file is valid SVG.
+bool hasArtwork(const QString& name);
+
+// Every picture name of the table, in table order.
+QStringList names();
+
+// The file the table gives for a name ("" when the name is not in it).
+QString fileOf(const QString& name);
+
+// The picture's own size (the SVG's view box); an empty size when missing.
+QSize naturalSize(const QString& name);
+
+// Renders the picture into `size` logical pixels at the given device pixel
+// ratio. A name without artwork gives a neutral framed placeholder.
+QPixmap render(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+
+}  // namespace Pictures
