@@ -2,7 +2,8 @@
 // renderer into one labelled PNG sheet. Exits 1 when a picture has no
 // artwork or its file does not render.
 //
-//   contact-sheet ASSETS_DIR OUT.png
+//   contact-sheet ASSETS_DIR OUT.png [FOLDER]
+// With FOLDER (e.g. "monsters") only the pictures whose file lies in it.
 #include "platform/Pictures.h"
 
 #include <QFont>
@@ -17,12 +18,16 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
-    if (argc != 3) {
-        err << "usage: contact-sheet ASSETS_DIR OUT.png\n";
+    if (argc != 3 && argc != 4) {
+        err << "usage: contact-sheet ASSETS_DIR OUT.png [FOLDER]\n";
         return 2;
     }
     Pictures::setRoot(QString::fromLocal8Bit(argv[1]));
-    const QStringList names = Pictures::names();
+    QStringList names = Pictures::names();
+    if (argc == 4) {
+        const QString folder = QString::fromLocal8Bit(argv[3]) + u'/';
+        names.removeIf([&](const QString& n) { return !Pictures::fileOf(n).startsWith(folder); });
+    }
     if (names.isEmpty()) {
         err << "no pictures in " << argv[1] << "/pictures.tsv\n";
         return 1;
