@@ -87,7 +87,7 @@ def person(svg, x, y, s, **kw):
     # head
     svg.rect(-3.5, -76, 7, 7, sk)
     if k["hair_style"] == "long" and not k["back"]:
-        svg.path("M-13,-86 C-15,-76 -15,-66 -12,-62 L12,-62 C15,-66 15,-76 13,-86 Z", k["hair"])
+        svg.path("M-13,-86 C-15,-76 -16,-66 -13,-60 L-7,-62 C-9,-68 -9,-74 -8,-80 L8,-80 C9,-74 9,-68 7,-62 L13,-60 C16,-66 15,-76 13,-86 Z", k["hair"])
     svg.ellipse(0, -85, 11, 12, sk)
     if not k["back"]:
         svg.path("M5,-95 C11,-91 12,-84 10,-78 C8,-74 4,-73 2,-73 C7,-77 9,-86 5,-95 Z", sk_sh, outline=False)
