@@ -228,3 +228,93 @@ def tower(svg, x, base, w, h, wall=S2, roof=BLUE, flag=None, window=True, lit=Fa
     if window:
         ww = max(3, w * 0.22)
         svg.rect(x + w / 2 - ww / 2, top + h * 0.25, ww, ww * 1.7, G2 if lit else N0, rx=ww / 2)
+
+
+# ---------------------------------------------------------------- ブリンダル
+def fortress(svg, flooded=True, pre="f"):
+    """The border fortress ブリンダル set into the mountain, in 480x270 units.
+
+    Flooded: cursed water pours from the gate and windows into a lake.
+    Drained: the gate gapes dark and wet above a muddy floor."""
+    if flooded:
+        rock, rock_sh, wall, wall_sh, rim = "#26303b", "#18202a", S1, S0, T2
+    else:
+        rock, rock_sh, wall, wall_sh, rim = "#4a4650", "#33303a", S2, S1, G2
+    # mountains of the border
+    svg.shaded("M-4,206 L-4,110 L30,92 L58,104 L100,80 L126,90 L150,70 L178,96 L178,206 Z", rock,
+               "M150,70 L178,96 L178,206 L146,206 C156,150 160,110 150,70 Z", rock_sh)
+    svg.shaded("M300,206 L300,90 L332,56 L360,70 L392,30 L430,62 L456,50 L484,74 L484,206 Z", rock,
+               "M392,30 L430,62 L456,50 L484,74 L484,206 L440,206 C450,140 420,80 392,30 Z", rock_sh)
+    svg.polyline([(30, 92), (58, 104), (100, 80)], rim, 1.5, opacity=0.6)
+    svg.polyline([(332, 56), (360, 70), (392, 30)], rim, 1.5, opacity=0.6)
+    # curtain walls
+    for x0, x1, top in ((112, 166, 128), (314, 368, 122)):
+        svg.shaded("M%s,206 L%s,%s L%s,%s L%s,206 Z" % (x0, x0, top, x1, top, x1), wall,
+                   "M%s,206 L%s,%s L%s,%s L%s,206 Z" % (x1 - 14, x1 - 14, top, x1, top, x1), wall_sh)
+        for i in range(4):
+            svg.rect(x0 + 2 + i * 14, top - 6, 8, 6, wall)
+        for j in range(3):
+            y = top + 14 + j * 18
+            svg.line(x0 + 6, y, x1 - 20, y, wall_sh, 1.2)
+    # side towers (the left one broken)
+    svg.shaded("M156,206 L156,96 L164,90 L170,98 L178,86 L186,94 L196,88 L196,206 Z", wall,
+               "M184,206 L184,92 L186,94 L196,88 L196,206 Z", wall_sh)
+    svg.shaded("M286,206 L286,80 L326,80 L326,206 Z", wall, "M312,206 L312,80 L326,80 L326,206 Z", wall_sh)
+    for i in range(3):
+        svg.rect(284 + i * 16, 72, 10, 8, wall)
+    svg.polyline([(157, 96), (157, 206)], rim, 1.5, opacity=0.5)
+    svg.polyline([(287, 80), (287, 206)], rim, 1.5, opacity=0.5)
+    # the keep
+    svg.shaded("M198,206 L198,74 L210,74 L210,64 L222,64 L222,74 L230,70 L236,56 L244,64 L250,60 L258,74 "
+               "L270,74 L270,64 L282,64 L282,206 Z", wall,
+               "M260,206 L260,74 L270,74 L270,64 L282,64 L282,206 Z", wall_sh)
+    svg.polyline([(199, 74), (199, 206)], rim, 1.5, opacity=0.5)
+    for j in range(6):
+        y = 88 + j * 16
+        off = (j % 2) * 10
+        for xx in range(204 + off, 256, 22):
+            svg.line(xx, y, xx + 12, y, wall_sh, 1.2)
+    for xx, yy in ((168, 140), (176, 112), (296, 100), (300, 150), (210, 140), (276, 120)):
+        svg.line(xx, yy, xx + 10, yy, wall_sh, 1.2)
+    # crack through the keep
+    svg.polyline([(236, 58), (232, 80), (238, 92), (233, 110)], OUT, 1.5)
+    # gate and windows
+    win = [(176, 120, 8), (298, 100, 8), (312, 140, 7), (222, 92, 7), (258, 92, 7)]
+    falls = win[:3]
+    inner = T0 if flooded else "#0d1218"
+    if flooded:
+        svg.glow(pre + "gateglow", 240, 172, 70, T1, 0.55)
+    svg.path("M214,206 L214,166 A26,26 0 0 1 266,166 L266,206 Z", inner)
+    svg.path("M208,206 L208,166 A32,32 0 0 1 272,166 L272,206", "none", stroke=wall_sh, stroke_width=4)
+    svg.path("M208,206 L208,166 A32,32 0 0 1 272,166 L272,206", "none")
+    for i in range(7):
+        a = math.pi * (i + 0.5) / 7
+        svg.line(240 - 32 * math.cos(a), 166 - 32 * math.sin(a), 240 - 26 * math.cos(a), 166 - 26 * math.sin(a), OUT, 1.2)
+    for x, y, w in win:
+        if flooded:
+            svg.glow(svg_id(svg, pre + "wg"), x + w / 2, y + 8, 14, T1, 0.6)
+        svg.path("M%s,%s L%s,%s A%s,%s 0 0 1 %s,%s L%s,%s Z" % (x, y + 16, x, y + w / 2, w / 2, w / 2, x + w, y + w / 2, x + w, y + 16),
+                 T1 if flooded else "#0d1218")
+    if flooded:
+        # water pouring from the gate
+        fall = svg.lin(pre + "fall", 0, 160, 0, 214, [(0, T1), (0.55, N2), (1, T2)])
+        svg.path("M216,186 C216,172 264,172 264,186 C268,196 276,204 284,212 L196,212 C204,204 212,196 216,186 Z", fall)
+        for xx in (222, 231, 240, 249, 258):
+            svg.path("M%s,180 C%s,192 %s,200 %s,210" % (xx, xx + (xx - 240) * 0.05, xx + (xx - 240) * 0.3, xx + (xx - 240) * 0.6),
+                     "none", stroke=T2, stroke_width=1.5, stroke_opacity=0.8)
+        # thin falls from the windows
+        sf = svg.lin(pre + "sf", 0, 100, 0, 210, [(0, T2), (0.4, T1), (1, N2)])
+        for x, y, w in falls:
+            bottom = 208
+            svg.path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % (
+                x + 1.5, y + 15, x - 1, y + 24, x + 1, bottom - 30, x - 3, bottom,
+                x + w + 3, bottom, x + w - 1, bottom - 30, x + w + 1, y + 24, x + w - 1.5, y + 15), sf, stroke_width=1.5)
+            svg.path("M%s,%s C%s,%s %s,%s %s,%s" % (x + w / 2, y + 18, x + w / 2 - 1, y + 40, x + w / 2 + 1, bottom - 30, x + w / 2, bottom - 4),
+                     "none", stroke="#ffffff", stroke_width=1, stroke_opacity=0.6)
+    else:
+        # stains where the water ran, and the old water line
+        svg.rect(112, 150, 256, 5, wall_sh, outline=False, opacity=0.6)
+        for x, y, w in win:
+            svg.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (x + 1, y + 16, x + w - 1, y + 16, x + w - 2, 206, x + 2, 206), wall_sh,
+                     outline=False, opacity=0.55)
+        svg.path("M218,206 L218,180 C230,188 250,188 262,180 L262,206 Z", "#1e2a33", outline=False, opacity=0.7)
