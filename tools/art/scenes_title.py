@@ -116,13 +116,13 @@ def small_button(rel, label, arrow):
     svg = Svg(w, h)
     plate(svg, w, h, "s")
     size = 14
-    tx = w / 2 + (6 if arrow == "left" else -6 if arrow == "right" else 0)
+    tx = w / 2 + (5 if arrow == "left" else -5 if arrow == "right" else 0)
     svg.text(tx + 1, h / 2 + size * 0.36 + 1, label, size, OUT)
     svg.text(tx, h / 2 + size * 0.36, label, size, G2)
     if arrow == "left":
-        svg.poly([(22, h / 2 - 5), (22, h / 2 + 5), (15, h / 2)], G1, stroke_width=1.2)
+        svg.poly([(30, h / 2 - 5), (30, h / 2 + 5), (22, h / 2)], G1, stroke_width=1.2)
     elif arrow == "right":
-        svg.poly([(w - 22, h / 2 - 5), (w - 22, h / 2 + 5), (w - 15, h / 2)], G1, stroke_width=1.2)
+        svg.poly([(w - 30, h / 2 - 5), (w - 30, h / 2 + 5), (w - 22, h / 2)], G1, stroke_width=1.2)
     svg.save(rel)
 
 
