@@ -310,6 +310,13 @@ def game_over():
     s += '<path d="M26,50 C60,46 90,54 130,50 C170,46 200,55 240,50 C265,47 282,51 294,49 V58 C294,60 292,62 290,62 H30 C28,62 26,60 26,58 Z" fill="#1f6f8b" opacity="0.55"/>'
     s += '<path d="M34,52 C60,49 85,55 118,51 M170,50 C200,54 225,53 250,50" fill="none" stroke="#a8e0e0" stroke-width="1.5" stroke-linecap="round" opacity="0.6"/>'
     s += f'<path d="{band}" fill="none" stroke="{OUT}" stroke-width="2" stroke-linejoin="round"/>'
+    # bevel light along the top of the plaque, cracks in the stone, bubbles in the water
+    s += '<path d="M31,16.5 H289" stroke="#1f6f8b" stroke-width="1.5" stroke-linecap="round" opacity="0.8"/>'
+    s += (f'<path d="M52,14.5 L56,21 L54,26 M268,14.5 L264,20 L266.5,24 M264,20 L259,22 M94,61.5 L97,56 '
+          f'M226,61.5 L223,57 L225,54" fill="none" stroke="{OUT}" stroke-width="1.5" stroke-linecap="round" '
+          f'stroke-linejoin="round"/>')
+    for x, y, r in ((60, 54.5, 1.3), (146, 56, 1.1), (196, 55, 1.4), (276, 53.5, 1.1), (88, 57.5, 0.9)):
+        s += f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#a8e0e0" stroke-width="0.9" opacity="0.8"/>'
     # gold trim
     s += '<path d="M32,19 H288 M32,57 H288" stroke="#b07d12" stroke-width="1.5" stroke-linecap="round" fill="none"/>'
     for x in (36, 284):

@@ -151,13 +151,12 @@ def potion(colours, cy, rx, ry, neck_w, neck_h, cork_h, level=0.3, band=False, l
                shadow(f"M{_f(cx+hw-0.4)},{_f(lip_y)} H{_f(cx+hw+1.6)} V{_f(lip_y+2.8)} H{_f(cx+hw-0.4)} Z", "#8a949a"))
     ck_w = neck_w - 0.6
     top = lip_y - cork_h
-    s = s.replace("", "")
     cork = (f"M{_f(cx-ck_w/2)},{_f(lip_y)} L{_f(cx-ck_w/2-0.8)},{_f(top+1.5)} "
             f"A1.5,1.5 0 0 1 {_f(cx-ck_w/2+0.7)},{_f(top)} H{_f(cx+ck_w/2-0.7)} "
             f"A1.5,1.5 0 0 1 {_f(cx+ck_w/2+0.8)},{_f(top+1.5)} L{_f(cx+ck_w/2)},{_f(lip_y)} Z")
     s += shape(cork, "#a97c50", shadow(f"M{_f(cx+ck_w/2-1.8)},{_f(top)} H{_f(cx+ck_w/2-0.7)} A1.5,1.5 0 0 1 "
                                       f"{_f(cx+ck_w/2+0.8)},{_f(top+1.5)} L{_f(cx+ck_w/2)},{_f(lip_y)} H{_f(cx+ck_w/2-1.8)} Z", "#7a5336"))
     if band:
-        by = yj - neck_h * 0.45
-        s += shape(f"M{_f(cx-hw-0.6)},{_f(by)} H{_f(cx+hw+0.6)} V{_f(by+2.4)} H{_f(cx-hw-0.6)} Z", "#e0a526")
+        by = yj - neck_h * 0.55
+        s += shape(f"M{_f(cx-hw-0.6)},{_f(by)} H{_f(cx+hw+0.6)} V{_f(by+3.2)} H{_f(cx-hw-0.6)} Z", "#e0a526")
     return s
