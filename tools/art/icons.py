@@ -146,7 +146,6 @@ def water():
     # ripple inside the drop
     s += '<path d="M17.5,31.5 C19.5,29.8 21.5,29.8 23.5,31.5 C25.5,33.2 27.5,33.2 29.5,31.5" fill="none" stroke="#a8e0e0" stroke-width="2" stroke-linecap="round"/>'
     s += '<path d="M16.5,27.5 C16.5,23.5 18.5,19.5 21.5,15.5" fill="none" stroke="#ffffff" stroke-opacity="0.8" stroke-width="2.2" stroke-linecap="round"/>'
-    s += '<circle cx="16.8" cy="31.3" r="0.01" fill="none"/>'
     return svg(48, 48, s)
 
 
@@ -207,7 +206,6 @@ def charge():
           '<stop offset="0" stop-color="#f4d27a" stop-opacity="0.9"/>'
           '<stop offset="1" stop-color="#f4d27a" stop-opacity="0"/></radialGradient></defs>')
     s += '<circle cx="24" cy="24" r="17" fill="url(#chargeGlow)"/>'
-    chev = "M24,6 L29,11 L26,11 L24,14.5 L22,11 L19,11 Z"
     chev = "M19.5,6.5 L24,12 L28.5,6.5 L28.5,10 L24,15 L19.5,10 Z"
     for a in (0, 90, 180, 270):
         s += f'<g transform="rotate({a} 24 24)">' + shape(chev, "#f4d27a",
