@@ -1,0 +1,362 @@
+#include "automation/ScriptDriver.h"
+
+#include "platform/Keys.h"
+#include "platform/Picture.h"
+#include "platform/Rng.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "state/SaveFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTextStream>
+
+namespace {
+
+bool parseDouble(const QString& s, double& out) {
+    bool ok = false;
+    out = s.toDouble(&ok);
+    return ok;
+}
+
+bool parseInt(const QString& s, qint64& out) {
+    bool ok = false;
+    out = s.toLongLong(&ok);
+    return ok;
+}
+
+}  // namespace
+
+bool splitScriptLine(const QString& line, QStringList& words, QList<bool>* quoted) {
+    words.clear();
+    if (quoted) quoted->clear();
+    int i = 0;
+    const int n = int(line.size());
+    while (i < n) {
+        while (i < n && line[i].isSpace()) ++i;
+        if (i >= n || line[i] == u'#') break;
+        QString word;
+        const bool isQuoted = line[i] == u'"';
+        if (quoted) quoted->append(isQuoted);
+        if (isQuoted) {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const QChar c = line[i++];
+                if (c == u'"') {
+                    closed = true;
+                    break;
+                }
+                if (c == u'\\' && i < n) {
+                    const QChar e = line[i++];
+                    word += e == u'n' ? QChar(u'\n') : e == u'r' ? QChar(u'\r') : e;
+                } else {
+                    word += c;
+                }
+            }
+            if (!closed) return false;
+        } else {
+            while (i < n && !line[i].isSpace()) word += line[i++];
+        }
+        words << word;
+    }
+    return true;
+}
+
+QString quoteForScript(const QString& text) {
+    QString q = text;
+    q.replace(u'\\', QStringLiteral("\\\\"));
+    q.replace(u'"', QStringLiteral("\\\""));
+    q.replace(u'\r', QStringLiteral("\\r"));
+    q.replace(u'\n', QStringLiteral("\\n"));
+    return u'"' + q + u'"';
+}
+
+ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder)
+    : nav_(nav), rng_(rng), out_(out), scriptFolder_(std::move(scriptFolder)) {
+    Dialogs::install(this);
+    nav_.setLog([this](const QString& line) { print(line); });
+}
+
+ScriptDriver::~ScriptDriver() {
+    Dialogs::install(nullptr);
+    nav_.setLog({});
+}
+
+void ScriptDriver::print(const QString& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
+void ScriptDriver::ok(QWidget*, const QString& text) {
+    lastBox_ = text;
+    print(QStringLiteral("box ") + quoteForScript(text));
+}
+
+bool ScriptDriver::yesNo(QWidget*, const QString& text) {
+    lastBox_ = text;
+    if (answers_.empty()) {
+        print(QStringLiteral("ask ") + quoteForScript(text));
+        if (pendingError_.isEmpty())
+            pendingError_ = QStringLiteral("a question came with no answer queued: ") + quoteForScript(text);
+        return false;
+    }
+    const bool yes = answers_.front();
+    answers_.pop_front();
+    print(QStringLiteral("ask ") + quoteForScript(text) + (yes ? QStringLiteral(" yes") : QStringLiteral(" no")));
+    return yes;
+}
+
+void ScriptDriver::settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
+    settle();
+    for (int i = 0; i < lines.size(); ++i) {
+        QStringList words;
+        Outcome o;
+        if (!splitScriptLine(lines[i], words, &quoted_)) {
+            o = {WrongScript, QStringLiteral("a quote is not closed")};
+        } else if (words.isEmpty()) {
+            continue;
+        } else if (nav_.ended() && !(words.size() == 2 && words[0] == u"expect" && words[1] == u"ended")) {
+            o = {WrongScript, QStringLiteral("the program has ended")};
+        } else {
+            o = execute(words);
+            settle();
+            if (o.result == Passed && !pendingError_.isEmpty()) o = {WrongScript, pendingError_};
+        }
+        if (o.result != Passed) {
+            print(QStringLiteral("line %1: %2").arg(i + 1).arg(o.message));
+            return o.result;
+        }
+    }
+    return Passed;
+}
+
+QWidget* ScriptDriver::widget(const QString& name, Outcome& outcome) const {
+    QWidget* found = nullptr;
+    for (Screen* s : nav_.visibleScreens()) {  // the front screen first
+        found = s->objectName() == name ? s : s->findChild<QWidget*>(name);
+        if (found) break;
+    }
+    if (!found) {
+        outcome = {WrongScript, QStringLiteral("no widget %1 on a visible screen").arg(name)};
+        return nullptr;
+    }
+    return found;
+}
+
+QString ScriptDriver::captionOf(QWidget* w) const {
+    if (auto* p = qobject_cast<Picture*>(w)) return p->shownPicture();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (w->isWindow()) return w->windowTitle();
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
+    const QString& cmd = w[0];
+    const auto usage = [&](const char* form) { return Outcome{WrongScript, QStringLiteral("usage: ") + QLatin1String(form)}; };
+
+    if (cmd == u"click") {
+        if (w.size() != 2) return usage("click NAME");
+        Outcome o;
+        QWidget* target = widget(w[1], o);
+        if (!target) return o;
+        if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
+        if (!target->isEnabled()) return {};  // a disabled widget does not react, as on screen
+        const QPointF centre = QRectF(target->rect()).center();
+        QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QPointer<QWidget> guard(target);
+        QApplication::sendEvent(target, &press);
+        if (guard) QApplication::sendEvent(target, &release);
+        return {};
+    }
+    if (cmd == u"key") {
+        qint64 code = 0;
+        if (w.size() != 2 || !parseInt(w[1], code)) return usage("key CODE");
+        Screen* front = nav_.front();
+        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target->window() != front) target = front;
+        const Qt::Key key = keys::qtKeyOf(int(code));
+        const QString text = (code >= 32 && code < 127 && key != Qt::Key_unknown && code > 40) ? QString(QChar(char16_t(code))) : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
+        QPointer<QWidget> guard(target);
+        QApplication::sendEvent(target, &press);
+        if (guard) QApplication::sendEvent(target, &release);
+        return {};
+    }
+    if (cmd == u"drag") {
+        if (w.size() != 3) return usage("drag SOURCE TARGET");
+        Outcome o;
+        auto* source = qobject_cast<Picture*>(widget(w[1], o));
+        if (o.result != Passed) return o;
+        auto* target = qobject_cast<Picture*>(widget(w[2], o));
+        if (o.result != Passed) return o;
+        if (!source || !target) return {WrongScript, QStringLiteral("drag takes two pictures")};
+        if (!source->isVisible() || !target->isVisible())
+            return {WrongScript, QStringLiteral("%1 is hidden").arg(source->isVisible() ? w[2] : w[1])};
+        // A picture that cannot be dragged, or a target that takes no drops,
+        // does nothing, as on screen.
+        if (source->isEnabled() && source->draggable() && target->dropTarget()) target->receiveDrop(source);
+        return {};
+    }
+    if (cmd == u"answer") {
+        if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage("answer yes|no");
+        answers_.push_back(w[1] == u"yes");
+        return {};
+    }
+    if (cmd == u"rolls") {
+        std::vector<double> rolls;
+        for (int i = 1; i < w.size(); ++i) {
+            double r = 0;
+            if (!parseDouble(w[i], r) || r < 0 || r >= 1) return usage("rolls R1 R2 ... (0 <= R < 1)");
+            rolls.push_back(r);
+        }
+        if (rolls.empty()) return usage("rolls R1 R2 ... (0 <= R < 1)");
+        rng_.queue(rolls);
+        return {};
+    }
+    if (cmd == u"always") {
+        if (w.size() == 2 && w[1] == u"off") {
+            rng_.setAlways(std::nullopt);
+            return {};
+        }
+        double r = 0;
+        if (w.size() != 2 || !parseDouble(w[1], r) || r < 0 || r >= 1) return usage("always R|off");
+        rng_.setAlways(r);
+        return {};
+    }
+    if (cmd == u"seed") {
+        qint64 n = 0;
+        if (w.size() != 2 || !parseInt(w[1], n)) return usage("seed N");
+        rng_.seed(unsigned(n));
+        return {};
+    }
+    if (cmd == u"expect") return expect(w);
+    if (cmd == u"dump") {
+        Screen* front = nav_.front();
+        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+        print(QStringLiteral("screen ") + screenName(front->id()));
+        for (QWidget* c : front->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+            print(QStringLiteral("  %1 %2 %3 %4 %5")
+                      .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()),
+                           c->isVisibleTo(front) ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                           c->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                           quoteForScript(captionOf(c))));
+        }
+        return {};
+    }
+
+    // Setting up the save folder before or between actions.
+    if (cmd == u"kvdata") {
+        if (w.size() != 2) return usage("kvdata FIXTURE");
+        const QString from = QDir(scriptFolder_).filePath(w[1]);
+        const QString to = QString::fromStdString(nav_.savePath());
+        QFile::remove(to);
+        if (!QFile::copy(from, to)) return {WrongScript, QStringLiteral("cannot copy %1").arg(from)};
+        QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        return {};
+    }
+    if (cmd == u"nofile") {
+        if (w.size() != 1) return usage("nofile");
+        QFile::remove(QString::fromStdString(nav_.savePath()));
+        return {};
+    }
+    if (cmd == u"poke") {
+        qint64 index = 0, value = 0;
+        if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value) || index < 0 || index >= slot::Count)
+            return usage("poke SLOT VALUE");
+        SaveFile file(nav_.savePath());
+        SaveData record;
+        std::optional<SaveFileError> error;
+        if (!file.load(record, error)) return {WrongScript, QString::fromStdString(error->message())};
+        record.vars[size_t(index)] = std::int32_t(value);
+        const FillerSource steady = [](int low, int) { return low; };
+        if (!file.save(record, steady, error)) return {WrongScript, QString::fromStdString(error->message())};
+        return {};
+    }
+    if (cmd == u"savefail") {
+        if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("savefail on|off");
+        SaveFile::simulateWriteFailure(w[1] == u"on");
+        return {};
+    }
+    return {WrongScript, QStringLiteral("unknown command %1").arg(cmd)};
+}
+
+ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
+    const auto usage = Outcome{WrongScript, QStringLiteral("usage: expect screen NAME | expect NAME \"TEXT\" | "
+                                                           "expect NAME visible|hidden|enabled|disabled | "
+                                                           "expect box \"TEXT\" | expect slot I V | "
+                                                           "expect name \"TEXT\" | expect ended")};
+    const auto mismatch = [](const QString& what, const QString& wanted, const QString& seen) {
+        return Outcome{Failed, QStringLiteral("expected %1 %2, saw %3").arg(what, wanted, seen)};
+    };
+    if (w.size() == 2 && w[1] == u"ended") {
+        return nav_.ended() ? Outcome{} : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
+    }
+    if (w.size() < 3) return usage;
+    const QString& what = w[1];
+    if (what == u"screen" && w.size() == 3) {
+        Screen* front = nav_.front();
+        const QString seen = front ? screenName(front->id()) : QStringLiteral("(none)");
+        return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("screen"), w[2], seen);
+    }
+    if (what == u"box" && w.size() == 3 && quoted_.value(2)) {
+        const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
+        return lastBox_ == w[2] ? Outcome{} : mismatch(QStringLiteral("box"), quoteForScript(w[2]), seen);
+    }
+    if ((what == u"slot" && w.size() == 4) || (what == u"name" && w.size() == 3)) {
+        SaveData record;
+        std::optional<SaveFileError> error;
+        if (!SaveFile(nav_.savePath()).load(record, error))
+            return {Failed, QStringLiteral("kv_data cannot be read: ") + QString::fromStdString(error->message())};
+        if (what == u"name") {
+            const QString seen = QString::fromStdString(record.heroName.text());
+            return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("name"), quoteForScript(w[2]), quoteForScript(seen));
+        }
+        qint64 index = 0, value = 0;
+        if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::Count) return usage;
+        const qint64 seen = record.vars[size_t(index)];
+        return seen == value ? Outcome{}
+                             : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
+    }
+    if (w.size() != 3) return usage;
+    Outcome o;
+    QWidget* target = widget(what, o);
+    if (!target) return o;
+    const QString& state = w[2];
+    // A bare word names a state; anything else is the caption (quote a
+    // caption that reads like a state word).
+    static const QStringList states{QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("enabled"),
+                                    QStringLiteral("disabled")};
+    const bool isState = !quoted_.value(2) && states.contains(state);
+    if (!isState && !quoted_.value(2)) return usage;
+    if (isState) {
+        const bool has = state == u"visible"  ? target->isVisible()
+                       : state == u"hidden"   ? !target->isVisible()
+                       : state == u"enabled"  ? target->isEnabled()
+                                              : !target->isEnabled();
+        if (has) return {};
+        const QString seen = state == u"visible" || state == u"hidden"
+                                 ? (target->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"))
+                                 : (target->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+        return mismatch(what, state, seen);
+    }
+    const QString seen = captionOf(target);
+    return seen == state ? Outcome{} : mismatch(what, quoteForScript(state), quoteForScript(seen));
+}

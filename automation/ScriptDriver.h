@@ -1,0 +1,56 @@
+#pragma once
+// The game's replay and automation feature: runs the real screens from a
+// script of player actions and checks what they show. See docs/scripting.md.
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+class Navigator;
+class Rng;
+class QWidget;
+class QTextStream;
+
+class ScriptDriver final : public Dialogs {
+public:
+    ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder);
+    ~ScriptDriver() override;
+
+    enum Result { Passed = 0, Failed = 1, WrongScript = 2 };
+    // Runs the script's lines in order; stops at the first failure.
+    Result run(const QStringList& lines);
+
+    // The boxes, answered from the script.
+    void ok(QWidget* parent, const QString& text) override;
+    bool yesNo(QWidget* parent, const QString& text) override;
+
+private:
+    struct Outcome {
+        Result result = Passed;
+        QString message;
+    };
+    Outcome execute(const QStringList& words);
+    Outcome expect(const QStringList& words);
+    QWidget* widget(const QString& name, Outcome& outcome) const;
+    QString captionOf(QWidget* w) const;
+    void settle();
+    void print(const QString& line);
+
+    Navigator& nav_;
+    Rng& rng_;
+    QTextStream& out_;
+    QString scriptFolder_;
+    std::deque<bool> answers_;
+    std::optional<QString> lastBox_;
+    QString pendingError_;  // a script error raised inside a screen's handler
+    QList<bool> quoted_;    // which words of the current line were quoted
+};
+
+// Splits a script line into words; a word in double quotes may hold blanks
+// and the escapes \r \n \" \\. Returns false when a quote is not closed.
+bool splitScriptLine(const QString& line, QStringList& words, QList<bool>* quoted = nullptr);
+// Writes text the way scripts quote it.
+QString quoteForScript(const QString& text);

@@ -1,0 +1,69 @@
+#pragma once
+// A picture widget: shows one artwork of the game, stretched to the widget,
+// serves as a button (clicked), as a drag source and as a drop target.
+#include <QPixmap>
+#include <QWidget>
+
+class Picture : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString art READ art WRITE setArt)
+    Q_PROPERTY(bool framed READ framed WRITE setFramed)
+    Q_PROPERTY(bool draggable READ draggable WRITE setDraggable)
+    Q_PROPERTY(bool dropTarget READ dropTarget WRITE setDropTarget)
+
+public:
+    explicit Picture(QWidget* parent = nullptr);
+
+    // The artwork in the picture table that this widget shows ("" none).
+    QString art() const { return art_; }
+    void setArt(const QString& art);
+
+    // Which picture the widget shows, as players and scripts tell them
+    // apart: the widget's own name for its design artwork, the name of the
+    // widget it was copied from for copied artwork, "" for none.
+    QString shownPicture() const;
+    // Shows the artwork that `other` shows.
+    void copyArtworkFrom(const Picture& other);
+    void clearArtwork();
+
+    bool framed() const { return framed_; }
+    void setFramed(bool on);
+    bool draggable() const { return draggable_; }
+    void setDraggable(bool on) { draggable_ = on; }
+    bool dropTarget() const { return dropTarget_; }
+    void setDropTarget(bool on);
+
+    // What a drop of `source` on this picture does; a drop on screen and a
+    // scripted drag both arrive here.
+    void receiveDrop(Picture* source);
+
+    QSize sizeHint() const override;
+
+signals:
+    void clicked();
+    void dropped(Picture* source);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void dragEnterEvent(QDragEnterEvent*) override;
+    void dropEvent(QDropEvent*) override;
+    void changeEvent(QEvent*) override;
+
+private:
+    QPixmap pixmapForSize();
+
+    QString art_;
+    QString copiedFrom_;  // the widget whose artwork was copied; null for design artwork
+    bool framed_ = false;
+    bool draggable_ = false;
+    bool dropTarget_ = false;
+    bool pressed_ = false;
+    QPoint pressPos_;
+    QPixmap cache_;
+    QSize cacheSize_;
+    qreal cacheRatio_ = 0;
+    bool cacheDisabled_ = false;
+};

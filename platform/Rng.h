@@ -1,0 +1,38 @@
+#pragma once
+// The game's dice: Rnd, uniform in [0, 1), reseeded from the clock at the
+// moments the rules name. One instance is shared by every screen; the script
+// driver steers it (queued rolls, a fixed value, a fixed seed) so that a run
+// repeats exactly.
+#include <deque>
+#include <optional>
+#include <random>
+#include <vector>
+
+class Rng {
+public:
+    Rng();
+
+    // Uniform in [0, 1).
+    double rnd();
+    // A die: Int(Rnd * sides) + 1, that is 1..sides.
+    int die(int sides);
+    // Reseeds from the clock, unless a fixed seed was given.
+    void reseedFromClock();
+
+    // Driver controls.
+    void queue(const std::vector<double>& rolls);
+    void setAlways(std::optional<double> value);
+    void seed(unsigned value);
+
+    static Rng& shared();
+
+private:
+    std::mt19937 engine_;
+    std::deque<double> queued_;
+    std::optional<double> always_;
+    bool fixedSeed_ = false;
+};
+
+// Draws the noise columns of the save file: a generator of its own, so a
+// save consumes no game roll.
+int fillerDraw(int low, int high);

@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class CreditsScreen;
+}
+
+class CreditsScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit CreditsScreen(Navigator& nav);
+    ~CreditsScreen() override;
+
+private:
+    std::unique_ptr<Ui::CreditsScreen> ui;
+};

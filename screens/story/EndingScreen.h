@@ -1,0 +1,19 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class EndingScreen;
+}
+
+class EndingScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit EndingScreen(Navigator& nav);
+    ~EndingScreen() override;
+
+    bool opening() override;
+private:
+    std::unique_ptr<Ui::EndingScreen> ui;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class VersionScreen;
+}
+
+class VersionScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit VersionScreen(Navigator& nav);
+    ~VersionScreen() override;
+
+private:
+    std::unique_ptr<Ui::VersionScreen> ui;
+};

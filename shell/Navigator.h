@@ -1,0 +1,55 @@
+#pragma once
+// Opens, hides and discards the screens and ends the program. Screens never
+// call each other; they hand over through here.
+#include "shell/ScreenId.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Screen;
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<Screen*(ScreenId, Navigator&)>;
+
+    Navigator(std::string saveFolder, Factory factory);
+    ~Navigator() override;
+
+    // kv_data in the save folder.
+    const std::string& savePath() const { return savePath_; }
+
+    // Opens a screen: a discarded one afresh (with its opening step), a
+    // hidden one as it was, an open one brought to the front.
+    void open(ScreenId id);
+    void hide(Screen* screen);
+    void discard(Screen* screen);
+    // Ends the program: every screen closes at once, nothing is saved.
+    void end();
+    bool ended() const { return ended_; }
+
+    // The screen in front: the last one opened that is still visible.
+    Screen* front() const;
+    // Visible screens, front first.
+    std::vector<Screen*> visibleScreens() const;
+
+    // What happens, one line each (open, hide, discard, save, end, boxes).
+    void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
+    void note(const QString& line) const;
+
+private:
+    Screen* find(ScreenId id) const;
+    void raise(Screen* s);
+
+    std::string savePath_;
+    Factory factory_;
+    std::vector<QPointer<Screen>> screens_;  // front last
+    std::function<void(const QString&)> log_;
+    bool ended_ = false;
+};

@@ -1,0 +1,48 @@
+#include "shell/Screen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Rng.h"
+#include "shell/Navigator.h"
+#include "state/SaveFile.h"
+
+#include <QCloseEvent>
+
+Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Screen::finishDesign() {
+    setFixedSize(size());
+    setWindowTitle(screenCaption(id_));
+}
+
+bool Screen::loadRecord() {
+    std::optional<SaveFileError> error;
+    if (SaveFile(nav_.savePath()).load(record, error)) return true;
+    Dialogs::current().ok(this, QString::fromStdString(error->message()));
+    return false;
+}
+
+bool Screen::saveRecord() {
+    std::optional<SaveFileError> error;
+    if (SaveFile(nav_.savePath()).save(record, fillerDraw, error)) {
+        nav_.note(QStringLiteral("save"));
+        return true;
+    }
+    Dialogs::current().ok(this, QString::fromStdString(error->message()));
+    return false;
+}
+
+bool Screen::saveAndHandOver(ScreenId next) {
+    if (!saveRecord()) return false;
+    nav_.discard(this);
+    nav_.open(next);
+    return true;
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    // Closing a window with its frame leaves the game without saving, as
+    // every screen's quit does; the last save on disk stays as it was.
+    if (!nav_.ended()) nav_.end();
+    e->accept();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Base of every screen: a fixed-size window with its own copy of the save
+// record. A screen hands over in one order: set the slots the next screen
+// needs, save, close itself, open the next screen.
+#include "shell/ScreenId.h"
+#include "state/SaveData.h"
+
+#include <QWidget>
+
+class Navigator;
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    Screen(Navigator& nav, ScreenId id);
+    ScreenId id() const { return id_; }
+
+    // The opening step, run when the screen is opened afresh (not when a
+    // hidden screen is shown again). Returns false when the screen cannot
+    // be used (its record could not be read); the player has been told why.
+    virtual bool opening() { return true; }
+    // The screen was opened again while it was still open.
+    virtual void resumed() {}
+
+protected:
+    Navigator& nav() { return nav_; }
+
+    // Fixes the window to the size of its design and sets its caption.
+    void finishDesign();
+
+    // Load and Save of the record. On failure they show the player what is
+    // wrong and return false; the caller then stays where it is.
+    bool loadRecord();
+    bool saveRecord();
+    // Save, discard this screen and open `next`; stays when the save failed.
+    bool saveAndHandOver(ScreenId next);
+
+    void closeEvent(QCloseEvent* e) override;
+
+    SaveData record;
+
+private:
+    Navigator& nav_;
+    ScreenId id_;
+};

@@ -1,0 +1,31 @@
+#include "shell/ScreenId.h"
+
+namespace {
+struct Entry {
+    ScreenId id;
+    const char* name;
+    const char* caption;
+};
+constexpr Entry kScreens[] = {
+    {ScreenId::Title, "タイトル", "KORVALIS"},
+    {ScreenId::Opening, "オープニング", "オープニング"},
+    {ScreenId::Town, "エルサーナ城下町", "エルサーナ城下町"},
+    {ScreenId::Fortress, "ブリンダル", "忘れられた砦「ブリンダル」"},
+    {ScreenId::Battle, "戦闘", "戦闘"},
+    {ScreenId::Status, "ステータス", "ステータス"},
+    {ScreenId::Items, "アイテム表示", "アイテム表示"},
+    {ScreenId::Skills, "スキル表示", "スキル表示"},
+    {ScreenId::Spirit, "精神体", "精神体ステータス"},
+    {ScreenId::Ending, "シナリオ終了", "シナリオ終了"},
+    {ScreenId::Credits, "スタッフ", "スタッフ"},
+    {ScreenId::Version, "バージョン", "バージョン情報"},
+};
+const Entry& entry(ScreenId id) {
+    for (const Entry& e : kScreens)
+        if (e.id == id) return e;
+    return kScreens[0];
+}
+}  // namespace
+
+QString screenName(ScreenId id) { return QString::fromUtf8(entry(id).name); }
+QString screenCaption(ScreenId id) { return QString::fromUtf8(entry(id).caption); }

@@ -1,0 +1,102 @@
+// KORVALIS シナリオ３「忘れられた砦」
+//   korvalis [--dir DIR] [--script FILE|-]
+#include "automation/ScriptDriver.h"
+#include "platform/Fonts.h"
+#include "platform/Rng.h"
+#include "shell/Navigator.h"
+#include "shell/ScreenFactory.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char kUsage[] =
+    "usage: korvalis [--dir DIR] [--script FILE|-]\n"
+    "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
+    "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n";
+
+struct Options {
+    std::string dir = ".";
+    std::string script;
+    bool hasScript = false;
+    bool platformChosen = false;
+};
+
+// Returns 0 to go on, or the exit status.
+int parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (!std::strcmp(a, "--dir") && hasValue) o.dir = argv[++i];
+        else if (!std::strcmp(a, "--script") && hasValue) {
+            o.script = argv[++i];
+            o.hasScript = true;
+        } else if (!std::strcmp(a, "-platform") && hasValue) {
+            o.platformChosen = true;
+            ++i;
+        } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
+            std::fputs(kUsage, stdout);
+            return -1;
+        } else {
+            std::fprintf(stderr, "korvalis: unknown or incomplete option %s\n%s", a, kUsage);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (const int rc = parse(argc, argv, options)) return rc < 0 ? 0 : rc;
+    if (!QFileInfo(QString::fromLocal8Bit(options.dir.c_str())).isDir()) {
+        std::fprintf(stderr, "korvalis: %s is not a folder\n", options.dir.c_str());
+        return 2;
+    }
+    if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KORVALIS"));
+    fonts::install();
+
+    Navigator nav(options.dir, createScreen);
+    if (!options.hasScript) {
+        nav.open(ScreenId::Title);
+        return QApplication::exec();
+    }
+
+    QStringList lines;
+    QString folder = QStringLiteral(".");
+    {
+        QFile file;
+        const bool fromStdin = options.script == "-";
+        if (fromStdin) {
+            if (!file.open(stdin, QIODevice::ReadOnly)) return 2;
+        } else {
+            file.setFileName(QString::fromLocal8Bit(options.script.c_str()));
+            if (!file.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "korvalis: cannot read script %s\n", options.script.c_str());
+                return 2;
+            }
+            folder = QFileInfo(file).absolutePath();
+        }
+        QTextStream in(&file);
+        in.setEncoding(QStringConverter::Utf8);
+        while (!in.atEnd()) lines << in.readLine();
+    }
+
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    ScriptDriver driver(nav, Rng::shared(), out, folder);
+    nav.open(ScreenId::Title);
+    return driver.run(lines);
+}
