@@ -33,11 +33,13 @@ def welling_ghost():
     p.shade('M98 30 C114 44 116 80 110 100 C104 108 94 104 88 110 C92 96 102 84 102 64 C102 48 100 38 98 30 Z',
             FOAM_D, 'opacity="0.9"')
     p.shade('M60 40 C64 34 70 30 76 29 C68 34 64 40 62 48 Z', '#ffffff', 'opacity="0.7"')
-    # arms reaching out
-    p.path('M54 62 C40 62 28 70 20 82 L14 80 L16 86 L10 88 L18 92 L16 96 L24 92 C32 84 42 78 56 78 Z', FOAM)
-    p.path('M106 62 C120 62 132 70 140 82 L146 80 L144 86 L150 88 L142 92 L144 96 L136 92 '
-           'C128 84 118 78 104 78 Z', FOAM)
-    p.shade('M106 72 C118 74 128 80 136 92 L142 92 C132 80 120 76 104 76 Z', FOAM_D)
+    # arms held forward, hands hanging limp
+    for sx in (1, -1):
+        p.g(f'translate(80 0) scale({sx} 1) translate(-80 0)')
+        p.path('M54 58 C42 60 32 66 26 76 C24 80 28 84 32 82 C38 76 46 72 56 74 Z', FOAM)
+        p.shade('M56 70 C46 70 38 74 32 82 C30 82 28 82 27 80 C34 72 44 68 56 68 Z', FOAM_D)
+        p.path('M22 76 C18 82 17 90 19 96 L21 92 L23 99 L26 92 L29 97 L29 89 C31 85 32 80 30 76 Z', FOAM)
+        p.end()
     # face
     p.path('M62 56 C62 48 70 46 74 52 C76 58 70 64 64 62 Z', NIGHT)
     p.path('M98 56 C98 48 90 46 86 52 C84 58 90 64 96 62 Z', NIGHT)
@@ -57,6 +59,8 @@ def welling_ghost():
 def water_lizard():
     p = Pic(160)
     p.ground(84, 136, 64, 7)
+    p.ellipse(60, 138, 30, 5, WATER, True, 'fill-opacity="0.8"')
+    p.line('M42 138 C52 135 68 135 78 138', FOAM, 1.5)
     # tail curling behind
     p.path('M104 100 C122 96 140 102 146 116 C150 128 140 136 130 132 C122 128 124 118 132 118 '
            'C136 118 138 122 136 124 C138 118 130 112 120 114 C112 116 106 118 100 118 Z', TEAL)
@@ -77,6 +81,8 @@ def water_lizard():
     p.path('M64 82 C66 88 66 94 62 100 C60 92 60 86 64 82 Z', WATER, False)
     p.path('M82 80 C84 88 84 96 80 104 C78 94 78 86 82 80 Z', WATER, False)
     p.path('M100 84 C102 90 102 96 98 102 C96 94 96 88 100 84 Z', WATER, False)
+    for (x, y, r) in ((52, 92, 2.2), (72, 86, 2), (90, 90, 2.4), (108, 96, 1.8), (130, 108, 2), (140, 120, 1.6)):
+        p.circle(x, y, r, FOAM, False, 'opacity="0.8"')
     # belly
     p.path('M46 108 C60 116 88 118 104 114 C94 120 64 122 50 116 Z', FOAM)
     # head
@@ -174,6 +180,12 @@ def haunting_soul():
     # trailing tail
     p.path('M100 104 C118 110 134 104 140 90 C144 80 140 70 132 70 C138 78 134 90 122 92 '
            'C114 92 108 88 104 84 Z', GOLD_L, True, 'fill-opacity="0.9"')
+    # a broken shackle chain dragging below
+    for i, (x, y, rx, ry) in enumerate(((70, 126, 5, 7), (66, 136, 7, 4.5), (62, 145, 5, 7), (56, 152, 7, 4.5))):
+        p.ellipse(x, y, rx, ry, 'none')
+        p.raw(f'<ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{ry}" fill="none" stroke="{STONE_L}" stroke-width="1"/>')
+    p.path('M38 146 C38 140 46 138 50 142 L52 150 C48 154 40 154 38 146 Z', STONE)
+    p.shade('M40 150 C44 153 48 153 52 150 L51 147 C48 150 44 150 40 148 Z', STONE_D)
     # body: flame-like
     p.path('M44 86 C38 62 50 40 62 30 C60 38 62 44 66 46 C66 32 76 18 90 12 C86 24 90 34 96 40 '
            'C104 46 116 62 114 84 C112 108 96 124 78 124 C60 124 48 108 44 86 Z', GOLD_L, True,
@@ -181,6 +193,8 @@ def haunting_soul():
     p.shade('M104 50 C114 62 116 70 114 84 C112 108 96 124 78 124 C92 116 104 104 106 86 '
             'C108 72 106 60 104 50 Z', GOLD)
     p.shade('M52 78 C50 62 56 50 62 44 C60 56 60 66 62 76 Z', '#fff3cf')
+    # inner flame lines
+    p.line('M66 44 C62 56 62 64 64 70 M90 20 C86 34 88 44 96 52', GOLD, 2)
     # inner core
     core = p.glow('#ffffff', 0.7)
     p.ellipse(76, 86, 30, 30, core, False)
@@ -205,10 +219,15 @@ def haunting_soul():
 
 def penguin_small():
     p = Pic(160)
-    p.ground(80, 142, 40, 6)
+    # ice floe
+    p.path('M34 138 L44 130 L118 130 L130 138 L124 148 L40 148 Z', FOAM)
+    p.shade('M34 138 L130 138 L124 148 L40 148 Z', FOAM_D)
+    p.line('M34 138 L130 138', OUT, 2)
+    p.line('M52 134 L60 134 M100 134 L112 134', '#ffffff', 1.5)
     # feet
     p.path('M60 136 C56 140 52 142 50 142 C56 146 68 146 74 142 L72 134 Z', GOLD)
     p.path('M100 136 C104 140 108 142 110 142 C104 146 92 146 86 142 L88 134 Z', GOLD)
+    p.line('M58 143 L61 140 M66 144 L67 140 M102 143 L99 140 M94 144 L93 140', GOLD_D, 1.5)
     # body
     p.path('M80 30 C104 30 118 52 120 80 C122 110 110 138 80 138 C50 138 38 110 40 80 '
            'C42 52 56 30 80 30 Z', DEEP)
@@ -219,6 +238,14 @@ def penguin_small():
            'C52 84 60 62 80 62 Z', LINEN)
     p.shade('M100 76 C106 88 108 98 108 104 C108 122 96 132 80 132 C94 126 102 114 102 100 '
             'C102 92 102 84 100 76 Z', LINEN_D)
+    # belly fluff
+    p.line('M72 96 L76 100 L80 96 L84 100 L88 96 M70 110 L74 114 L78 110 M84 112 L88 116 L92 112', LINEN_D, 1.5)
+    # scarf
+    p.path('M56 74 C70 82 90 82 104 74 L106 84 C90 92 70 92 54 84 Z', WINE)
+    p.shade('M56 82 C70 90 90 90 106 82 L106 84 C90 92 70 92 54 84 Z', WINE_D)
+    p.path('M92 84 L100 106 L108 102 L100 82 Z', WINE)
+    p.line('M96 104 L98 108 M100 102 L103 106 M104 101 L107 104', WINE_D, 1.5)
+    p.line('M60 79 L64 82 M70 83 L74 85 M82 85 L86 84 M94 82 L98 80', '#9a5577', 1.5)
     # face patch
     p.path('M58 58 C58 46 68 42 80 50 C92 42 102 46 102 58 C102 68 92 72 80 70 C68 72 58 68 58 58 Z', LINEN)
     # flippers: left waving, right down

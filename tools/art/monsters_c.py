@@ -66,6 +66,13 @@ def cursed_spirit():
     p.path('M60 30 C52 22 48 12 50 2 C56 10 62 16 68 22 Z', STONE_LL)
     p.path('M100 30 C108 22 112 12 110 2 C104 10 98 16 92 22 Z', STONE_LL)
     p.shade('M60 30 C56 26 52 20 51 12 C55 18 60 22 66 25 Z', STONE_L)
+    # hood hem and glowing curse marks
+    p.line('M44 94 C60 100 100 100 116 94', WINE_D, 3)
+    p.line('M50 78 L46 70 L52 64 M110 78 L114 70 L108 64 M80 96 L76 90 L80 86 L84 90 Z', TEAL, 1.5)
+    # bubbles of cursed water rising
+    for (x, y, r) in ((30, 40, 4), (22, 56, 2.5), (134, 30, 3.5), (142, 46, 2.2), (124, 16, 2)):
+        p.circle(x, y, r, TEAL, True, 'fill-opacity="0.5"')
+        p.circle(x - r * 0.35, y - r * 0.35, r * 0.3, FOAM, False)
     # face hollow
     p.path('M56 62 C56 40 68 30 80 30 C92 30 104 40 104 62 C104 78 94 88 80 88 C66 88 56 78 56 62 Z', NIGHT)
     eye = p.glow(FOAM, 0.9)

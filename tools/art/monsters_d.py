@@ -100,31 +100,34 @@ def rock_spirit():
     for (x, y, r) in ((40, 72, 6), (120, 72, 6), (28, 100, 4), (132, 100, 4)):
         gj = p.glow(FOAM, 0.8)
         p.circle(x, y, r * 1.8, gj, False)
-    # torso: a big boulder
-    p.path('M48 70 C46 54 60 44 80 44 C100 44 114 54 112 70 C112 92 108 116 94 126 '
-           'C84 132 74 132 66 126 C52 116 48 92 48 70 Z', STONE_L)
-    p.shade('M102 50 C112 58 114 70 112 80 C110 100 104 118 94 126 C86 131 76 132 68 128 '
-            'C88 122 100 104 102 84 C104 70 104 58 102 50 Z', STONE)
-    p.shade('M56 60 C60 52 68 48 76 48 C68 54 62 60 58 70 Z', STONE_LL)
+    # torso: a big faceted boulder
+    p.path('M50 64 L62 48 L84 42 L104 48 L112 64 L110 92 L100 116 L86 128 L70 126 L56 112 L48 90 Z', STONE_L)
+    p.shade('M104 48 L112 64 L110 92 L100 116 L86 128 L74 127 L92 110 L100 90 L102 66 Z', STONE)
+    p.shade('M56 62 L64 52 L80 47 L68 58 L60 74 Z', STONE_LL)
+    p.line('M62 48 L68 58 L60 74 M84 42 L86 52 M68 58 L86 52 L102 66', STONE, 1.5)
     # glowing cracks of cursed water
-    p.line('M66 60 L72 74 L64 86 L72 100 L68 114 M72 74 L84 78 M96 64 L90 80 L98 96 L90 110', FOAM, 2.5)
-    p.line('M66 60 L72 74 L64 86 L72 100 L68 114 M72 74 L84 78 M96 64 L90 80 L98 96 L90 110', TEAL, 1)
+    cr = 'M70 64 L76 78 L66 90 L74 102 L70 118 M76 78 L88 82 M96 66 L90 82 L98 98 L90 112'
+    p.line(cr, TEAL, 5, 'opacity="0.5"')
+    p.line(cr, FOAM, 2.5)
     # moss
-    p.path('M52 56 C56 48 66 46 70 50 C66 52 60 52 56 58 Z', LEAF)
-    p.path('M96 46 C102 44 108 48 108 54 C104 50 100 50 96 50 Z', LEAF)
-    # head: a square-ish block floating above
-    p.path('M58 28 C58 14 66 8 80 8 C94 8 102 14 102 28 C102 38 98 44 80 44 C62 44 58 38 58 28 Z', STONE_L)
-    p.shade('M94 10 C100 14 102 20 102 28 C102 38 98 44 80 44 C92 40 96 32 96 24 C96 18 95 14 94 10 Z', STONE)
-    p.path('M62 22 L76 22 L76 30 L62 30 Z', NIGHT)
-    p.path('M84 22 L98 22 L98 30 L84 30 Z', NIGHT)
-    eg = p.glow(FOAM, 0.9)
-    p.ellipse(69, 26, 9, 7, eg, False)
-    p.ellipse(91, 26, 9, 7, eg, False)
-    p.rect_eyes = None
-    p.ellipse(69, 26, 4, 2.5, FOAM, False)
-    p.ellipse(91, 26, 4, 2.5, FOAM, False)
-    p.line('M70 37 L90 37', NIGHT, 3)
-    p.line('M62 14 L68 18 M90 12 L94 16', STONE, 2)
+    p.path('M54 60 C58 52 66 48 72 50 C66 54 60 56 56 62 Z', LEAF)
+    p.path('M94 46 C100 44 108 48 108 56 C104 52 100 50 94 50 Z', LEAF)
+    # head: a jagged rock floating above
+    p.path('M58 30 L62 14 L74 8 L90 8 L100 16 L104 30 L98 42 L84 46 L70 44 L60 40 Z', STONE_L)
+    p.shade('M90 8 L100 16 L104 30 L98 42 L84 46 L78 45 L92 38 L96 26 Z', STONE)
+    p.shade('M63 16 L74 10 L84 10 L70 16 L64 26 Z', STONE_LL)
+    # brow ridge and glowing eyes
+    p.shade('M62 27 L78 30 L76 38 L64 36 Z', NIGHT)
+    p.shade('M99 27 L83 30 L85 38 L97 36 Z', NIGHT)
+    eg = p.glow(FOAM, 0.95)
+    p.ellipse(70, 33, 11, 7, eg, False)
+    p.ellipse(91, 33, 11, 7, eg, False)
+    p.path('M65 31 L76 33 L74 35.5 L66 34.5 Z', FOAM, False)
+    p.path('M96 31 L85 33 L87 35.5 L95 34.5 Z', FOAM, False)
+    p.line('M60 24 L78 28 L82 26 L100 22', OUT, 2.5)
+    # crack mouth
+    p.line('M72 41 L76 39 L80 42 L84 39 L88 41', NIGHT, 2)
+    p.line('M66 12 L70 18 M92 12 L94 18', STONE, 1.5)
     save('rock_spirit.svg', p)
 
 
@@ -187,7 +190,6 @@ def sea_serpent():
     p = Pic(160)
     # humps behind, rising out of the sea
     p.tube('M96 128 C98 96 128 96 130 126', 14, WATER)
-    p.line('M96 128 C98 96 128 96 130 126', FOAM, 3, 'transform="translate(-3 3)" opacity="0.0"')
     for (x, y) in ((102, 106), (112, 100), (122, 106)):
         p.poly(f'{x - 4},{y} {x},{y - 10} {x + 4},{y - 1}', TEAL)
     # tail tip flicking out at the right
@@ -236,10 +238,10 @@ def blue_dragon():
     p = Pic(160)
     p.ground(84, 146, 56, 6)
     # wings
-    def wing(mirror):
-        p.g('translate(160 0) scale(-1 1)' if mirror else 'translate(0 0)')
+    def wing(far):
+        p.g('translate(124 -8) scale(-1 1)' if far else 'translate(160 0) scale(-1 1)')
         p.path('M70 64 C56 48 40 28 20 14 C22 24 18 32 8 38 C18 42 20 50 14 58 C26 58 32 64 30 74 '
-               'C42 70 52 74 56 84 Z', TEAL if not mirror else TEAL_D)
+               'C42 70 52 74 56 84 Z', TEAL_D if far else TEAL)
         p.line('M20 14 C18 30 14 44 8 38 M20 14 C24 34 20 50 14 58 M20 14 C30 40 32 56 30 74', DEEP, 1.5)
         p.path('M70 64 C56 48 40 28 20 14 L16 10 L24 12 C44 24 62 44 76 60 Z', DEEP)
         p.end()
@@ -270,9 +272,10 @@ def blue_dragon():
     p.path('M86 112 C86 120 84 128 84 134 L80 140 L86 140 L88 144 L92 140 L96 142 L94 134 C94 126 94 118 92 112 Z', WATER)
     p.shade('M92 112 C94 118 94 126 94 134 L90 134 C90 126 90 118 88 112 Z', WATER_D)
     # neck
-    p.path('M70 72 C62 58 56 48 52 40 L70 30 C74 42 80 52 92 64 Z', WATER)
-    p.path('M58 50 C62 58 66 66 72 74 L80 70 C74 62 68 54 66 46 Z', GOLD_L)
-    p.line('M60 52 L67 49 M64 60 L71 57 M69 67 L76 64', GOLD_D, 1.5)
+    p.path('M62 86 C58 72 52 58 48 44 L74 30 C76 44 84 56 96 68 Z', WATER)
+    p.shade('M74 30 C76 44 84 56 96 68 L88 72 C80 60 74 48 70 34 Z', WATER_D)
+    p.path('M52 50 C56 62 62 74 66 86 L76 82 C70 70 66 58 64 46 Z', GOLD_L)
+    p.line('M54 56 L65 52 M58 66 L68 62 M62 76 L72 72', GOLD_D, 1.5)
     # spikes along the back of the neck
     for (x, y) in ((76, 44), (82, 52), (88, 60), (100, 64)):
         p.poly(f'{x - 4},{y + 2} {x + 4},{y - 8} {x + 5},{y + 4}', TEAL)
