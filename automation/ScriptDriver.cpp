@@ -30,6 +30,14 @@ bool parseInt(const QString& s, qint64& out) {
     return ok;
 }
 
+// After the program has ended only what it left behind can be checked: the
+// file on disk, the last box, the end itself.
+bool checksWhatIsLeft(const QStringList& w) {
+    static const QStringList leftovers{QStringLiteral("ended"), QStringLiteral("slot"), QStringLiteral("name"),
+                                       QStringLiteral("kvdata"), QStringLiteral("box")};
+    return w.size() >= 2 && w[0] == u"expect" && leftovers.contains(w[1]);
+}
+
 }  // namespace
 
 bool splitScriptLine(const QString& line, QStringList& words, QList<bool>* quoted) {
@@ -126,7 +134,7 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
             o = {WrongScript, QStringLiteral("a quote is not closed")};
         } else if (words.isEmpty()) {
             continue;
-        } else if (nav_.ended() && !(words.size() == 2 && words[0] == u"expect" && words[1] == u"ended")) {
+        } else if (nav_.ended() && !checksWhatIsLeft(words)) {
             o = {WrongScript, QStringLiteral("the program has ended")};
         } else {
             o = execute(words);
@@ -262,6 +270,15 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         return {};
     }
 
+    if (cmd == u"shot") {
+        // A picture of the front screen as the player sees it.
+        if (w.size() != 2) return usage("shot FILE.png");
+        Screen* front = nav_.front();
+        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+        if (!front->grab().save(w[1])) return {WrongScript, QStringLiteral("cannot write %1").arg(w[1])};
+        return {};
+    }
+
     // Setting up the save folder before or between actions.
     if (cmd == u"kvdata") {
         if (w.size() != 2) return usage("kvdata FIXTURE");
@@ -316,9 +333,28 @@ ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
         const QString seen = front ? screenName(front->id()) : QStringLiteral("(none)");
         return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("screen"), w[2], seen);
     }
+    if (what == u"box" && w.size() == 4 && w[2] == u"contains" && quoted_.value(3)) {
+        const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
+        return lastBox_ && lastBox_->contains(w[3]) ? Outcome{}
+                                                    : mismatch(QStringLiteral("a box with"), quoteForScript(w[3]), seen);
+    }
     if (what == u"box" && w.size() == 3 && quoted_.value(2)) {
         const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
         return lastBox_ == w[2] ? Outcome{} : mismatch(QStringLiteral("box"), quoteForScript(w[2]), seen);
+    }
+    if (what == u"kvdata" && w.size() == 3) {
+        // kv_data on disk is byte for byte the fixture, or absent for "none".
+        QFile file(QString::fromStdString(nav_.savePath()));
+        const bool exists = file.exists();
+        if (w[2] == u"none" && !quoted_.value(2))
+            return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file")) : Outcome{};
+        QFile fixture(QDir(scriptFolder_).filePath(w[2]));
+        if (!fixture.open(QIODevice::ReadOnly)) return {WrongScript, QStringLiteral("cannot read %1").arg(w[2])};
+        if (!exists || !file.open(QIODevice::ReadOnly))
+            return mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"));
+        return file.readAll() == fixture.readAll()
+                   ? Outcome{}
+                   : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("other contents"));
     }
     if ((what == u"slot" && w.size() == 4) || (what == u"name" && w.size() == 3)) {
         SaveData record;

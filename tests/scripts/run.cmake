@@ -1,7 +1,15 @@
-# Runs one driver script in a fresh, empty save folder.
+# Runs one driver script in a fresh, empty save folder. A script named
+# *.fails.kvs must end with status 1 (an expectation that does not hold),
+# *.wrong.kvs with status 2 (a script error); any other with 0.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
+set(expected 0)
+if(SCRIPT MATCHES "\\.fails\\.kvs$")
+  set(expected 1)
+elseif(SCRIPT MATCHES "\\.wrong\\.kvs$")
+  set(expected 2)
+endif()
 execute_process(COMMAND ${GAME} --dir ${FOLDER} --script ${SCRIPT} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${SCRIPT} ended with status ${rc}")
+if(NOT rc EQUAL expected)
+  message(FATAL_ERROR "${SCRIPT} ended with status ${rc}, expected ${expected}")
 endif()
