@@ -2,27 +2,50 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QWidget>
+
+namespace {
+
+struct Face {
+    const char* designed;
+    const char* installed;
+};
+
+constexpr Face kFaces[] = {
+    {"ＭＳ 明朝", "IPAMincho"},         {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
+    {"MS PMincho", "IPAPMincho"},       {"ＭＳ ゴシック", "IPAGothic"},  {"MS Gothic", "IPAGothic"},
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},   {"MS PGothic", "IPAPGothic"},   {"MS UI Gothic", "IPAPGothic"},
+};
+
+}  // namespace
 
 namespace fonts {
 
-void install() {
-    const QStringList mincho{QStringLiteral("IPAMincho"), QStringLiteral("IPA明朝")};
-    const QStringList pmincho{QStringLiteral("IPAPMincho"), QStringLiteral("IPA P明朝")};
-    const QStringList gothic{QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")};
-    const QStringList pgothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ 明朝"), mincho);
-    QFont::insertSubstitutions(QStringLiteral("MS Mincho"), mincho);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), pmincho);
-    QFont::insertSubstitutions(QStringLiteral("MS PMincho"), pmincho);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pgothic);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pgothic);
-    QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"), pgothic);
+QString face(const QString& family) {
+    for (const Face& f : kFaces)
+        if (family == QString::fromUtf8(f.designed)) return QString::fromUtf8(f.installed);
+    return family;
+}
 
-    QFont base(QStringLiteral("ＭＳ Ｐゴシック"));
+void install() {
+    for (const Face& f : kFaces)
+        QFont::insertSubstitution(QString::fromUtf8(f.designed), QString::fromUtf8(f.installed));
+    QFont base(face(QStringLiteral("ＭＳ Ｐゴシック")));
     base.setPointSize(10);
     QApplication::setFont(base);
+}
+
+void applyTo(QWidget* root) {
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetFont)) continue;
+        QFont f = w->font();
+        const QString installed = face(f.family());
+        if (installed == f.family()) continue;
+        f.setFamilies({installed});
+        w->setFont(f);
+    }
 }
 
 }  // namespace fonts

@@ -1,6 +1,7 @@
 #include "shell/Screen.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
@@ -12,6 +13,7 @@ Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(i
 }
 
 void Screen::finishDesign() {
+    fonts::applyTo(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
 }
