@@ -270,6 +270,14 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         return {};
     }
 
+    if (cmd == u"close") {
+        // The window frame's close button on the front screen.
+        if (w.size() != 1) return usage("close");
+        Screen* front = nav_.front();
+        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+        front->close();
+        return {};
+    }
     if (cmd == u"shot") {
         // A picture of the front screen as the player sees it.
         if (w.size() != 2) return usage("shot FILE.png");

@@ -42,9 +42,11 @@ bool Screen::saveAndHandOver(ScreenId next) {
     return true;
 }
 
+void Screen::closedByFrame() { nav_.end(); }
+
 void Screen::closeEvent(QCloseEvent* e) {
-    // Closing a window with its frame leaves the game without saving, as
-    // every screen's quit does; the last save on disk stays as it was.
-    if (!nav_.ended()) nav_.end();
-    e->accept();
+    // The navigator hides and discards screens without closing them, so a
+    // close event here comes from the player.
+    e->ignore();
+    if (!nav_.ended()) closedByFrame();
 }

@@ -21,6 +21,9 @@ public:
     virtual bool opening() { return true; }
     // The screen was opened again while it was still open.
     virtual void resumed() {}
+    // The player closed the window with its frame. Most screens leave the
+    // game without saving, as their quit does; the last save stays on disk.
+    virtual void closedByFrame();
 
 protected:
     Navigator& nav() { return nav_; }

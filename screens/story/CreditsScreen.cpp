@@ -7,10 +7,15 @@ CreditsScreen::CreditsScreen(Navigator& nav)
     : Screen(nav, ScreenId::Credits), ui(std::make_unique<Ui::CreditsScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->Image1, &Picture::clicked, this, [this] {
-        this->nav().hide(this);
-        this->nav().open(ScreenId::Title);
-    });
+    connect(ui->Image1, &Picture::clicked, this, &CreditsScreen::backToTitle);
 }
 
 CreditsScreen::~CreditsScreen() = default;
+
+void CreditsScreen::backToTitle() {
+    nav().hide(this);
+    nav().open(ScreenId::Title);
+}
+
+// Closing the credits with the frame returns to the title, as their button does.
+void CreditsScreen::closedByFrame() { backToTitle(); }

@@ -13,6 +13,10 @@ public:
     explicit CreditsScreen(Navigator& nav);
     ~CreditsScreen() override;
 
+    void closedByFrame() override;
+
 private:
+    void backToTitle();
+
     std::unique_ptr<Ui::CreditsScreen> ui;
 };

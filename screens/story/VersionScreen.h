@@ -13,6 +13,10 @@ public:
     explicit VersionScreen(Navigator& nav);
     ~VersionScreen() override;
 
+    void closedByFrame() override;
+
 private:
+    void backToTitle();
+
     std::unique_ptr<Ui::VersionScreen> ui;
 };
