@@ -1,5 +1,6 @@
 // Start-up to a shown title screen, side by side with an empty Qt window
-// started the same way in the same run. Both run on the offscreen platform
+// and a window with one line of Japanese text, started the same way in the
+// same run. Both run on the offscreen platform
 // and quit as soon as their window has painted.
 #include <benchmark/benchmark.h>
 
@@ -55,6 +56,11 @@ void BM_EmptyQtWindow(benchmark::State& state) {
         if (!runProcess({EMPTY_WINDOW})) state.SkipWithError("the empty window did not start");
 }
 
+void BM_WindowWithJapaneseLine(benchmark::State& state) {
+    for (auto _ : state)
+        if (!runProcess({EMPTY_WINDOW, "--label"})) state.SkipWithError("the window did not start");
+}
+
 void BM_TitleShown(benchmark::State& state) {
     static Folder folder;
     for (auto _ : state)
@@ -63,6 +69,7 @@ void BM_TitleShown(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EmptyQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_WindowWithJapaneseLine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_TitleShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 // Prints the runs as usual and, at the end, the title's cost as a multiple
@@ -77,10 +84,13 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto empty = seconds_.find("BM_EmptyQtWindow/min_time:2.000/real_time");
-        const auto title = seconds_.find("BM_TitleShown/min_time:2.000/real_time");
-        if (empty != seconds_.end() && title != seconds_.end() && empty->second > 0)
-            std::printf("title start-up / empty window: %.2f (aim: at most 1.50)\n", title->second / empty->second);
+        const double empty = seconds_["BM_EmptyQtWindow/min_time:2.000/real_time"];
+        const double text = seconds_["BM_WindowWithJapaneseLine/min_time:2.000/real_time"];
+        const double title = seconds_["BM_TitleShown/min_time:2.000/real_time"];
+        if (empty > 0 && title > 0) {
+            std::printf("title start-up / empty window:            %.2f (aim: at most 1.50)\n", title / empty);
+            std::printf("window with one Japanese line / empty:    %.2f (the font database alone)\n", text / empty);
+        }
     }
 
 private:
