@@ -199,7 +199,9 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         QWidget* target = QApplication::focusWidget();
         if (!target || target->window() != front) target = front;
         const Qt::Key key = keys::qtKeyOf(int(code));
-        const QString text = (code >= 32 && code < 127 && key != Qt::Key_unknown && code > 40) ? QString(QChar(char16_t(code))) : QString();
+        // Letters, digits and the space bar type their character too.
+        const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+        const QString text = types ? QString(QChar(char16_t(code))) : QString();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
         QPointer<QWidget> guard(target);

@@ -20,8 +20,6 @@ double Rng::rnd() {
     return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
 }
 
-int Rng::die(int sides) { return static_cast<int>(rnd() * sides) + 1; }
-
 void Rng::reseedFromClock() {
     if (!fixedSeed_) engine_.seed(clockSeed());
 }

@@ -14,8 +14,6 @@ public:
 
     // Uniform in [0, 1).
     double rnd();
-    // A die: Int(Rnd * sides) + 1, that is 1..sides.
-    int die(int sides);
     // Reseeds from the clock, unless a fixed seed was given.
     void reseedFromClock();
 

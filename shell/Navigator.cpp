@@ -8,8 +8,7 @@ namespace {
 // Brings a window forward where the platform can (the headless one cannot).
 void bringForward(QWidget* w) {
     w->show();
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
-    w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
     w->activateWindow();
 }
 }  // namespace

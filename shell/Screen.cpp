@@ -35,11 +35,9 @@ bool Screen::saveRecord() {
     return false;
 }
 
-bool Screen::saveAndHandOver(ScreenId next) {
-    if (!saveRecord()) return false;
+void Screen::handOver(ScreenId next) {
     nav_.discard(this);
     nav_.open(next);
-    return true;
 }
 
 void Screen::closedByFrame() { nav_.end(); }

@@ -35,8 +35,9 @@ protected:
     // wrong and return false; the caller then stays where it is.
     bool loadRecord();
     bool saveRecord();
-    // Save, discard this screen and open `next`; stays when the save failed.
-    bool saveAndHandOver(ScreenId next);
+    // Closes this screen and opens `next`; a screen that hands over its
+    // record has saved it first.
+    void handOver(ScreenId next);
 
     void closeEvent(QCloseEvent* e) override;
 

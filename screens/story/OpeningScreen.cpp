@@ -15,10 +15,7 @@ OpeningScreen::OpeningScreen(Navigator& nav)
         ui->Label2->show();
         ui->next2->show();
     });
-    connect(ui->next2, &Picture::clicked, this, [this] {
-        this->nav().discard(this);
-        this->nav().open(ScreenId::Town);
-    });
+    connect(ui->next2, &Picture::clicked, this, [this] { handOver(ScreenId::Town); });
 }
 
 OpeningScreen::~OpeningScreen() = default;

@@ -58,6 +58,5 @@ void TitleScreen::continueGame() {
         Dialogs::current().ok(this, kWrongStage);
         return;
     }
-    nav().discard(this);
-    nav().open(screenOf(*where));
+    handOver(screenOf(*where));
 }
