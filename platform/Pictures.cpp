@@ -1,5 +1,7 @@
 #include "platform/Pictures.h"
 
+#include "platform/Prerendered.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -97,6 +99,13 @@ QSize naturalSize(const QString& name) {
 
 QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
     if (size.isEmpty()) return {};
+    if (catalogue().root == QStringLiteral(":/")) {
+        if (std::optional<QImage> made = prerendered::find(name, size, devicePixelRatio)) {
+            QPixmap pix = QPixmap::fromImage(*made);
+            pix.setDevicePixelRatio(devicePixelRatio);
+            return pix;
+        }
+    }
     QPixmap pix(size * devicePixelRatio);
     pix.setDevicePixelRatio(devicePixelRatio);
     pix.fill(Qt::transparent);

@@ -1,6 +1,7 @@
 // Every picture the screens ask for is finished artwork that the game's
 // renderer draws, in the sizes of the house style.
 #include "platform/Pictures.h"
+#include "platform/Prerendered.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,51 @@ TEST(Artwork, FilesUseOnlyWhatTheRendererDrawsAndAreAllInTheTable) {
     }
     EXPECT_EQ(files, tabled.size());
     Pictures::setRoot(QStringLiteral(":/"));
+}
+
+}  // namespace
+
+namespace {
+
+// The title's pictures come from renderings the build made; they must be
+// exactly what the SVG draws, at both pixel ratios.
+TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
+    app();
+    const struct {
+        const char* name;
+        QSize size;
+    } shown[] = {{"タイトル絵", {480, 270}}, {"ボタンcontinue", {112, 28}}};
+    for (const auto& s : shown) {
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QString name = QString::fromUtf8(s.name);
+            const std::optional<QImage> made = prerendered::find(name, s.size, ratio);
+            ASSERT_TRUE(made.has_value()) << s.name << " @" << ratio;
+            Pictures::setRoot(kSource + QStringLiteral("/assets"));
+            const QImage drawn = Pictures::render(name, s.size, ratio).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            Pictures::setRoot(QStringLiteral(":/"));
+            EXPECT_EQ(made->size(), drawn.size());
+            EXPECT_TRUE(*made == drawn) << s.name << " @" << ratio << " differs from its SVG";
+            // ...and what the game shows at that size.
+            QImage shownImage = Pictures::render(name, s.size, ratio).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            shownImage.setDevicePixelRatio(1.0);
+            EXPECT_TRUE(shownImage == *made) << s.name << " @" << ratio << " is not the build's rendering";
+        }
+    }
+    EXPECT_FALSE(prerendered::find(QStringLiteral("タイトル絵"), QSize(400, 225), 1.0).has_value());
+}
+
+TEST(Artwork, BundlesReadBackWhatWasPacked) {
+    QImage a(3, 2, QImage::Format_ARGB32_Premultiplied);
+    a.fill(qRgba(10, 20, 30, 255));
+    a.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    const auto back = prerendered::unpack(prerendered::pack({{QStringLiteral("剣"), 2.0, a}}));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].name, QStringLiteral("剣"));
+    EXPECT_EQ(back[0].ratio, 2.0);
+    EXPECT_TRUE(back[0].image == a);
+    EXPECT_TRUE(prerendered::unpack(QByteArray("not a bundle")).empty());
 }
 
 }  // namespace

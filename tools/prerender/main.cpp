@@ -1,0 +1,90 @@
+// Renders the pictures that a screen design shows, at the sizes the design
+// gives them and at pixel ratios 1 and 2, into one bundle for the game's
+// resources.
+//
+//   prerender OUT ASSETS_DIR SCREEN.ui...
+#include "platform/Pictures.h"
+#include "platform/Prerendered.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Placed {
+    QString art;
+    QSize size;
+};
+
+// The artwork and size of every picture widget in a .ui file.
+QList<Placed> picturesIn(const QString& path, QString& error) {
+    QList<Placed> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read ") + path;
+        return out;
+    }
+    QXmlStreamReader xml(&file);
+    QList<bool> isPicture;  // one entry for each open <widget>
+    QList<Placed> current;
+    QString property;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == u"widget") {
+                isPicture << (xml.attributes().value(QLatin1String("class")) == u"Picture");
+                current << Placed{};
+            } else if (xml.name() == u"property") {
+                property = xml.attributes().value(QLatin1String("name")).toString();
+            } else if (!current.isEmpty() && isPicture.last()) {
+                if (property == u"art" && xml.name() == u"string") current.last().art = xml.readElementText();
+                if (property == u"geometry" && xml.name() == u"width")
+                    current.last().size.setWidth(xml.readElementText().toInt());
+                if (property == u"geometry" && xml.name() == u"height")
+                    current.last().size.setHeight(xml.readElementText().toInt());
+            }
+        } else if (xml.isEndElement() && xml.name() == u"widget" && !current.isEmpty()) {
+            const Placed p = current.takeLast();
+            if (isPicture.takeLast() && !p.art.isEmpty() && !p.size.isEmpty()) out << p;
+        }
+    }
+    if (xml.hasError()) error = path + QStringLiteral(": ") + xml.errorString();
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    if (argc < 4) {
+        err << "usage: prerender OUT ASSETS_DIR SCREEN.ui...\n";
+        return 2;
+    }
+    Pictures::setRoot(QString::fromLocal8Bit(argv[2]));
+    std::vector<prerendered::Rendering> renderings;
+    for (int i = 3; i < argc; ++i) {
+        QString error;
+        for (const Placed& p : picturesIn(QString::fromLocal8Bit(argv[i]), error)) {
+            if (!Pictures::hasArtwork(p.art)) {
+                err << "no artwork for " << p.art << " in " << argv[i] << "\n";
+                return 1;
+            }
+            for (const qreal ratio : {1.0, 2.0})
+                renderings.push_back({p.art, ratio, Pictures::render(p.art, p.size, ratio).toImage()});
+        }
+        if (!error.isEmpty()) {
+            err << error << "\n";
+            return 1;
+        }
+    }
+    QFile out(QString::fromLocal8Bit(argv[1]));
+    if (!out.open(QIODevice::WriteOnly) || out.write(prerendered::pack(renderings)) < 0) {
+        err << "cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
