@@ -8,9 +8,7 @@
 
 #include <QCloseEvent>
 
-Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {
-    setAttribute(Qt::WA_DeleteOnClose, false);
-}
+Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {}
 
 void Screen::finishDesign() {
     fonts::applyTo(this);
