@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -196,21 +195,28 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
     ASSERT_TRUE(SaveFile(path).save(first, kSteady, error));
 
     std::mt19937 gen(12345);
-    int roundsThatSaved = 0;
-    for (int round = 0; round < 40; ++round) {
+    constexpr std::int32_t kRoundStep = 1'000'000;
+    for (int round = 1; round <= 40; ++round) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             // Save over and over; every record holds one counter in all slots.
             SaveData r = sample();
-            for (std::int32_t n = 1;; ++n) {
+            for (std::int32_t n = round * kRoundStep;; ++n) {
                 r.vars.fill(n);
                 r.heroName = HeroName::fromBytes(std::string(size_t(n % 40), 'a'));
                 std::optional<SaveFileError> e;
                 if (!SaveFile(path).save(r, kSteady, e)) ::_exit(3);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 6000)(gen)));
+        // Let the child get its first save through, then kill it at a random
+        // moment of the saves that follow.
+        SaveData seen;
+        for (int wait = 0; wait < 50000; ++wait) {
+            if (SaveFile(path).load(seen, error) && seen.vars[0] / kRoundStep == round) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(gen)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -219,18 +225,10 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
         SaveData r;
         ASSERT_TRUE(SaveFile(path).load(r, error)) << "round " << round << ": " << error->message();
         const std::int32_t n = r.vars[0];
-        if (n == first.vars[0]) {
-            EXPECT_EQ(r.vars, first.vars) << "round " << round;
-        } else {
-            ++roundsThatSaved;
-            for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], n) << "round " << round << " slot " << i;
-            EXPECT_EQ(r.heroName.bytes(), std::string(size_t(n % 40), 'a'));
-        }
-        first = r;
+        ASSERT_EQ(n / kRoundStep, round) << "round " << round << ": this round's saves never reached the disk";
+        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], n) << "round " << round << " slot " << i;
+        EXPECT_EQ(r.heroName.bytes(), std::string(size_t(n % 40), 'a'));
     }
-    // Without saves that got through, the kills above proved nothing.
-    EXPECT_GT(roundsThatSaved, 5);
-    std::printf("%d of 40 kills came after a completed save\n", roundsThatSaved);
 }
 
 }  // namespace
