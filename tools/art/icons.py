@@ -8,7 +8,7 @@ regenerate the SVG files:  python3 tools/art/icons.py
 import os
 
 from icons_common import (OUT, svg, save, shape, shadow, hl, tube, plate,
-                          boot, ROOT)
+                          boot, bag, ROOT)
 
 # Plate colours: skills, elements and special commands each have their own.
 SKILL = ("#3b4e8c", "#2b3a6a")
@@ -220,23 +220,7 @@ def charge():
 
 
 def item():
-    s = plate(*SPECIAL)
-    body = ("M17.5,18 C11.5,21.5 9,28 10,34 C11,40 16.5,43 24,43 C31.5,43 37,40 38,34 "
-            "C39,28 36.5,21.5 30.5,18 Z")
-    s += shape(body, "#a97c50",
-               shadow("M33,19.8 C36.8,23 38.8,28.5 38,34 C37,40 31.5,43 24,43 C19,43 15,41.7 12.6,39.2 "
-                      "C17,40.8 24,40.8 29,38.5 C33.5,36.3 35.5,31 34.8,26 C34.4,23.5 33.8,21.5 33,19.8 Z", "#7a5336")
-               + hl("M13.5,30 C13.8,26.5 15.3,23.5 17.5,21.5", w=1.5))
-    top = "M18,17.5 C15.5,14.5 15.5,9.5 19,9.5 C21,7.5 27,7.5 29,9.5 C32.5,9.5 32.5,14.5 30,17.5 Z"
-    s += shape(top, "#a97c50", shadow("M28.5,10 C31.2,10.5 31.5,14.5 30,17.5 H27.5 C28.5,15 28.8,12.5 28.5,10 Z", "#7a5336"))
-    s += f'<path d="M21,10 V15 M27,10 V15" stroke="{OUT}" stroke-width="1.5" stroke-linecap="round" fill="none"/>'
-    # drawstring
-    s += shape("M16,16 H32 A1.8,1.8 0 0 1 32,19.6 H16 A1.8,1.8 0 0 1 16,16 Z", "#4a3222")
-    s += shape("M26,18.5 C28,21 29.5,23 28.5,26", None)
-    s += shape("M26,18.5 C26.5,21.5 25.5,24 23.5,25.5", None)
-    # gold clasp
-    s += shape("M24,26.5 L28.5,31 L24,35.5 L19.5,31 Z", "#e0a526", shadow("M24,31 H28.5 L24,35.5 L19.5,31 Z", "#b07d12"))
-    return svg(48, 48, s)
+    return svg(48, 48, plate(*SPECIAL) + bag())
 
 
 def persuade():
