@@ -5,6 +5,15 @@
 #include "screens/story/OpeningScreen.h"
 #include "screens/story/VersionScreen.h"
 #include "screens/title/TitleScreen.h"
+
+// town
+
+// character
+
+// dungeon
+
+// battle
+
 #include "shell/PendingScreen.h"
 
 Screen* createScreen(ScreenId id, Navigator& nav) {
@@ -14,6 +23,15 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
     case ScreenId::Ending: return new EndingScreen(nav);
     case ScreenId::Credits: return new CreditsScreen(nav);
     case ScreenId::Version: return new VersionScreen(nav);
+
+    // town
+
+    // character
+
+    // dungeon
+
+    // battle
+
     default: return new PendingScreen(nav, id);
     }
 }
