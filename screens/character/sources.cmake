@@ -2,3 +2,9 @@
 list(APPEND KORVALIS_RULES_SOURCES
   screens/character/WeaponName.cpp
 )
+list(APPEND KORVALIS_RULES_SOURCES
+  screens/character/StatusRules.cpp
+  screens/character/SkillList.cpp
+  screens/character/SpiritRules.cpp
+  screens/character/ItemRules.cpp
+)
