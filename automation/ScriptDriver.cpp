@@ -224,6 +224,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         if (source->isEnabled() && source->draggable() && target->dropTarget()) target->receiveDrop(source);
         return {};
     }
+    if (cmd == u"open") {
+        // Starts a screen on its own, as the screen before it would after
+        // saving: every shown screen is discarded, NAME opens afresh.
+        if (w.size() != 2) return usage("open SCREEN");
+        for (ScreenId id : kAllScreens) {
+            if (screenName(id) != w[1]) continue;
+            for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
+            nav_.open(id);
+            return {};
+        }
+        return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
+    }
     if (cmd == u"answer") {
         if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage("answer yes|no");
         answers_.push_back(w[1] == u"yes");

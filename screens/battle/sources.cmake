@@ -5,3 +5,7 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/battle/Roster.cpp
   screens/battle/Skills.cpp
 )
+# The battle screen.
+list(APPEND KORVALIS_APP_SOURCES
+  screens/battle/BattleScreen.cpp screens/battle/BattleScreen.ui
+)
