@@ -114,7 +114,7 @@ void BattleScreen::present(const battle::Outcome& o) {
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
     for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(o.lines[i]));
-    if (o.refreshHp || o.refreshMp) refreshNumbers();
+    refreshNumbers();  // HP, MP and level as the record holds them
     if (o.refreshOverbreak) ui->オーバーブレイク->setNum(engine_->state.overbreak);
     hideDeadMonsters();
     enterPhase(o.next);
