@@ -224,18 +224,6 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         if (source->isEnabled() && source->draggable() && target->dropTarget()) target->receiveDrop(source);
         return {};
     }
-    if (cmd == u"open") {
-        // Starts a screen on its own, as the screen before it would after
-        // saving: every shown screen is discarded, NAME opens afresh.
-        if (w.size() != 2) return usage("open SCREEN");
-        for (ScreenId id : kAllScreens) {
-            if (screenName(id) != w[1]) continue;
-            for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
-            nav_.open(id);
-            return {};
-        }
-        return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
-    }
     if (cmd == u"answer") {
         if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage("answer yes|no");
         answers_.push_back(w[1] == u"yes");
@@ -328,6 +316,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         const FillerSource steady = [](int low, int) { return low; };
         if (!file.save(record, steady, error)) return {WrongScript, QString::fromStdString(error->message())};
         return {};
+    }
+    if (cmd == u"open") {
+        // Puts the game on screen NAME as a hand-over to it would: every
+        // visible screen is discarded and NAME opens afresh, reading kv_data.
+        if (w.size() != 2) return usage("open SCREEN");
+        for (ScreenId id : kAllScreens) {
+            if (screenName(id) != w[1]) continue;
+            for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
+            nav_.open(id);
+            return {};
+        }
+        return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
     }
     if (cmd == u"savefail") {
         if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("savefail on|off");
