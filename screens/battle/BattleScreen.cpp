@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "screens/battle/BattleRules.h"
+#include "screens/character/WeaponName.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
 #include "ui_BattleScreen.h"
@@ -68,6 +69,7 @@ BattleScreen::~BattleScreen() = default;
 
 bool BattleScreen::opening() {
     if (!loadRecord()) return false;
+    ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
     ui->キャラクターパネル->fill(record);
     auto& st = engine_->state;
     const battle::Outcome o = battle::openBattle(st, record, engine_->dice);
