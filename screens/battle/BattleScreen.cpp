@@ -116,7 +116,10 @@ void BattleScreen::present(const battle::Outcome& o) {
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
     for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(o.lines[i]));
-    refreshNumbers();  // HP, MP and level as the record holds them
+    // HP, MP and level as the record holds them; a dead hero keeps the 0 of
+    // his last turn on screen although the record already holds the 1 HP he
+    // wakes up with.
+    if (o.next != battle::Phase::Dead) refreshNumbers();
     if (o.refreshOverbreak) ui->オーバーブレイク->setNum(engine_->state.overbreak);
     hideDeadMonsters();
     enterPhase(o.next);
