@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -106,13 +107,21 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
             return pix;
         }
     }
-    QPixmap pix(size * devicePixelRatio);
+    // A screen opened again draws the same pictures at the same sizes: they
+    // are kept once drawn (QPixmap shares its data, so a copy is cheap).
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix)) return pix;
+    pix = QPixmap(size * devicePixelRatio);
     pix.setDevicePixelRatio(devicePixelRatio);
     pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
-    else paintPlaceholder(p, size);
+    {
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
+        else paintPlaceholder(p, size);
+    }
+    QPixmapCache::insert(key, pix);
     return pix;
 }
 
