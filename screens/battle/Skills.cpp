@@ -36,6 +36,14 @@ const std::array<Skill, 20> table = {{
 
 const std::array<Skill, 20>& skillTable() { return table; }
 
+int dropCodeForIcon(std::string_view objectName) {
+    static constexpr std::array<std::string_view, 9> icons = {"剣", "盾", "パンチ", "キック", "フェイント",
+                                                              "火", "水", "風", "土"};
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        if (icons[i] == objectName) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
     const Skill* fired = nullptr;
     for (const Skill& s : table) {

@@ -1,5 +1,6 @@
 #include "tests/unit/battle/BattleFixture.h"
 
+#include <cmath>
 #include <limits>
 
 using namespace battle;
@@ -122,4 +123,18 @@ TEST(Escape, OddsByAgility) {
     q.values = {0.09};
     EXPECT_EQ(escape(b, save, q.dice()).next, Phase::Escaped);
     EXPECT_EQ(q.log, "dddd");
+}
+
+TEST(Dice, FacesAndValuesOutsideTheRange) {
+    const struct {
+        double value;
+        int n, face;
+    } cases[] = {{0.0, 6, 1}, {0.1666, 6, 1}, {0.1667, 6, 2}, {0.999999, 6, 6}, {0.95, 19, 19},
+                 {1.0, 6, 6}, {7.5, 10, 10},  {-0.2, 6, 1},   {std::nan(""), 6, 1}};
+    for (const auto& c : cases) {
+        const Dice d{[v = c.value] { return v; }, nullptr};
+        EXPECT_EQ(d.die(c.n), c.face) << c.value << " on " << c.n;
+        EXPECT_EQ(d.zeroBased(c.n), c.face - 1) << c.value << " on " << c.n;
+    }
+    EXPECT_NO_THROW((Dice{[] { return 0.5; }, nullptr}.reseedNow()));  // no reseed given: nothing happens
 }
