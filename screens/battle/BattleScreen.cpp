@@ -3,6 +3,7 @@
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "screens/battle/BattleRules.h"
+#include "screens/battle/Skills.h"
 #include "screens/character/WeaponName.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
@@ -242,9 +243,9 @@ void BattleScreen::escape() { present(battle::escape(engine_->state, record, eng
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
     Picture* target = slots_[size_t(slot - 1)];
     target->copyArtworkFrom(*source);
-    int code = 0;  // a picture that is none of the nine leaves the slot's code
-    for (int i = 0; i < 9 && code == 0; ++i)
-        if (dragIcons_[size_t(i)]->art() == source->art()) code = i + 1;
+    // The icon is told by the picture it shows; a picture that is none of
+    // the nine leaves the slot's code as it was.
+    const int code = battle::dropCodeForIcon(source->shownPicture().toStdString());
     if (battle::dropOn(engine_->state, slot, code)) ui->ボタンスキル発動->show();
 }
 
