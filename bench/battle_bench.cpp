@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 
 #include <algorithm>
@@ -109,6 +110,23 @@ void BM_OpenBattle(benchmark::State& state) {
     }
 }
 
+// The first battle of a session: no picture drawn yet.
+void BM_OpenBattleCold(benchmark::State& state) {
+    Navigator& nav = navigator();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();
+        state.ResumeTiming();
+        nav.open(ScreenId::Battle);
+        Screen* s = nav.front();
+        s->grab();
+        state.PauseTiming();
+        nav.discard(s);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
 void BM_OneRound(benchmark::State& state) {
     Navigator& nav = navigator();
     nav.open(ScreenId::Battle);
@@ -160,6 +178,7 @@ void configure(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_EmptyWindow)->Apply(configure);
 BENCHMARK(BM_OpenBattle)->Apply(configure);
+BENCHMARK(BM_OpenBattleCold)->Apply(configure);
 BENCHMARK(BM_OneRound)->Apply(configure);
 BENCHMARK(BM_OneClick)->Apply(configure);
 
@@ -179,6 +198,7 @@ public:
         };
         line("empty window (shown, painted)", "BM_EmptyWindow");
         line("battle opened (aim: < 16 ms)", "BM_OpenBattle");
+        line("first battle of a session", "BM_OpenBattleCold");
         line("one full round", "BM_OneRound");
         line("one click (aim: < 2 ms)", "BM_OneClick");
         const double empty = ms_["BM_EmptyWindow/median"];
