@@ -300,6 +300,8 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
+        // A held key does not race through the messages unread.
+        if (e->isAutoRepeat()) return;
         if (QPushButton* b = advanceButton()) b->click();
         return;
     case Qt::Key_Escape:
