@@ -137,6 +137,7 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         persuadeButtons_[i]->hide();
     }
     setItemPanelVisible(phase == Phase::ItemPanel);
+    ui->暗幕->setVisible(phase == Phase::Dead);
     ui->ゲームオーバー->setVisible(phase == Phase::Dead);
 
     switch (phase) {
