@@ -107,9 +107,13 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
             return pix;
         }
     }
-    // A screen opened again draws the same pictures at the same sizes: they
-    // are kept once drawn (QPixmap shares its data, so a copy is cheap).
-    const QString key = QStringLiteral("%1|%2x%3|%4").arg(name).arg(size.width()).arg(size.height()).arg(devicePixelRatio);
+    // A screen opened again draws the same pictures at the same sizes: each
+    // is drawn from its SVG once and then taken from the cache.
+    const QString key = QStringLiteral("picture:%1%2:%3x%4@%5")
+                            .arg(catalogue().root, name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
     QPixmap pix;
     if (QPixmapCache::find(key, &pix)) return pix;
     pix = QPixmap(size * devicePixelRatio);
