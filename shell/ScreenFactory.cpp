@@ -15,7 +15,7 @@
 
 // dungeon
 
-// battle
+#include "screens/battle/BattleScreen.h"
 
 #include "shell/PendingScreen.h"
 
@@ -36,7 +36,7 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
 
     // dungeon
 
-    // battle
+    case ScreenId::Battle: return new BattleScreen(nav);
 
     default: return new PendingScreen(nav, id);
     }
