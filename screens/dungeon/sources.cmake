@@ -1,0 +1,7 @@
+# The fortress ブリンダル: floors, map view, movement and events (rules), and its screen.
+list(APPEND KORVALIS_RULES_SOURCES
+  screens/dungeon/FloorMap.cpp
+  screens/dungeon/MapView.cpp
+  screens/dungeon/MapEvents.cpp
+  screens/dungeon/Fortress.cpp
+)
