@@ -10,7 +10,7 @@
 
 // character
 
-// dungeon
+#include "screens/dungeon/FortressScreen.h"
 
 // battle
 
@@ -28,7 +28,7 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
 
     // character
 
-    // dungeon
+    case ScreenId::Fortress: return new FortressScreen(nav);
 
     // battle
 

@@ -5,3 +5,9 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/dungeon/MapEvents.cpp
   screens/dungeon/Fortress.cpp
 )
+list(APPEND KORVALIS_APP_SOURCES
+  screens/dungeon/MapFont.cpp
+)
+list(APPEND KORVALIS_APP_SOURCES
+  screens/dungeon/FortressScreen.cpp screens/dungeon/FortressScreen.ui
+)
