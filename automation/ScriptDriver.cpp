@@ -217,6 +217,17 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         if (target) QApplication::sendEvent(target, &release);
         return {};
     }
+    if (cmd == u"focus") {
+        // The keyboard focus moves to NAME, as a real click or Tab would give it.
+        if (w.size() != 2) return usage("focus NAME");
+        Outcome o;
+        QWidget* target = widget(w[1], o);
+        if (!target) return o;
+        if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
+        target->window()->activateWindow();
+        target->setFocus(Qt::MouseFocusReason);
+        return {};
+    }
     if (cmd == u"drag") {
         if (w.size() != 3) return usage("drag SOURCE TARGET");
         Outcome o;
