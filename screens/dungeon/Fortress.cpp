@@ -40,11 +40,7 @@ void Fortress::load() {
         vars[slot::PosX] = 0;
         vars[slot::PosY] = 0;
     }
-    // buildGrid
-    grid_.build();
-    vars[slot::Stage] = stage::InFortress;
-    hero_ = {std::int64_t(vars[slot::PosX]) + 2, std::int64_t(vars[slot::PosY]) + 2};
-    floorNo_ = vars[slot::Floor];
+    buildGrid();
 
     labelX_ = vars[slot::PosX];
     // An unknown floor leaves the design caption "Y = 0".
@@ -53,7 +49,16 @@ void Fortress::load() {
     redraw();
 }
 
-std::string Fortress::mapViewText() const { return dungeon::mapViewText(grid_, hero_); }
+void Fortress::buildGrid() {
+    mapGrid_.build();
+    auto& vars = record_.vars;
+    vars[slot::Stage] = stage::InFortress;
+    heroCol_ = std::int64_t(vars[slot::PosX]) + 2;
+    heroRow_ = std::int64_t(vars[slot::PosY]) + 2;
+    floorNo_ = vars[slot::Floor];
+}
+
+std::string Fortress::mapViewText() const { return dungeon::mapViewText(mapGrid_, hero()); }
 
 std::string Fortress::xLabel() const { return "X = " + number(labelX_); }
 std::string Fortress::yLabel() const { return "Y = " + number(labelY_); }
@@ -85,12 +90,12 @@ void Fortress::guardPosition() {
     // Only a damaged file puts the hero left of or above the first inside
     // cell of his floor; he goes to X 0 or Y 0 of that floor.
     if (!isFloor(floorNo_)) return;
-    if (hero_.col < 2) {
-        hero_.col = 2;
+    if (heroCol_ < 2) {
+        heroCol_ = 2;
         record_.vars[slot::PosX] = 0;
     }
-    if (hero_.row < floorTop(floorNo_) + 2) {
-        hero_.row = floorTop(floorNo_) + 2;
+    if (heroRow_ < floorTop(floorNo_) + 2) {
+        heroRow_ = floorTop(floorNo_) + 2;
         record_.vars[slot::PosY] = toSlot(floorTop(floorNo_));
     }
 }
@@ -100,11 +105,11 @@ void Fortress::press(int keyCode, FortressHost& host) {
     clearMessages();
     guardPosition();
 
-    GridCell target = hero_;
+    GridCell target = hero();
     bool arrow = false;
     for (const Arrow& a : kArrows) {
         if (a.key != keyCode) continue;
-        target = {hero_.col + a.dCol, hero_.row + a.dRow};
+        target = {heroCol_ + a.dCol, heroRow_ + a.dRow};
         lastDirection_ = a.direction;
         arrow = true;
     }
@@ -114,15 +119,15 @@ void Fortress::press(int keyCode, FortressHost& host) {
     showLabelsAt(target);
 
     if (!MapGrid::inside(target)) {
-        hero_ = {2, 2};
+        placeHero({2, 2});
         redraw();
         return;
     }
 
-    const int code = grid_.at(target);
+    const int code = mapGrid_.at(target);
     switch (code) {
     case FloorCell:
-        hero_ = target;
+        placeHero(target);
         redraw();
         rollEncounter(host);
         return;
@@ -131,8 +136,8 @@ void Fortress::press(int keyCode, FortressHost& host) {
         rollEncounter(host);
         return;
     case Door:
-        grid_.set(target, FloorCell);
-        hero_ = target;
+        mapGrid_.set(target, FloorCell);
+        placeHero(target);
         redraw();
         lines_[0] = text::doorOpened;
         rollDoorEncounter(host);
@@ -141,15 +146,15 @@ void Fortress::press(int keyCode, FortressHost& host) {
     case StairsUp: stairsUp(target, host); return;
     case StairsDown: stairsDown(target, host); return;
     default:  // treasure, inscription, signboard, boss spot
-        hero_ = target;
+        placeHero(target);
         redraw();
-        if (runCellEvent(code, floorNo_, hero_.col, record_, lines_).callsBoss) bossButton_ = true;
+        if (runCellEvent(code, floorNo_, heroCol_, record_, lines_).callsBoss) bossButton_ = true;
         return;
     }
 }
 
 void Fortress::lockedDoor(GridCell target, FortressHost& host) {
-    hero_ = target;
+    placeHero(target);
     redraw();
     bool opens;
     if (floorNo_ == 3) opens = record_.vars[slot::BossFloor3Beaten] == 37;
@@ -158,12 +163,12 @@ void Fortress::lockedDoor(GridCell target, FortressHost& host) {
 
     if (!opens) {
         lines_[0] = text::doorLocked;
-        hero_ = stepBack(hero_);
-        showLabelsAt(hero_);
+        placeHero(stepBack(hero()));
+        showLabelsAt(hero());
         redraw();
         return;
     }
-    grid_.set(target, FloorCell);
+    mapGrid_.set(target, FloorCell);
     redraw();
     if (floorNo_ == 3) {
         lines_[0] = text::doorOpened;
@@ -179,10 +184,10 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
     // The save comes before the question, with the position read at the
     // opening: the recommended save before the town.
     host.save();
-    hero_ = target;
+    placeHero(target);
     redraw();
     if (!host.ask(text::askClimb)) return;
-    hero_.row -= kFloorSize;
+    heroRow_ -= kFloorSize;
     floorNo_ -= 1;
     labelFloor_ = floorNo_;
     redraw();
@@ -199,16 +204,16 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
         return;
     }
     // The record did not reach the disk: he stays on the stairs.
-    hero_ = target;
+    placeHero(target);
     labelFloor_ = floorNo_;
     redraw();
 }
 
 void Fortress::stairsDown(GridCell target, FortressHost& host) {
-    hero_ = target;
+    placeHero(target);
     redraw();
     if (!host.ask(text::askDescend)) return;
-    hero_.row += kFloorSize;
+    heroRow_ += kFloorSize;
     floorNo_ += 1;
     labelFloor_ = floorNo_;
     redraw();
@@ -235,8 +240,8 @@ bool Fortress::saveAndLeave(FortressHost& host) {
     auto& vars = record_.vars;
     vars[slot::Stage] = stage::InFortress;
     vars[slot::Floor] = toSlot(floorNo_);
-    vars[slot::PosX] = toSlot(hero_.col - 2);
-    vars[slot::PosY] = toSlot(hero_.row - 2);
+    vars[slot::PosX] = toSlot(heroCol_ - 2);
+    vars[slot::PosY] = toSlot(heroRow_ - 2);
     return host.save();
 }
 

@@ -77,14 +77,19 @@ public:
     FortressState state() const;
 
     // The hero and the grid.
-    GridCell hero() const { return hero_; }
+    GridCell hero() const { return {heroCol_, heroRow_}; }
     std::int64_t floorNo() const { return floorNo_; }
     const std::string& lastDirection() const { return lastDirection_; }
     int encounterRoll() const { return encounterRoll_; }
-    const MapGrid& grid() const { return grid_; }
+    const MapGrid& grid() const { return mapGrid_; }
     std::string mapViewText() const;
 
 private:
+    void buildGrid();
+    void placeHero(GridCell c) {
+        heroCol_ = c.col;
+        heroRow_ = c.row;
+    }
     void redraw() { mapText_ = mapViewText(); }
     void clearMessages();
     void showLabelsAt(GridCell c);
@@ -99,8 +104,9 @@ private:
     void lockScreen() { locked_ = true; }
 
     SaveData& record_;
-    MapGrid grid_;
-    GridCell hero_{2, 2};
+    MapGrid mapGrid_;
+    std::int64_t heroCol_ = 2;  // grid column
+    std::int64_t heroRow_ = 2;  // grid row over all floors
     std::int64_t floorNo_ = 1;
     std::string lastDirection_;
     int encounterRoll_ = 0;
