@@ -1,6 +1,7 @@
 #include "screens/dungeon/Fortress.h"
 
 #include "screens/dungeon/MapView.h"
+#include "state/EventFlags.h"
 #include "state/Slots.h"
 
 #include <limits>
@@ -157,8 +158,8 @@ void Fortress::lockedDoor(GridCell target, FortressHost& host) {
     placeHero(target);
     redraw();
     bool opens;
-    if (floorNo_ == 3) opens = record_.vars[slot::BossFloor3Beaten] == 37;
-    else if (floorNo_ == 5) opens = record_.vars[slot::FortressKey] == 77;
+    if (floorNo_ == 3) opens = record_.vars[slot::BossFloor3Beaten] == flag::BossFloor3Beaten;
+    else if (floorNo_ == 5) opens = record_.vars[slot::FortressKey] == flag::FortressKey;
     else return;  // no lock acts here: he simply stands on the door
 
     if (!opens) {

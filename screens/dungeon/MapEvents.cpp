@@ -1,6 +1,7 @@
 #include "screens/dungeon/MapEvents.h"
 
 #include "screens/dungeon/FloorMap.h"
+#include "state/EventFlags.h"
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
@@ -26,11 +27,11 @@ struct Find {
 };
 
 const Find kFinds[] = {
-    {2, slot::SwordsmanMedal, 55, "宝箱を発見！", "「剣士の勲章」を手に入れた！", "だが、すでにアイテムはなかった・・・",
+    {2, slot::SwordsmanMedal, flag::SwordsmanMedal, "宝箱を発見！", "「剣士の勲章」を手に入れた！", "だが、すでにアイテムはなかった・・・",
      {{slot::Insight, 3}, {slot::Concentration, 3}}},
-    {3, slot::FlameMagatama, 25, "宝箱を発見！", "「焔のまがだま」を手に入れた！", "だが、すでにアイテムはなかった・・・",
+    {3, slot::FlameMagatama, flag::FlameMagatama, "宝箱を発見！", "「焔のまがだま」を手に入れた！", "だが、すでにアイテムはなかった・・・",
      {{slot::FireLevel, 12}}},
-    {4, slot::FortressKey, 77, "床に何かが光っっている。", "「要塞の鍵」を手に入れた！", "だが、気のせいだった・・・", {}},
+    {4, slot::FortressKey, flag::FortressKey, "床に何かが光っっている。", "「要塞の鍵」を手に入れた！", "だが、気のせいだった・・・", {}},
 };
 
 struct Lines {
@@ -77,10 +78,10 @@ struct Boss {
 };
 
 const Boss kBosses[] = {
-    {1, slot::BossFloor1Beaten, 10, 9, "死体を掻き分け、何かが動めいた！", "", "大蛇の死体が転がっている・・・。"},
-    {3, slot::BossFloor3Beaten, 37, 10, "闘技場の中央に何者かが立っている。", "何者かが襲い掛かってきた！",
+    {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake, "死体を掻き分け、何かが動めいた！", "", "大蛇の死体が転がっている・・・。"},
+    {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin, "闘技場の中央に何者かが立っている。", "何者かが襲い掛かってきた！",
      "ペンギンさんの死体が転がっている・・・。"},
-    {6, -1, 0, 11, "大きな影が揺らめいた。", "何かが襲い掛かってきた！", ""},
+    {6, -1, 0, boss::WaterKing, "大きな影が揺らめいた。", "何かが襲い掛かってきた！", ""},
 };
 
 bool onSide(Side side, std::int64_t col) {
