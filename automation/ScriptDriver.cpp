@@ -192,21 +192,40 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         return {};
     }
     if (cmd == u"key") {
-        qint64 code = 0;
-        if (w.size() != 2 || !parseInt(w[1], code)) return usage("key CODE");
-        Screen* front = nav_.front();
-        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
-        QWidget* target = QApplication::focusWidget();
-        if (!target || target->window() != front) target = front;
+        // key CODE [COUNT]: a key held down for COUNT presses; the platform
+        // repeats it (every press after the first is an auto-repeat).
+        qint64 code = 0, count = 1;
+        if ((w.size() != 2 && w.size() != 3) || !parseInt(w[1], code) ||
+            (w.size() == 3 && (!parseInt(w[2], count) || count < 1)))
+            return usage("key CODE [COUNT]");
         const Qt::Key key = keys::qtKeyOf(int(code));
         // Letters, digits and the space bar type their character too.
         const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
         const QString text = types ? QString(QChar(char16_t(code))) : QString();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
+        QPointer<QWidget> target;
+        for (qint64 i = 0; i < count; ++i) {
+            Screen* front = nav_.front();
+            if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
+            target = QApplication::focusWidget();
+            if (!target || target->window() != front) target = front;
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text, i > 0);
+            QApplication::sendEvent(target, &press);
+            settle();
+            if (nav_.ended() || !pendingError_.isEmpty()) return {};
+        }
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
-        QPointer<QWidget> guard(target);
-        QApplication::sendEvent(target, &press);
-        if (guard) QApplication::sendEvent(target, &release);
+        if (target) QApplication::sendEvent(target, &release);
+        return {};
+    }
+    if (cmd == u"focus") {
+        // The keyboard focus moves to NAME, as a real click or Tab would give it.
+        if (w.size() != 2) return usage("focus NAME");
+        Outcome o;
+        QWidget* target = widget(w[1], o);
+        if (!target) return o;
+        if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
+        target->window()->activateWindow();
+        target->setFocus(Qt::MouseFocusReason);
         return {};
     }
     if (cmd == u"drag") {

@@ -13,7 +13,7 @@
 #include "screens/character/SpiritScreen.h"
 #include "screens/character/StatusScreen.h"
 
-// dungeon
+#include "screens/dungeon/FortressScreen.h"
 
 #include "screens/battle/BattleScreen.h"
 
@@ -34,7 +34,7 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
     case ScreenId::Skills: return new SkillScreen(nav);
     case ScreenId::Spirit: return new SpiritScreen(nav);
 
-    // dungeon
+    case ScreenId::Fortress: return new FortressScreen(nav);
 
     case ScreenId::Battle: return new BattleScreen(nav);
 

@@ -1,0 +1,257 @@
+#include "screens/dungeon/Fortress.h"
+
+#include "screens/dungeon/MapView.h"
+#include "state/EventFlags.h"
+#include "state/Slots.h"
+
+#include <limits>
+
+namespace dungeon {
+namespace {
+
+// The four arrow keys: the move and the compass word kept to step back.
+struct Arrow {
+    int key;
+    int dCol;
+    int dRow;
+    std::string_view direction;
+};
+constexpr Arrow kArrows[] = {
+    {37, -1, 0, "西"},
+    {38, 0, -1, "北"},
+    {39, 1, 0, "東"},
+    {40, 0, 1, "南"},
+};
+
+// A position going back into a 32-bit slot. Positions only move inside the
+// grid or come from the record, so this clamps nothing in play.
+std::int32_t toSlot(std::int64_t v) {
+    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(v < lo ? lo : v > hi ? hi : v);
+}
+
+std::string number(std::int64_t v) { return std::to_string(v); }
+
+}  // namespace
+
+void Fortress::load() {
+    auto& vars = record_.vars;
+    if (vars[slot::PosY] < 0 || vars[slot::PosX] < 0) {
+        vars[slot::PosX] = 0;
+        vars[slot::PosY] = 0;
+    }
+    buildGrid();
+
+    labelX_ = vars[slot::PosX];
+    // An unknown floor leaves the design caption "Y = 0".
+    labelY_ = isFloor(floorNo_) ? vars[slot::PosY] - floorTop(floorNo_) : 0;
+    labelFloor_ = floorNo_;
+    redraw();
+}
+
+void Fortress::buildGrid() {
+    mapGrid_.build();
+    auto& vars = record_.vars;
+    vars[slot::Stage] = stage::InFortress;
+    heroCol_ = std::int64_t(vars[slot::PosX]) + 2;
+    heroRow_ = std::int64_t(vars[slot::PosY]) + 2;
+    floorNo_ = vars[slot::Floor];
+}
+
+std::string Fortress::mapViewText() const { return dungeon::mapViewText(mapGrid_, hero()); }
+
+std::string Fortress::xLabel() const { return "X = " + number(labelX_); }
+std::string Fortress::yLabel() const { return "Y = " + number(labelY_); }
+std::string Fortress::floorLabel() const { return "地下 " + number(labelFloor_) + " 階"; }
+
+FortressState Fortress::state() const {
+    if (battleButton_) return FortressState::BattlePending;
+    if (bossButton_) return FortressState::BossWaiting;
+    return FortressState::Exploring;
+}
+
+void Fortress::clearMessages() {
+    for (std::string& l : lines_) l.clear();
+}
+
+void Fortress::showLabelsAt(GridCell c) {
+    labelX_ = shownX(c.col);
+    labelY_ = shownY(c.row, floorNo_);
+    labelFloor_ = floorNo_;
+}
+
+GridCell Fortress::stepBack(GridCell c) const {
+    for (const Arrow& a : kArrows)
+        if (a.direction == lastDirection_) return {c.col - a.dCol, c.row - a.dRow};
+    return c;  // no arrow pressed yet
+}
+
+void Fortress::guardPosition() {
+    // Only a damaged file puts the hero left of or above the first inside
+    // cell of his floor; he goes to X 0 or Y 0 of that floor.
+    if (!isFloor(floorNo_)) return;
+    if (heroCol_ < 2) {
+        heroCol_ = 2;
+        record_.vars[slot::PosX] = 0;
+    }
+    if (heroRow_ < floorTop(floorNo_) + 2) {
+        heroRow_ = floorTop(floorNo_) + 2;
+        record_.vars[slot::PosY] = toSlot(floorTop(floorNo_));
+    }
+}
+
+void Fortress::press(int keyCode, FortressHost& host) {
+    redraw();
+    clearMessages();
+    guardPosition();
+
+    GridCell target = hero();
+    bool arrow = false;
+    for (const Arrow& a : kArrows) {
+        if (a.key != keyCode) continue;
+        target = {heroCol_ + a.dCol, heroRow_ + a.dRow};
+        lastDirection_ = a.direction;
+        arrow = true;
+    }
+    // Any other key: the hint, then the press acts on the hero's own cell.
+    if (!arrow) host.inform(text::keyHint);
+
+    showLabelsAt(target);
+
+    if (!MapGrid::inside(target)) {
+        placeHero({2, 2});
+        redraw();
+        return;
+    }
+
+    const int code = mapGrid_.at(target);
+    switch (code) {
+    case FloorCell:
+        placeHero(target);
+        redraw();
+        rollEncounter(host);
+        return;
+    case Wall:
+        showLabelsAt(stepBack(target));
+        rollEncounter(host);
+        return;
+    case Door:
+        mapGrid_.set(target, FloorCell);
+        placeHero(target);
+        redraw();
+        lines_[0] = text::doorOpened;
+        rollDoorEncounter(host);
+        return;
+    case LockedDoor: lockedDoor(target, host); return;
+    case StairsUp: stairsUp(target, host); return;
+    case StairsDown: stairsDown(target, host); return;
+    default:  // treasure, inscription, signboard, boss spot
+        placeHero(target);
+        redraw();
+        if (runCellEvent(code, floorNo_, heroCol_, record_, lines_).callsBoss) bossButton_ = true;
+        return;
+    }
+}
+
+void Fortress::lockedDoor(GridCell target, FortressHost& host) {
+    placeHero(target);
+    redraw();
+    bool opens;
+    if (floorNo_ == 3) opens = record_.vars[slot::BossFloor3Beaten] == flag::BossFloor3Beaten;
+    else if (floorNo_ == 5) opens = record_.vars[slot::FortressKey] == flag::FortressKey;
+    else return;  // no lock acts here: he simply stands on the door
+
+    if (!opens) {
+        lines_[0] = text::doorLocked;
+        placeHero(stepBack(hero()));
+        showLabelsAt(hero());
+        redraw();
+        return;
+    }
+    mapGrid_.set(target, FloorCell);
+    redraw();
+    if (floorNo_ == 3) {
+        lines_[0] = text::doorOpened;
+    } else {
+        // The lock is seen first, then the key turns.
+        lines_[0] = text::doorLocked;
+        lines_[1] = text::keyOpensDoor;
+    }
+    rollDoorEncounter(host);
+}
+
+void Fortress::stairsUp(GridCell target, FortressHost& host) {
+    // The save comes before the question, with the position read at the
+    // opening: the recommended save before the town.
+    host.save();
+    placeHero(target);
+    redraw();
+    if (!host.ask(text::askClimb)) return;
+    heroRow_ -= kFloorSize;
+    floorNo_ -= 1;
+    labelFloor_ = floorNo_;
+    redraw();
+    if (floorNo_ != 0) return;
+
+    // Out of the fortress: the town's entry point is stored.
+    floorNo_ = 1;
+    auto& vars = record_.vars;
+    vars[slot::Floor] = 1;
+    vars[slot::PosX] = 0;
+    vars[slot::PosY] = 0;
+    if (host.save()) {
+        host.leaveForTown();
+        return;
+    }
+    // The record did not reach the disk: he stays on the stairs.
+    placeHero(target);
+    labelFloor_ = floorNo_;
+    redraw();
+}
+
+void Fortress::stairsDown(GridCell target, FortressHost& host) {
+    placeHero(target);
+    redraw();
+    if (!host.ask(text::askDescend)) return;
+    heroRow_ += kFloorSize;
+    floorNo_ += 1;
+    labelFloor_ = floorNo_;
+    redraw();
+}
+
+void Fortress::announce(int line) {
+    lines_[std::size_t(line)] = text::monsterMet;
+    lockScreen();
+    battleButton_ = true;
+}
+
+void Fortress::rollEncounter(FortressHost& host) {
+    encounterRoll_ = int(host.rnd() * 50 + 1);
+    if (encounterRoll_ == 1) announce(0);
+}
+
+void Fortress::rollDoorEncounter(FortressHost& host) {
+    // The door's line is already in the first line.
+    encounterRoll_ = int(host.rnd() * 3 + 1);
+    if (encounterRoll_ == 1) announce(1);
+}
+
+bool Fortress::saveAndLeave(FortressHost& host) {
+    auto& vars = record_.vars;
+    vars[slot::Stage] = stage::InFortress;
+    vars[slot::Floor] = toSlot(floorNo_);
+    vars[slot::PosX] = toSlot(heroCol_ - 2);
+    vars[slot::PosY] = toSlot(heroRow_ - 2);
+    return host.save();
+}
+
+bool Fortress::startBossBattle(FortressHost& host) {
+    clearMessages();
+    bossButton_ = false;
+    if (saveAndLeave(host)) return true;
+    bossButton_ = true;
+    return false;
+}
+
+}  // namespace dungeon

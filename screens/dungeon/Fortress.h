@@ -1,0 +1,124 @@
+#pragma once
+// The fortress screen's rules without its widgets: the hero's position, one
+// key press with its steps in order, doors, locked doors, stairs, the cell
+// events, the encounter rolls and what the screen shows. The screen keeps a
+// Fortress, lets it act and copies what it shows onto the widgets.
+#include "screens/dungeon/FloorMap.h"
+#include "screens/dungeon/MapEvents.h"
+#include "state/SaveData.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dungeon {
+
+// The texts of the fortress screen besides the cell events.
+namespace text {
+inline constexpr std::string_view keyHint = "カーソルキーで移動します";
+inline constexpr std::string_view doorOpened = "扉を開けました。";
+inline constexpr std::string_view doorLocked = "扉には鍵が掛かっている。";
+inline constexpr std::string_view keyOpensDoor = "要塞の鍵で扉が開いた。";
+inline constexpr std::string_view askClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
+inline constexpr std::string_view askDescend = "階段をくだりますか？";
+inline constexpr std::string_view monsterMet = "モンスターと遭遇した！";
+inline constexpr std::string_view placeName = " 忘れられた砦「ブリンダル」";
+}  // namespace text
+
+// What the rules need from the screen and the platform. The screen shows
+// the fortress's current state before every box it opens.
+class FortressHost {
+public:
+    virtual ~FortressHost() = default;
+    // Rnd: uniform in [0, 1).
+    virtual double rnd() = 0;
+    // The box with an OK button.
+    virtual void inform(std::string_view text) = 0;
+    // The Yes/No question; true for Yes.
+    virtual bool ask(std::string_view text) = 0;
+    // Writes the whole record to kv_data. False when it did not reach the
+    // disk (the player has been told).
+    virtual bool save() = 0;
+    // Closes the fortress and opens the town.
+    virtual void leaveForTown() = 0;
+};
+
+// The screen's three states, seen in its buttons.
+enum class FortressState { Exploring, BossWaiting, BattlePending };
+
+class Fortress {
+public:
+    // `record` is the screen's own copy of the save record, already read.
+    explicit Fortress(SaveData& record) : record_(record) {}
+
+    // The opening after the record was read: a negative position goes back
+    // to 0, 0; the grid is built; the hero stands where the record says; the
+    // labels and the map show him.
+    void load();
+
+    // One key press (the platform's key code: 37 to 40 the arrows).
+    void press(int keyCode, FortressHost& host);
+
+    // Copies the position into the record and saves it.
+    bool saveAndLeave(FortressHost& host);
+    // ボス戦闘へ: empties the lines, hides the button, saveAndLeave. A save
+    // that fails keeps the button, so the player can try again.
+    bool startBossBattle(FortressHost& host);
+
+    // What the screen shows.
+    const std::string& mapText() const { return mapText_; }  // マップメイン画面
+    std::string xLabel() const;                                 // 横座標label
+    std::string yLabel() const;                                 // 縦座標label
+    std::string floorLabel() const;                             // 階数label
+    const MessageLines& messages() const { return lines_; }     // メッセージ1..4
+    bool bossButtonShown() const { return bossButton_; }        // ボス戦闘へ
+    bool battleButtonShown() const { return battleButton_; }    // 決定ボタン
+    bool locked() const { return locked_; }                     // Image1, Image2 and the map disabled
+    FortressState state() const;
+
+    // The hero and the grid.
+    GridCell hero() const { return {heroCol_, heroRow_}; }
+    std::int64_t floorNo() const { return floorNo_; }
+    const std::string& lastDirection() const { return lastDirection_; }
+    int encounterRoll() const { return encounterRoll_; }
+    const MapGrid& grid() const { return mapGrid_; }
+    std::string mapViewText() const;
+
+private:
+    void buildGrid();
+    void placeHero(GridCell c) {
+        heroCol_ = c.col;
+        heroRow_ = c.row;
+    }
+    void redraw() { mapText_ = mapViewText(); }
+    void clearMessages();
+    void showLabelsAt(GridCell c);
+    GridCell stepBack(GridCell c) const;
+    void guardPosition();
+    void lockedDoor(GridCell target, FortressHost& host);
+    void stairsUp(GridCell target, FortressHost& host);
+    void stairsDown(GridCell target, FortressHost& host);
+    void rollEncounter(FortressHost& host);
+    void rollDoorEncounter(FortressHost& host);
+    void announce(int line);
+    void lockScreen() { locked_ = true; }
+
+    SaveData& record_;
+    MapGrid mapGrid_;
+    std::int64_t heroCol_ = 2;  // grid column
+    std::int64_t heroRow_ = 2;  // grid row over all floors
+    std::int64_t floorNo_ = 1;
+    std::string lastDirection_;
+    int encounterRoll_ = 0;
+
+    std::string mapText_;
+    std::int64_t labelX_ = 0;
+    std::int64_t labelY_ = 0;
+    std::int64_t labelFloor_ = 1;
+    MessageLines lines_;
+    bool bossButton_ = false;
+    bool battleButton_ = false;
+    bool locked_ = false;
+};
+
+}  // namespace dungeon

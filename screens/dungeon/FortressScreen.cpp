@@ -1,0 +1,107 @@
+#include "screens/dungeon/FortressScreen.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Keys.h"
+#include "platform/Rng.h"
+#include "screens/dungeon/MapFont.h"
+#include "shell/Navigator.h"
+#include "ui_FortressScreen.h"
+
+#include <QKeyEvent>
+
+namespace {
+QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+}  // namespace
+
+FortressScreen::FortressScreen(Navigator& nav)
+    : Screen(nav, ScreenId::Fortress), ui(std::make_unique<Ui::FortressScreen>()), fortress(record) {
+    ui->setupUi(this);
+    finishDesign();
+
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
+    connect(ui->決定ボタン, &QPushButton::clicked, this, [this] {
+        if (fortress.saveAndLeave(*this)) leave(ScreenId::Battle);
+    });
+    connect(ui->ボス戦闘へ, &QPushButton::clicked, this, [this] {
+        if (fortress.startBossBattle(*this)) leave(ScreenId::Battle);
+        else showFortress();
+    });
+    connect(ui->Image1, &Picture::clicked, this, [this] {
+        if (fortress.saveAndLeave(*this)) leave(ScreenId::Status);
+    });
+    connect(ui->Image2, &Picture::clicked, this, [this] {
+        if (!fortress.saveAndLeave(*this)) return;
+        leaving_ = true;
+        this->nav().end();
+    });
+}
+
+FortressScreen::~FortressScreen() = default;
+
+bool FortressScreen::opening() {
+    // The design's proportional face gives way to the fixed-pitch one, so
+    // the five columns of the map line up.
+    ui->マップメイン画面->setFont(fortressMapFont());
+    if (!loadRecord()) return false;
+    fortress.load();
+    ui->キャラクター欄->fill(record);
+    showFortress();
+    // The map sits in the middle of its frame.
+    ui->マップメイン画面->adjustSize();
+    ui->マップメイン画面->move(ui->マップ枠->geometry().center() - ui->マップメイン画面->rect().center());
+    return true;
+}
+
+void FortressScreen::showFortress() {
+    ui->マップメイン画面->setText(fromUtf8(fortress.mapText()));
+    ui->横座標label->setText(fromUtf8(fortress.xLabel()));
+    ui->縦座標label->setText(fromUtf8(fortress.yLabel()));
+    ui->階数label->setText(fromUtf8(fortress.floorLabel()));
+    QLabel* const lines[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
+    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(fromUtf8(fortress.messages()[i]));
+    ui->ボス戦闘へ->setVisible(fortress.bossButtonShown());
+    ui->決定ボタン->setVisible(fortress.battleButtonShown());
+    // lockScreen: while a battle waits the map shows greyed and the pictures rest.
+    const bool open = !fortress.locked();
+    ui->Image1->setEnabled(open);
+    ui->Image2->setEnabled(open);
+    ui->マップメイン画面->setEnabled(open);
+}
+
+bool FortressScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
+    // Held keys repeat: every press the platform delivers is one step.
+    if (!leaving_) keyPressed(keys::codeOf(static_cast<QKeyEvent*>(event)->key()));
+    return true;
+}
+
+void FortressScreen::keyPressed(int code) {
+    fortress.press(code, *this);
+    if (!leaving_) showFortress();
+}
+
+void FortressScreen::leave(ScreenId next) {
+    leaving_ = true;
+    handOver(next);
+}
+
+double FortressScreen::rnd() { return Rng::shared().rnd(); }
+
+void FortressScreen::inform(std::string_view text) {
+    showFortress();
+    Dialogs::current().ok(this, fromUtf8(text));
+}
+
+bool FortressScreen::ask(std::string_view text) {
+    showFortress();
+    return Dialogs::current().yesNo(this, fromUtf8(text));
+}
+
+bool FortressScreen::save() {
+    showFortress();
+    return saveRecord();
+}
+
+void FortressScreen::leaveForTown() { leave(ScreenId::Town); }

@@ -1,0 +1,43 @@
+#pragma once
+// ブリンダル: the fortress. The text map, the hero's coordinates, the message
+// box, the two battle buttons and the status and save-and-quit pictures.
+// The rules live in dungeon::Fortress; this class wires them to widgets.
+#include "screens/dungeon/Fortress.h"
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class FortressScreen;
+}
+
+class FortressScreen : public Screen, private dungeon::FortressHost {
+    Q_OBJECT
+public:
+    explicit FortressScreen(Navigator& nav);
+    ~FortressScreen() override;
+
+    bool opening() override;
+
+protected:
+    // Every key pressed on the screen reaches the map, whatever holds the
+    // focus: no button takes the arrows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void keyPressed(int code);
+    // Copies what the rules show onto the widgets.
+    void showFortress();
+    void leave(ScreenId next);
+
+    // dungeon::FortressHost
+    double rnd() override;
+    void inform(std::string_view text) override;
+    bool ask(std::string_view text) override;
+    bool save() override;
+    void leaveForTown() override;
+
+    std::unique_ptr<Ui::FortressScreen> ui;
+    dungeon::Fortress fortress;
+    bool leaving_ = false;  // handed over: the window waits to be deleted
+};

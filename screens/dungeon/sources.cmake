@@ -1,0 +1,13 @@
+# The fortress ブリンダル: floors, map view, movement and events (rules), and its screen.
+list(APPEND KORVALIS_RULES_SOURCES
+  screens/dungeon/FloorMap.cpp
+  screens/dungeon/MapView.cpp
+  screens/dungeon/MapEvents.cpp
+  screens/dungeon/Fortress.cpp
+)
+list(APPEND KORVALIS_APP_SOURCES
+  screens/dungeon/MapFont.cpp
+)
+list(APPEND KORVALIS_APP_SOURCES
+  screens/dungeon/FortressScreen.cpp screens/dungeon/FortressScreen.ui
+)
