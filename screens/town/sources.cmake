@@ -1,0 +1,1 @@
+list(APPEND KORVALIS_RULES_SOURCES screens/town/TownRules.cpp)
