@@ -5,12 +5,12 @@
 namespace town {
 
 const std::array<Goods, 6> kGoods{{
-    {"薬A", 10, slot::PotionA, "１０Ｇ", "ＨＰを１０前後回復"},
-    {"薬B", 100, slot::PotionB, "１００Ｇ", "ＨＰを５０前後回復"},
-    {"薬C", 300, slot::PotionC, "３００Ｇ", "ＨＰを全回復"},
-    {"魔法薬A", 20, slot::EtherA, "２０Ｇ", "ＭＰを１０前後回復"},
-    {"魔法薬B", 150, slot::EtherB, "１５０Ｇ", "ＭＰを５０前後回復"},
-    {"魔法薬C", 450, slot::EtherC, "４５０Ｇ", "ＭＰを全回復"},
+    {"薬A", 10, slot::PotionA},
+    {"薬B", 100, slot::PotionB},
+    {"薬C", 300, slot::PotionC},
+    {"魔法薬A", 20, slot::EtherA},
+    {"魔法薬B", 150, slot::EtherB},
+    {"魔法薬C", 450, slot::EtherC},
 }};
 
 std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars) {

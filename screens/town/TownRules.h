@@ -16,11 +16,9 @@ inline constexpr int kDonation = 100;
 
 // One of the six goods of the shop.
 struct Goods {
-    const char* picture;  // the goods picture; its count label is picture + "個数"
+    const char* picture;  // the goods picture of the shop
     int price;            // in gold
     int countSlot;
-    const char* priceCaption;
-    const char* hint;  // shown while the pointer rests on the picture
 };
 extern const std::array<Goods, 6> kGoods;
 
