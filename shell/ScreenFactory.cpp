@@ -8,7 +8,10 @@
 
 #include "screens/town/TownScreen.h"
 
-// character
+#include "screens/character/ItemScreen.h"
+#include "screens/character/SkillScreen.h"
+#include "screens/character/SpiritScreen.h"
+#include "screens/character/StatusScreen.h"
 
 // dungeon
 
@@ -26,7 +29,10 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
 
     case ScreenId::Town: return new TownScreen(nav);
 
-    // character
+    case ScreenId::Status: return new StatusScreen(nav);
+    case ScreenId::Items: return new ItemScreen(nav);
+    case ScreenId::Skills: return new SkillScreen(nav);
+    case ScreenId::Spirit: return new SpiritScreen(nav);
 
     // dungeon
 

@@ -53,7 +53,7 @@ void Town::leaveService() {
 }
 
 void Town::pay(int amount) {
-    record_.vars[slot::Gold] = saturatingAdd(record_.vars[slot::Gold], -amount);
+    record_.vars[slot::Gold] = saturatingAdd32(record_.vars[slot::Gold], -amount);
     paid_ = true;
 }
 
@@ -77,8 +77,8 @@ bool Town::buy(int goods) {
     std::int32_t& count = record_.vars[size_t(g.countSlot)];
     if (record_.vars[slot::Gold] < g.price) return false;
     // A count at the top of its slot takes no more, and costs nothing.
-    if (saturatingAdd(count, 1) == count) return false;
-    count = saturatingAdd(count, 1);
+    if (saturatingAdd32(count, 1) == count) return false;
+    count = saturatingAdd32(count, 1);
     pay(g.price);
     return true;
 }
@@ -95,7 +95,7 @@ bool Town::donate(const std::function<double()>& roll) {
     if (k < 1) k = 1;
     if (k > 5) k = 5;
     std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
-    bonus = saturatingAdd(bonus, 1);
+    bonus = saturatingAdd32(bonus, 1);
     return true;
 }
 

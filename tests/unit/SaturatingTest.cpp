@@ -26,7 +26,7 @@ TEST(Saturating, AddsInsideTheRangeAndStopsAtTheLimits) {
         {kMax, kWideMax, kMax},   {kMin, kWideMin, kMin}, {-1, kWideMax, kMax},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(saturatingAdd(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+        EXPECT_EQ(saturatingAdd32(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
 }
 
 TEST(Saturating, ClampsWiderValues) {
