@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     }
 
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> handlerTimes;  // the click's handler alone, before the paint
     std::vector<std::string> order;
     std::map<std::string, bool> byNavigator;
     std::vector<double> baseline;
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
                 nav.discard(from);
                 nav.open(step.next);
             }
+            const auto handled = Clock::now();
             Screen* to = nav.front();
             watch.watch(to);
             if (!to || to->id() != step.next || !waitForPaint(to)) {
@@ -170,6 +172,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             times[name].push_back(ms(Clock::now() - start));
+            handlerTimes[name].push_back(ms(handled - start));
             byNavigator[name] = !clickable;
         }
         // The baseline, once for each hand-over of the walk.
@@ -193,11 +196,12 @@ int main(int argc, char** argv) {
     const Figures b = figures(baseline);
     std::printf("screen hand-over, click to first paint, %d rounds (%s platform)\n", rounds,
                 QGuiApplication::platformName().toUtf8().constData());
-    std::printf("%s %10s %10s %8s\n", padded("hand-over", 36).c_str(), "median ms", "p95 ms", "x empty");
+    std::printf("%s %10s %10s %8s %12s\n", padded("hand-over", 36).c_str(), "median ms", "p95 ms", "x empty",
+                "handler ms");
     for (const std::string& name : order) {
         const Figures f = figures(times[name]);
-        std::printf("%s %10.2f %10.2f %8.1f%s\n", padded(name, 36).c_str(), f.median, f.p95, f.median / b.median,
-                    byNavigator[name] ? "   (placeholder: no click, no save)" : "");
+        std::printf("%s %10.2f %10.2f %8.1f %12.2f%s\n", padded(name, 36).c_str(), f.median, f.p95,
+                    f.median / b.median, figures(handlerTimes[name]).median, byNavigator[name] ? "   (placeholder: no click, no save)" : "");
     }
     std::printf("%s %10.2f %10.2f %8.1f\n", padded("empty window -> empty window", 36).c_str(), b.median, b.p95, 1.0);
     return 0;
