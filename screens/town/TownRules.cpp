@@ -2,6 +2,8 @@
 
 #include "state/Saturating.h"
 
+#include <algorithm>
+
 namespace town {
 
 const std::array<Goods, 6> kGoods{{
@@ -91,9 +93,7 @@ bool Town::donate(const std::function<double()>& roll) {
     }
     pay(kDonation);
     message_ = text::kTempleThanks;
-    int k = int(roll() * 5 + 1);  // 1..5
-    if (k < 1) k = 1;
-    if (k > 5) k = 5;
+    const int k = std::clamp(int(roll() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
     std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;

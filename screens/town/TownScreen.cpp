@@ -13,18 +13,36 @@ TownScreen::TownScreen(Navigator& nav)
     ui->setupUi(this);
     finishDesign();
 
-    connect(ui->Image4, &Picture::clicked, this, [this] { town_.enterInn(), showTown(); });
-    connect(ui->Image5, &Picture::clicked, this, [this] { town_.enterShop(), showTown(); });
-    connect(ui->image8, &Picture::clicked, this, [this] { town_.enterTemple(), showTown(); });
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { town_.leaveService(), showTown(); });
-    connect(ui->寝る, &QPushButton::clicked, this, [this] { town_.sleep(), showTown(); });
+    connect(ui->Image4, &Picture::clicked, this, [this] {
+        town_.enterInn();
+        showTown();
+    });
+    connect(ui->Image5, &Picture::clicked, this, [this] {
+        town_.enterShop();
+        showTown();
+    });
+    connect(ui->image8, &Picture::clicked, this, [this] {
+        town_.enterTemple();
+        showTown();
+    });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] {
+        town_.leaveService();
+        showTown();
+    });
+    connect(ui->寝る, &QPushButton::clicked, this, [this] {
+        town_.sleep();
+        showTown();
+    });
     connect(ui->寄付, &QPushButton::clicked, this, [this] {
         town_.donate([] { return Rng::shared().rnd(); });
         showTown();
     });
     Picture* const goods[] = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
     for (int i = 0; i < 6; ++i)
-        connect(goods[i], &Picture::clicked, this, [this, i] { town_.buy(i), showTown(); });
+        connect(goods[i], &Picture::clicked, this, [this, i] {
+            town_.buy(i);
+            showTown();
+        });
 
     connect(ui->Image2, &Picture::clicked, this, [this] { leaveFor(ScreenId::Status); });
     connect(ui->Image7, &Picture::clicked, this, [this] { leaveFor(ScreenId::Fortress); });
