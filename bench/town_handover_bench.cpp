@@ -3,7 +3,8 @@
 // step and its first paint included): town -> status -> items -> status ->
 // skills -> status -> spirit -> status -> town, round after round. Beside it,
 // in the same run, the baseline: an empty window of the same size replaced
-// by another, shown and painted the same way.
+// by another, shown and painted the same way; and, to tell the disk from the
+// screens, one save of kv_data alone.
 //
 //   town_handover_bench [ROUNDS]     (offscreen platform unless one is set)
 #include "platform/Dialogs.h"
@@ -11,6 +12,7 @@
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> order;
     std::map<std::string, bool> byNavigator;
     std::vector<double> baseline;
+    std::vector<double> saves;
     QWidget* empty = nullptr;
     const QSize emptySize = nav.front()->size();
 
@@ -190,6 +193,16 @@ int main(int argc, char** argv) {
             baseline.push_back(ms(Clock::now() - start));
             empty = next;
         }
+        // One save of the record alone, as each hand-over makes one.
+        {
+            const SaveFile file(save.toStdString());
+            SaveData record;
+            std::optional<SaveFileError> error;
+            if (!file.load(record, error)) return 1;
+            const auto start = Clock::now();
+            if (!file.save(record, [](int low, int) { return low; }, error)) return 1;
+            saves.push_back(ms(Clock::now() - start));
+        }
     }
     delete empty;
 
@@ -204,5 +217,8 @@ int main(int argc, char** argv) {
                     f.median / b.median, figures(handlerTimes[name]).median, byNavigator[name] ? "   (placeholder: no click, no save)" : "");
     }
     std::printf("%s %10.2f %10.2f %8.1f\n", padded("empty window -> empty window", 36).c_str(), b.median, b.p95, 1.0);
+    const Figures sv = figures(saves);
+    std::printf("%s %10.2f %10.2f %8.1f\n", padded("kv_data save alone", 36).c_str(), sv.median, sv.p95,
+                sv.median / b.median);
     return 0;
 }
