@@ -3,6 +3,7 @@
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "shell/WindowPlaces.h"
+#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,6 @@ struct Plain : Screen {
 };
 
 Screen* plainScreens(ScreenId id, Navigator& nav) { return new Plain(nav, id); }
-
-bool widgetsAvailable() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "unit_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives to the end of the process
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 // Deletes the windows the navigator let go of.
 void flushWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -61,7 +52,7 @@ TEST(WindowPlaces, CentresAndKeepsWindowsWhollyOnAScreen) {
 }
 
 TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
-    if (!widgetsAvailable()) GTEST_SKIP() << "another test made a GUI application without widgets";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QSettings settings(dir.filePath(QStringLiteral("places.ini")), QSettings::IniFormat);
@@ -101,7 +92,7 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
 }
 
 TEST(WindowPlaces, WithoutSettingsNothingIsStored) {
-    if (!widgetsAvailable()) GTEST_SKIP() << "another test made a GUI application without widgets";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     Navigator nav(dir.path().toStdString(), plainScreens);
     nav.open(ScreenId::Title);

@@ -1,7 +1,7 @@
 // The town shows every text whole, in the menu and in each service, with a
 // long name, the most gold and the longest counts a record can hold.
 #include "../LabelFit.h"
-#include "platform/Fonts.h"
+#include "../TestApp.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
@@ -15,18 +15,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-bool widgetsAvailable() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "town_layout_test";
-        static char* argv[] = {name, nullptr};
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);  // lives to the end of the process
-        fonts::install();
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
 
 SaveData richHero() {
     SaveData r;
@@ -63,7 +51,7 @@ void expectWhole(Screen* screen, const char* state) {
 }  // namespace
 
 TEST(TownLayout, NoTextIsCutOff) {
-    if (!widgetsAvailable()) GTEST_SKIP() << "another test made a GUI application without widgets";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     SaveData record = richHero();
