@@ -358,7 +358,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
     const auto usage = Outcome{WrongScript, QStringLiteral("usage: expect screen NAME | expect NAME \"TEXT\" | "
-                                                           "expect NAME visible|hidden|enabled|disabled | "
+                                                           "expect NAME visible|hidden|enabled|disabled | expect NAME hint \"TEXT\" | "
                                                            "expect box \"TEXT\" | expect slot I V | "
                                                            "expect name \"TEXT\" | expect ended")};
     const auto mismatch = [](const QString& what, const QString& wanted, const QString& seen) {
@@ -411,6 +411,14 @@ ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
         const qint64 seen = record.vars[size_t(index)];
         return seen == value ? Outcome{}
                              : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
+    }
+    if (w.size() == 4 && w[2] == u"hint" && !quoted_.value(2) && quoted_.value(3)) {
+        // The hint text shown while the pointer rests on the widget.
+        Outcome o;
+        QWidget* target = widget(what, o);
+        if (!target) return o;
+        const QString seen = target->toolTip();
+        return seen == w[3] ? Outcome{} : mismatch(what + QStringLiteral(" hint"), quoteForScript(w[3]), quoteForScript(seen));
     }
     if (w.size() != 3) return usage;
     Outcome o;

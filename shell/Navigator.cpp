@@ -49,10 +49,7 @@ void Navigator::open(ScreenId id) {
     Screen* screen = factory_(id, *this);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
-    if (below && below->isVisible()) {  // new windows open over the one in front
-        const QRect r = below->frameGeometry();
-        screen->move(r.center() - QPoint(screen->width() / 2, screen->height() / 2));
-    }
+    places_.place(screen, below);  // over the one in front, or where the last one was
     if (!screen->opening()) {
         // Its record could not be used and the player was told; back to the title.
         if (ended_) return;
@@ -62,10 +59,12 @@ void Navigator::open(ScreenId id) {
     }
     if (ended_ || !find(id)) return;  // the opening step already moved on
     bringForward(screen);
+    places_.keepOnScreen(screen);
 }
 
 void Navigator::hide(Screen* screen) {
     if (!screen) return;
+    places_.leave(screen);
     screen->hide();
     std::erase_if(screens_, [&](const QPointer<Screen>& p) { return p.isNull(); });
     // A hidden screen keeps its place in the list so that it can come back.
@@ -77,6 +76,7 @@ void Navigator::discard(Screen* screen) {
     if (!screen) return;
     std::erase_if(screens_, [&](const QPointer<Screen>& p) { return p.isNull() || p == screen; });
     note(QStringLiteral("discard ") + screenName(screen->id()));
+    places_.leave(screen);
     screen->hide();
     screen->deleteLater();
 }
@@ -85,6 +85,7 @@ void Navigator::end() {
     if (ended_) return;
     ended_ = true;
     note(QStringLiteral("end"));
+    places_.store(front());
     for (auto& s : screens_)
         if (s) {
             s->hide();

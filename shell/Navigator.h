@@ -2,6 +2,7 @@
 // Opens, hides and discards the screens and ends the program. Screens never
 // call each other; they hand over through here.
 #include "shell/ScreenId.h"
+#include "shell/WindowPlaces.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QSettings;
 class Screen;
 
 class Navigator : public QObject {
@@ -21,6 +23,10 @@ public:
 
     Navigator(std::string saveFolder, Factory factory);
     ~Navigator() override;
+
+    // Keeps the window's place across runs in `settings` (a played game;
+    // scripted runs leave the player's settings alone).
+    void rememberWindowPlaces(QSettings* settings) { places_ = WindowPlaces(settings); }
 
     // kv_data in the save folder.
     const std::string& savePath() const { return savePath_; }
@@ -52,4 +58,5 @@ private:
     std::vector<QPointer<Screen>> screens_;  // front last
     std::function<void(const QString&)> log_;
     bool ended_ = false;
+    WindowPlaces places_;
 };

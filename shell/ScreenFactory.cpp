@@ -6,7 +6,7 @@
 #include "screens/story/VersionScreen.h"
 #include "screens/title/TitleScreen.h"
 
-// town
+#include "screens/town/TownScreen.h"
 
 #include "screens/character/ItemScreen.h"
 #include "screens/character/SkillScreen.h"
@@ -27,7 +27,7 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
     case ScreenId::Credits: return new CreditsScreen(nav);
     case ScreenId::Version: return new VersionScreen(nav);
 
-    // town
+    case ScreenId::Town: return new TownScreen(nav);
 
     case ScreenId::Status: return new StatusScreen(nav);
     case ScreenId::Items: return new ItemScreen(nav);

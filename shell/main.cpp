@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
 
     Navigator nav(options.dir, createScreen);
     if (!options.hasScript) {
+        // The window opens where the player last left it.
+        QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+        nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
         return QApplication::exec();
     }

@@ -1,18 +1,25 @@
 #pragma once
-// Additions to the record's 32-bit slots stop at the 32-bit limits instead
-// of wrapping around: a hero with 2147483647 HP who drinks a potion keeps
-// 2147483647, never a negative number.
+// Additions to the record's 32-bit slots stop at the limits of a signed
+// 32-bit value instead of wrapping round: a purse, a potion count, a bonus
+// or HP at the top stays at the top (a hero with 2147483647 HP who drinks a
+// potion keeps 2147483647, never a negative number), and one at the bottom
+// stays at the bottom.
 #include <cstdint>
 #include <limits>
 
-inline int32_t saturatingAdd32(int32_t a, int64_t b) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+// A wider value brought into a slot's range.
+constexpr std::int32_t clampToSlot(std::int64_t value) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(value < low ? low : value > high ? high : value);
+}
+
+// a + b, held at the limits of a slot.
+constexpr std::int32_t saturatingAdd32(std::int32_t a, std::int64_t b) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
     // b is clamped first so that a + b cannot overflow 64 bits either.
-    if (b > hi - lo) b = hi - lo;
-    if (b < lo - hi) b = lo - hi;
-    const int64_t sum = int64_t{a} + b;
-    if (sum > hi) return int32_t(hi);
-    if (sum < lo) return int32_t(lo);
-    return int32_t(sum);
+    if (b > high - low) b = high - low;
+    if (b < low - high) b = low - high;
+    return clampToSlot(std::int64_t(a) + b);
 }

@@ -1,6 +1,7 @@
 #include "screens/story/EndingScreen.h"
 
 #include "shell/Navigator.h"
+#include "state/Saturating.h"
 #include "ui_EndingScreen.h"
 
 namespace {
@@ -24,7 +25,7 @@ EndingScreen::~EndingScreen() = default;
 bool EndingScreen::opening() {
     if (!loadRecord()) return false;
     record.vars[slot::Stage] = stage::Finished;
-    record.vars[slot::Gold] += kEndingReward;
+    record.vars[slot::Gold] = saturatingAdd32(record.vars[slot::Gold], kEndingReward);
     // Stage and reward are on disk before the player reads a line.
     return saveRecord();
 }

@@ -2,6 +2,7 @@
 // renderer draws, in the sizes of the house style.
 #include "platform/Pictures.h"
 #include "platform/Prerendered.h"
+#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,7 @@
 
 namespace {
 
-QGuiApplication* app() {
-    static int argc = 1;
-    static char name[] = "artwork_test";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication instance(argc, argv);
-    }
-    return qobject_cast<QGuiApplication*>(QGuiApplication::instance());
-}
+QApplication* app() { return testApp(); }
 
 const QString kSource = QStringLiteral(KORVALIS_SOURCE_DIR);
 

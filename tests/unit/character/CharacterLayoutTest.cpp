@@ -6,6 +6,7 @@
 #include "shell/Screen.h"
 #include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
+#include "../TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +16,7 @@
 
 namespace {
 
-QApplication* app() {
-    static int argc = 1;
-    static char name[] = "layout_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QApplication instance(argc, argv);
-        fonts::install();
-    }
-    return qobject_cast<QApplication*>(QCoreApplication::instance());
-}
+QApplication* app() { return testApp(); }
 
 // A seasoned hero with every number as long as a real game makes it.
 SaveData seasonedHero() {

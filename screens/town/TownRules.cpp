@@ -1,0 +1,107 @@
+#include "screens/town/TownRules.h"
+
+#include "state/Saturating.h"
+
+#include <algorithm>
+
+namespace town {
+
+const std::array<Goods, 6> kGoods{{
+    {"薬A", 10, slot::PotionA},
+    {"薬B", 100, slot::PotionB},
+    {"薬C", 300, slot::PotionC},
+    {"魔法薬A", 20, slot::EtherA},
+    {"魔法薬B", 150, slot::EtherB},
+    {"魔法薬C", 450, slot::EtherC},
+}};
+
+std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars) {
+    const auto word = [&](int i) { return std::int64_t(vars[size_t(slot::WeaponWordFirst + i)]); };
+    const std::int64_t tenths = 10 * word(0) + 10 * word(1) + 12 * word(2) + 15 * word(3) + 10 * word(4);
+    // Int rounds down, also for a negative sum that a hand-edited file may give.
+    const std::int64_t whole = tenths >= 0 ? tenths / 10 : -((-tenths + 9) / 10);
+    return clampToSlot(whole);
+}
+
+void Town::arrive() {
+    record_.vars[slot::Stage] = stage::InTown;
+    record_.vars[slot::WeaponAttack] = weaponAttack(record_.vars);
+}
+
+void Town::enterInn() {
+    service_ = Service::Inn;
+    place_ = text::kInnPlace;
+    message_ = text::kInnWelcome;
+    bedOffered_ = true;
+}
+
+void Town::enterShop() {
+    service_ = Service::Shop;
+    place_ = text::kShopPlace;
+    message_ = text::kShopWelcome;
+}
+
+void Town::enterTemple() {
+    service_ = Service::Temple;
+    place_.clear();  // the temple names no place
+    message_ = text::kTempleWelcome;
+}
+
+void Town::leaveService() {
+    service_ = Service::None;
+    place_.clear();
+    message_.clear();
+    bedOffered_ = false;
+}
+
+void Town::pay(int amount) {
+    record_.vars[slot::Gold] = saturatingAdd32(record_.vars[slot::Gold], -amount);
+    paid_ = true;
+}
+
+bool Town::sleep() {
+    if (service_ != Service::Inn || !bedOffered_) return false;
+    bedOffered_ = false;  // one try a visit, whatever comes of it
+    if (record_.vars[slot::Gold] < kInnPrice) {
+        message_ = text::kInnThrownOut;
+        return false;
+    }
+    pay(kInnPrice);
+    message_ = record_.heroName.text() + text::kInnRested;
+    record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
+    record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
+    return true;
+}
+
+bool Town::buy(int goods) {
+    if (service_ != Service::Shop || goods < 0 || goods >= int(kGoods.size())) return false;
+    const Goods& g = kGoods[size_t(goods)];
+    std::int32_t& count = record_.vars[size_t(g.countSlot)];
+    if (record_.vars[slot::Gold] < g.price) return false;
+    // A count at the top of its slot takes no more, and costs nothing.
+    if (saturatingAdd32(count, 1) == count) return false;
+    count = saturatingAdd32(count, 1);
+    pay(g.price);
+    return true;
+}
+
+bool Town::donate(const std::function<double()>& roll) {
+    if (service_ != Service::Temple) return false;
+    if (record_.vars[slot::Gold] < kDonation) {
+        message_ = text::kTempleTooLittle;
+        return false;
+    }
+    pay(kDonation);
+    message_ = text::kTempleThanks;
+    const int k = std::clamp(int(roll() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
+    std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
+    bonus = saturatingAdd32(bonus, 1);
+    return true;
+}
+
+std::string Town::goldLine() const {
+    return std::string(paid_ ? text::kGoldAfterPayment : text::kGoldAtOpening) +
+           std::to_string(record_.vars[slot::Gold]);
+}
+
+}  // namespace town

@@ -1,0 +1,96 @@
+#pragma once
+// The town of エルサーナ: the inn, the item shop and the temple, the gold
+// line and which service is open. Plain rules on the record; the town
+// screen shows what they say.
+#include "state/SaveData.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace town {
+
+inline constexpr int kInnPrice = 50;
+inline constexpr int kDonation = 100;
+
+// One of the six goods of the shop.
+struct Goods {
+    const char* picture;  // the goods picture of the shop
+    int price;            // in gold
+    int countSlot;
+};
+extern const std::array<Goods, 6> kGoods;
+
+// The spirit bonuses a donation raises, by the die 1..5.
+inline constexpr std::array<int, 5> kBlessedBonus{slot::SpiritAttack, slot::SpiritDefence, slot::SpiritAgility,
+                                                  slot::SpiritMind, slot::SpiritCharm};
+
+// Messages of the services.
+namespace text {
+inline constexpr char kInnWelcome[] = "５０GOLDになりますよ。";
+inline constexpr char kInnThrownOut[] = "お金ないのでおいだされた！";
+inline constexpr char kInnRested[] = "のＨＰとＭＰは全回復した！";  // after the hero's name
+inline constexpr char kShopWelcome[] = "いらっしゃいませ。何を買っていかれますか？";
+inline constexpr char kTempleWelcome[] = "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。";
+inline constexpr char kTempleTooLittle[] = "寄付金がたりないようじゃのぉ";
+inline constexpr char kTempleThanks[] = "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。";
+inline constexpr char kInnPlace[] = "宿屋";
+inline constexpr char kShopPlace[] = "道具屋";
+// The gold line: a full-width colon when the town opens, an ASCII one
+// after the first payment.
+inline constexpr char kGoldAtOpening[] = "ＧＯＬＤ：";
+inline constexpr char kGoldAfterPayment[] = "ＧＯＬＤ:";
+}  // namespace text
+
+// The weapon attack power from the five words of the weapon name:
+// Int(1.2 x w30 + w28 + w29 + 1.5 x w31 + w32), worked out exactly in tenths.
+std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars);
+
+enum class Service { None, Inn, Shop, Temple };
+
+// The town as the player sees it, apart from the hero's panel.
+class Town {
+public:
+    explicit Town(SaveData& record) : record_(record) {}
+
+    // The opening step after the record is read: the hero is in town, and
+    // his weapon's attack power is worked out afresh.
+    void arrive();
+
+    void enterInn();
+    void enterShop();
+    void enterTemple();
+    // Leaves whichever service is open.
+    void leaveService();
+
+    // The bed at the inn: one try a visit. False when the hero cannot pay.
+    bool sleep();
+    // One of the goods, by its place in kGoods. False when nothing was
+    // bought: too little gold, or a count that cannot grow any more.
+    bool buy(int goods);
+    // A donation; `roll` gives Rnd for the bonus it raises and is used only
+    // when the donation is taken. False when the hero cannot pay.
+    bool donate(const std::function<double()>& roll);
+
+    Service service() const { return service_; }
+    bool menuEnabled() const { return service_ == Service::None; }
+    bool bedOffered() const { return bedOffered_; }
+    // メッセージボックス and 場所ボックス; empty means hidden.
+    const std::string& message() const { return message_; }
+    const std::string& place() const { return place_; }
+    // The gold line.
+    std::string goldLine() const;
+
+private:
+    void pay(int amount);
+
+    SaveData& record_;
+    Service service_ = Service::None;
+    bool bedOffered_ = false;
+    bool paid_ = false;
+    std::string message_;
+    std::string place_;
+};
+
+}  // namespace town

@@ -1,0 +1,119 @@
+#include "screens/town/TownScreen.h"
+
+#include "platform/Rng.h"
+#include "shell/Navigator.h"
+#include "ui_TownScreen.h"
+
+namespace {
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
+
+TownScreen::TownScreen(Navigator& nav)
+    : Screen(nav, ScreenId::Town), ui(std::make_unique<Ui::TownScreen>()), town_(record) {
+    ui->setupUi(this);
+    finishDesign();
+
+    connect(ui->Image4, &Picture::clicked, this, [this] {
+        town_.enterInn();
+        showTown();
+    });
+    connect(ui->Image5, &Picture::clicked, this, [this] {
+        town_.enterShop();
+        showTown();
+    });
+    connect(ui->image8, &Picture::clicked, this, [this] {
+        town_.enterTemple();
+        showTown();
+    });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] {
+        town_.leaveService();
+        showTown();
+    });
+    connect(ui->寝る, &QPushButton::clicked, this, [this] {
+        town_.sleep();
+        showTown();
+    });
+    connect(ui->寄付, &QPushButton::clicked, this, [this] {
+        town_.donate([] { return Rng::shared().rnd(); });
+        showTown();
+    });
+    Picture* const goods[] = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    for (int i = 0; i < 6; ++i)
+        connect(goods[i], &Picture::clicked, this, [this, i] {
+            town_.buy(i);
+            showTown();
+        });
+
+    connect(ui->Image2, &Picture::clicked, this, [this] { leaveFor(ScreenId::Status); });
+    connect(ui->Image7, &Picture::clicked, this, [this] { leaveFor(ScreenId::Fortress); });
+    connect(ui->Image3, &Picture::clicked, this, &TownScreen::saveAndQuit);
+}
+
+TownScreen::~TownScreen() = default;
+
+bool TownScreen::opening() {
+    if (!loadRecord()) return false;
+    town_.arrive();
+    ui->人物欄->fill(record);
+    showTown();
+    return true;
+}
+
+void TownScreen::disableTownMenu() {
+    for (Picture* p : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) p->setEnabled(false);
+}
+
+void TownScreen::resetTownMenu() {
+    ui->メッセージボックス->hide();
+    ui->場所ボックス->hide();
+    for (Picture* p : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) p->setEnabled(true);
+}
+
+void TownScreen::showTown() {
+    using town::Service;
+    const Service service = town_.service();
+    if (town_.menuEnabled()) resetTownMenu();
+    else disableTownMenu();
+
+    ui->エルサーナ宿屋->setVisible(service == Service::Inn);
+    ui->寝る->setVisible(town_.bedOffered());
+    ui->道具屋->setVisible(service == Service::Shop);
+    ui->寺院->setVisible(service == Service::Temple);
+    ui->寄付->setVisible(service == Service::Temple);
+    ui->戻るアイコン->setVisible(service != Service::None);
+    ui->出る->setVisible(service != Service::None);
+
+    const bool shop = service == Service::Shop;
+    QWidget* const goodsWidgets[] = {ui->薬A,     ui->薬A個数,     ui->金1, ui->薬B,     ui->薬B個数,     ui->金2,
+                                     ui->薬C,     ui->薬C個数,     ui->金3, ui->魔法薬A, ui->魔法薬A個数, ui->金4,
+                                     ui->魔法薬B, ui->魔法薬B個数, ui->金5, ui->魔法薬C, ui->魔法薬C個数, ui->金6,
+                                     ui->品物台,  ui->値段見出し,    ui->所持見出し};
+    for (QWidget* w : goodsWidgets) w->setVisible(shop);
+    QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
+    for (size_t i = 0; i < town::kGoods.size(); ++i)
+        counts[i]->setNum(record.vars[size_t(town::kGoods[i].countSlot)]);
+
+    ui->場所ボックス->setText(qs(town_.place()));
+    ui->場所ボックス->setVisible(!town_.place().empty());
+    ui->メッセージボックス->setText(qs(town_.message()));
+    ui->メッセージボックス->setVisible(!town_.message().empty());
+    ui->お金表示->setText(qs(town_.goldLine()));
+    ui->人物欄->refreshNumbers(record);
+}
+
+void TownScreen::leaveFor(ScreenId next) {
+    if (next == ScreenId::Fortress) {
+        record.vars[slot::Floor] = 1;
+        record.vars[slot::Stage] = stage::InFortress;
+        record.vars[slot::PosX] = 0;
+        record.vars[slot::PosY] = 0;
+    } else {
+        record.vars[slot::Stage] = stage::InTown;
+    }
+    if (saveRecord()) handOver(next);
+}
+
+void TownScreen::saveAndQuit() {
+    record.vars[slot::Stage] = stage::InTown;
+    if (saveRecord()) nav().end();
+}
