@@ -3,6 +3,7 @@
 #include "screens/battle/BattleNumbers.h"
 #include "screens/battle/Skills.h"
 #include "state/Saturating.h"
+#include "state/SkillMarkers.h"
 #include "state/Slots.h"
 
 namespace battle {
@@ -356,8 +357,8 @@ Outcome activateSkill(BattleState& state, SaveData& save) {
         o.next = Phase::MonsterTurn;
         return o;
     }
-    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != skill->markerValue) {
-        save.vars[skill->markerSlot] = skill->markerValue;
+    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != learned::markerOf(skill->markerSlot)) {
+        save.vars[skill->markerSlot] = learned::markerOf(skill->markerSlot);
         o.lines[0] = name + "は、" + skillName + "を会得した。";
         o.lines[1] = name + "は、" + skillName + "を試してみた！";
     } else {

@@ -1,6 +1,7 @@
 #include "screens/battle/Skills.h"
 
 #include "screens/battle/BattleNumbers.h"
+#include "state/SkillMarkers.h"
 #include "state/Slots.h"
 
 namespace battle {
@@ -10,26 +11,26 @@ using T = SkillTarget;
 using namespace drop;
 
 const std::array<Skill, 20> table = {{
-    {1, "剣技・霞", {Feint, Shield, Sword}, 3, "無", T::One, 0, 0, false},
-    {2, "みだれ斬り", {Sword, Sword, Sword}, 10, "無", T::One, 55, 1, false},
-    {3, "みだれ打ち", {Punch, Punch, Punch}, 7, "体", T::One, 56, 52, false},
-    {4, "みだれ蹴り", {Kick, Kick, Kick}, 7, "体", T::One, 57, 66, false},
-    {5, "掌技・朔夜", {Feint, Feint, Punch}, 15, "体", T::One, 58, 40, false},
-    {6, "蹴技・皐月", {Feint, Feint, Kick}, 15, "体", T::One, 59, 21, false},
-    {7, "ファイアーボール", {Fire, Fire, Punch}, 20, "火", T::One, 60, 23, false},
-    {8, "アイスジャベリン", {Water, Water, Punch}, 20, "水", T::One, 61, 12, false},
-    {9, "ウィンドカッター", {Wind, Wind, Punch}, 20, "風", T::One, 62, 9, false},
-    {10, "ストーンクラッシュ", {Earth, Earth, Punch}, 20, "土", T::One, 63, 78, false},
-    {11, "精霊の鉄槌", {Fire, Wind, Punch}, 28, "無", T::One, 64, 32, false},
-    {12, "インペリアルブレード", {Water, Fire, Sword}, 50, "無", T::One, 65, 19, false},
-    {13, "ミラーヴァルキリー", {Wind, Earth, Sword}, 65, "無", T::One, 66, 70, false},
-    {14, "ドラゴンファング", {Shield, Feint, Sword}, 77, "無", T::One, 67, 33, false},
-    {15, "フレイムバースト", {Fire, Fire, Fire}, 60, "火", T::All, 68, 26, false},
-    {16, "アイスレイン", {Water, Water, Water}, 60, "水", T::All, 69, 15, false},
-    {17, "ドラゴンウィング", {Wind, Wind, Wind}, 60, "風", T::All, 70, 81, false},
-    {18, "アースシェイク", {Earth, Earth, Earth}, 60, "土", T::All, 71, 3, false},
-    {19, "精霊の歌", {Earth, Water, Shield}, 15, "無", T::Hero, 0, 0, false},
-    {20, "ディメンショングラビティ", {Shield, Shield, Shield}, 88, "無", T::All, 0, 0, true},
+    {1, "剣技・霞", {Feint, Shield, Sword}, 3, "無", T::One, 0, false},
+    {2, "みだれ斬り", {Sword, Sword, Sword}, 10, "無", T::One, 55, false},
+    {3, "みだれ打ち", {Punch, Punch, Punch}, 7, "体", T::One, 56, false},
+    {4, "みだれ蹴り", {Kick, Kick, Kick}, 7, "体", T::One, 57, false},
+    {5, "掌技・朔夜", {Feint, Feint, Punch}, 15, "体", T::One, 58, false},
+    {6, "蹴技・皐月", {Feint, Feint, Kick}, 15, "体", T::One, 59, false},
+    {7, "ファイアーボール", {Fire, Fire, Punch}, 20, "火", T::One, 60, false},
+    {8, "アイスジャベリン", {Water, Water, Punch}, 20, "水", T::One, 61, false},
+    {9, "ウィンドカッター", {Wind, Wind, Punch}, 20, "風", T::One, 62, false},
+    {10, "ストーンクラッシュ", {Earth, Earth, Punch}, 20, "土", T::One, 63, false},
+    {11, "精霊の鉄槌", {Fire, Wind, Punch}, 28, "無", T::One, 64, false},
+    {12, "インペリアルブレード", {Water, Fire, Sword}, 50, "無", T::One, 65, false},
+    {13, "ミラーヴァルキリー", {Wind, Earth, Sword}, 65, "無", T::One, 66, false},
+    {14, "ドラゴンファング", {Shield, Feint, Sword}, 77, "無", T::One, 67, false},
+    {15, "フレイムバースト", {Fire, Fire, Fire}, 60, "火", T::All, 68, false},
+    {16, "アイスレイン", {Water, Water, Water}, 60, "水", T::All, 69, false},
+    {17, "ドラゴンウィング", {Wind, Wind, Wind}, 60, "風", T::All, 70, false},
+    {18, "アースシェイク", {Earth, Earth, Earth}, 60, "土", T::All, 71, false},
+    {19, "精霊の歌", {Earth, Water, Shield}, 15, "無", T::Hero, 0, false},
+    {20, "ディメンショングラビティ", {Shield, Shield, Shield}, 88, "無", T::All, 0, true},
 }};
 
 }  // namespace
@@ -49,7 +50,7 @@ const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
     for (const Skill& s : table) {
         if (s.codes != codes) continue;
         if (save.vars[slot::Mp] < s.mp) continue;
-        if (s.needsUnlock && save.vars[slot::DimensionGravity] != UnlockValue) continue;
+        if (s.needsUnlock && save.vars[slot::DimensionGravity] != learned::DimensionGravityUnlocked) continue;
         fired = &s;  // every row is tested; at most one shares the combination
     }
     return fired;

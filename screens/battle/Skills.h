@@ -35,12 +35,9 @@ struct Skill {
     int mp = 0;
     std::string_view element;         // "無", "体", "火", "水", "風", "土"
     SkillTarget target = SkillTarget::One;
-    int markerSlot = 0;               // record slot of the learned marker; 0 = none
-    int markerValue = 0;              // value that marks it learned
-    bool needsUnlock = false;         // row 20: fires only when vars[72] = 88
+    int markerSlot = 0;               // record slot of the learned marker (state/SkillMarkers.h); 0 = none
+    bool needsUnlock = false;         // row 20: fires only once vars[72] holds its unlock marker
 };
-
-inline constexpr int UnlockValue = 88;   // vars[72] once every marker is set
 
 const std::array<Skill, 20>& skillTable();
 
