@@ -2,6 +2,7 @@
 
 #include "screens/battle/BattleNumbers.h"
 #include "screens/battle/Skills.h"
+#include "state/EventFlags.h"
 #include "state/Saturating.h"
 #include "state/SkillMarkers.h"
 #include "state/Slots.h"
@@ -255,19 +256,19 @@ Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {
     }
     o.next = Phase::VictorySummary;
     switch (save.vars[slot::PendingBoss]) {
-    case 9:
-        save.vars[slot::BossFloor1Beaten] = 10;
-        save.vars[slot::PendingBoss] = 0;
+    case boss::GreatSnake:
+        save.vars[slot::BossFloor1Beaten] = flag::BossFloor1Beaten;
+        save.vars[slot::PendingBoss] = boss::None;
         o.lines[0] = "大蛇のうろこを手に入れた！";
         break;
-    case 10:
-        save.vars[slot::BossFloor3Beaten] = 37;
-        save.vars[slot::PendingBoss] = 0;
+    case boss::Penguin:
+        save.vars[slot::BossFloor3Beaten] = flag::BossFloor3Beaten;
+        save.vars[slot::PendingBoss] = boss::None;
         o.lines[0] = "換金所の鍵を手に入れた！";
         break;
-    case 11:
+    case boss::WaterKing:
         save.vars[slot::Stage] = stage::Finished;
-        save.vars[slot::PendingBoss] = 0;
+        save.vars[slot::PendingBoss] = boss::None;
         o.next = Phase::Ending;
         break;
     default: break;
