@@ -79,3 +79,10 @@ inline constexpr int InTown = 7;
 inline constexpr int InFortress = 8;
 inline constexpr int Finished = 9;
 }  // namespace stage
+
+// Values of the spirit's place: the area whose monster roster the spirit's
+// kind number refers to; any other value means 精霊の洞窟.
+namespace spiritPlace {
+inline constexpr int Hideout = 3;   // 盗賊団のアジト
+inline constexpr int Fortress = 4;  // ブリンダル要塞: every capture in this scenario
+}  // namespace spiritPlace

@@ -394,7 +394,7 @@ Outcome persuade(BattleState& state, SaveData& save, int slot, const Dice& dice)
     for (int i = slot::SpiritKind; i <= slot::SpiritCharm; ++i) save.vars[i] = 0;
     m.alive = false;
     save.vars[slot::SpiritKind] = m.kind;
-    save.vars[slot::SpiritPlace] = 4;
+    save.vars[slot::SpiritPlace] = spiritPlace::Fortress;
     const auto& spirit = monsterKind(m.kind).spirit;
     for (int i = 0; i < 5; ++i) save.vars[slot::SpiritAttack + i] = spirit[i];
     o.next = Phase::Captured;
