@@ -3,6 +3,7 @@
 #include "screens/battle/BattleNumbers.h"
 #include "screens/battle/Skills.h"
 #include "state/EventFlags.h"
+#include "state/Potions.h"
 #include "state/Saturating.h"
 #include "state/SkillMarkers.h"
 #include "state/Slots.h"
@@ -412,28 +413,19 @@ Outcome openItems(BattleState&) { return say(std::string(text::ChooseItem), Phas
 
 Outcome closeItems(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
 
-Outcome usePotion(BattleState& state, SaveData& save, Potion potion, const Dice& dice) {
-    const int index = static_cast<int>(potion);
-    const int countSlot = slot::PotionA + index;
-    if (save.vars[countSlot] <= 0) return say("アイテムがありません", Phase::ItemEmpty);
-    save.vars[countSlot] -= 1;
+Outcome usePotion(BattleState& state, SaveData& save, Potion which, const Dice& dice) {
+    const int index = static_cast<int>(which);
+    const potion::Drunk drunk = potion::drink(save, index, [&] {
+        const int roll = dice.die(potion::RollSides);
+        state.roll = static_cast<std::int16_t>(roll);
+        return std::int64_t{roll};
+    });
+    if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
-    const bool forHp = index < 3;
-    const int current = forHp ? slot::Hp : slot::Mp;
-    const int maximum = forHp ? slot::MaxHp : slot::MaxMp;
+    const bool forHp = potion::healsHp(index);
     const std::string what = hero(save) + (forHp ? "のＨＰが" : "のＭＰが");
     Outcome o;
-    if (index % 3 == 2) {
-        save.vars[current] = save.vars[maximum];
-        o.lines[0] = what + "全回復した";
-    } else {
-        const int roll = dice.die(7);
-        state.roll = static_cast<std::int16_t>(roll);
-        const int amount = roll + (index % 3 == 0 ? 6 : 46);
-        addTo(save, current, amount);
-        if (save.vars[current] > save.vars[maximum]) save.vars[current] = save.vars[maximum];
-        o.lines[0] = what + num(amount) + "回復した";
-    }
+    o.lines[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
     o.refreshHp = forHp;
     o.refreshMp = !forHp;
     o.next = Phase::MonsterTurn;
