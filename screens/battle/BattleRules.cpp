@@ -120,7 +120,7 @@ Outcome attackOne(BattleState& state, SaveData& save, int slot, const Dice& dice
     const int roll = dice.die(6);
     state.roll = static_cast<std::int16_t>(roll);
     const std::int64_t damage =
-        clamp32(singleDamage(m, state.attackElement, state.skillPower, save, roll) + state.overbreak);
+        clampToSlot(singleDamage(m, state.attackElement, state.skillPower, save, roll) + state.overbreak);
     o.lines[1] = m.name + "に" + num(damage) + "ダメージを与えた";
     m.hp = clamp16(m.hp - damage);
     state.skillPower = 0;
@@ -154,7 +154,7 @@ Outcome attackAll(BattleState& state, SaveData& save, const Dice& dice) {
         state.roll = static_cast<std::int16_t>(roll);
         std::int64_t damage = roll + var(save, slot::MagicPower) + state.skillPower;
         if (opposedElement(m.element, state.attackElement)) damage = floorDiv(damage * 5, 2);
-        damage = clamp32(damage);
+        damage = clampToSlot(damage);
         o.lines[line++] = m.name + "に、" + num(damage) + "ダメージ！";
         m.hp = clamp16(m.hp - damage);
         if (m.hp < 1) {
@@ -226,13 +226,13 @@ void levelUp(SaveData& save, const Dice& dice) {
     auto v = [&](int i) { return var(save, i); };
     const std::int64_t thirds = v(slot::Concentration) + v(slot::Insight);  // 集中力 + 洞察力, over 3
     save.vars[slot::SwordValue] =
-        clamp32(roundHalfEven(3 * v(slot::WeaponAttack) + 3 * v(slot::Strength) + thirds, 3));
+        clampToSlot(roundHalfEven(3 * v(slot::WeaponAttack) + 3 * v(slot::Strength) + thirds, 3));
     save.vars[slot::ShieldValue] =
-        clamp32(roundHalfEven(3 * v(slot::Vitality) + 3 * v(slot::Strength) + 2 * thirds, 6));
-    save.vars[slot::PunchValue] = clamp32(roundHalfEven(3 * v(slot::Strength) + thirds, 3));
-    save.vars[slot::KickValue] = clamp32(roundHalfEven(3 * v(slot::Agility) + thirds, 3));
-    save.vars[slot::MaxHp] = clamp32(v(slot::Mind) + 2 * v(slot::Vitality));
-    save.vars[slot::MaxMp] = clamp32(v(slot::Concentration) + 2 * v(slot::MagicPower));
+        clampToSlot(roundHalfEven(3 * v(slot::Vitality) + 3 * v(slot::Strength) + 2 * thirds, 6));
+    save.vars[slot::PunchValue] = clampToSlot(roundHalfEven(3 * v(slot::Strength) + thirds, 3));
+    save.vars[slot::KickValue] = clampToSlot(roundHalfEven(3 * v(slot::Agility) + thirds, 3));
+    save.vars[slot::MaxHp] = clampToSlot(v(slot::Mind) + 2 * v(slot::Vitality));
+    save.vars[slot::MaxMp] = clampToSlot(v(slot::Concentration) + 2 * v(slot::MagicPower));
     save.vars[slot::Hp] = save.vars[slot::MaxHp];
     save.vars[slot::Mp] = save.vars[slot::MaxMp];
     if (const std::int32_t next = experienceForLevel(save.vars[slot::Level])) save.vars[slot::NextLevelExperience] = next;
@@ -315,7 +315,7 @@ Outcome charge(BattleState& state, SaveData& save, const Dice& dice) {
     const std::int64_t increment =
         floorDiv(var(save, slot::Concentration) + var(save, slot::Mind), 5) + roll + var(save, slot::SpiritMind);
     state.overbreak = clamp16(state.overbreak + increment);
-    o.lines[0] = name + "のオーバーブレイクは、" + num(clamp32(increment)) + "上昇した";
+    o.lines[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
     const int mp = dice.die(10);
     state.roll = static_cast<std::int16_t>(mp);
     addTo(save, slot::Mp, mp);
@@ -352,7 +352,7 @@ Outcome activateSkill(BattleState& state, SaveData& save) {
     const std::string skillName(skill->name);
     if (skill->target == SkillTarget::Hero) {
         o.lines[0] = name + "は、精霊の歌を放った！";
-        o.lines[1] = name + "は、ＨＰが" + num(clamp32(power)) + "回復した。";
+        o.lines[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
         addTo(save, slot::Hp, power);
         if (save.vars[slot::Hp] > save.vars[slot::MaxHp]) save.vars[slot::Hp] = save.vars[slot::MaxHp];
         o.refreshHp = true;
