@@ -1,5 +1,6 @@
 #include "screens/dungeon/Fortress.h"
 
+#include "platform/KeyCodes.h"
 #include "screens/dungeon/MapView.h"
 #include "state/EventFlags.h"
 #include "state/Saturating.h"
@@ -17,10 +18,10 @@ struct Arrow {
     std::string_view direction;
 };
 constexpr Arrow kArrows[] = {
-    {37, -1, 0, "西"},
-    {38, 0, -1, "北"},
-    {39, 1, 0, "東"},
-    {40, 0, 1, "南"},
+    {keys::Left, -1, 0, "西"},
+    {keys::Up, 0, -1, "北"},
+    {keys::Right, 1, 0, "東"},
+    {keys::Down, 0, 1, "南"},
 };
 
 std::string number(std::int64_t v) { return std::to_string(v); }
