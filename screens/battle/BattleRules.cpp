@@ -2,6 +2,7 @@
 
 #include "screens/battle/BattleNumbers.h"
 #include "screens/battle/Skills.h"
+#include "state/Abilities.h"
 #include "state/EventFlags.h"
 #include "state/Potions.h"
 #include "state/Saturating.h"
@@ -224,13 +225,12 @@ void levelUp(SaveData& save, const Dice& dice) {
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) addTo(save, i, dice.zeroBased(3));
     addTo(save, slot::Level, 1);
     auto v = [&](int i) { return var(save, i); };
-    const std::int64_t thirds = v(slot::Concentration) + v(slot::Insight);  // 集中力 + 洞察力, over 3
-    save.vars[slot::SwordValue] =
-        clampToSlot(roundHalfEven(3 * v(slot::WeaponAttack) + 3 * v(slot::Strength) + thirds, 3));
-    save.vars[slot::ShieldValue] =
-        clampToSlot(roundHalfEven(3 * v(slot::Vitality) + 3 * v(slot::Strength) + 2 * thirds, 6));
-    save.vars[slot::PunchValue] = clampToSlot(roundHalfEven(3 * v(slot::Strength) + thirds, 3));
-    save.vars[slot::KickValue] = clampToSlot(roundHalfEven(3 * v(slot::Agility) + thirds, 3));
+    const abilities::Fractions a = abilities::of(save);
+    const auto nearest = [](abilities::Fraction f) { return clampToSlot(roundHalfEven(f.num, f.den)); };
+    save.vars[slot::SwordValue] = nearest(a.sword);
+    save.vars[slot::ShieldValue] = nearest(a.shield);
+    save.vars[slot::PunchValue] = nearest(a.punch);
+    save.vars[slot::KickValue] = nearest(a.kick);
     save.vars[slot::MaxHp] = clampToSlot(v(slot::Mind) + 2 * v(slot::Vitality));
     save.vars[slot::MaxMp] = clampToSlot(v(slot::Concentration) + 2 * v(slot::MagicPower));
     save.vars[slot::Hp] = save.vars[slot::MaxHp];

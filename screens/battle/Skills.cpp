@@ -1,6 +1,7 @@
 #include "screens/battle/Skills.h"
 
 #include "screens/battle/BattleNumbers.h"
+#include "state/Abilities.h"
 #include "state/SkillMarkers.h"
 #include "state/Slots.h"
 
@@ -58,27 +59,26 @@ const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
 
 std::int64_t skillPowerOf(const Skill& skill, const SaveData& save) {
     auto v = [&](int i) { return static_cast<std::int64_t>(save.vars[i]); };
-    // Three times P, K and S: exact fractions over 3.
-    const std::int64_t p3 = v(slot::Concentration) + 3 * v(slot::Strength) + v(slot::Insight);
-    const std::int64_t k3 = v(slot::Concentration) + 3 * v(slot::Agility) + v(slot::Insight);
-    const std::int64_t s3 = p3 + 3 * v(slot::WeaponAttack);
+    // P, K and S are パンチ, キック and 剣 as exact fractions.
+    const abilities::Fractions a = abilities::of(save);
+    const abilities::Fraction p = a.punch, k = a.kick, s = a.sword;
     const std::int64_t elements =
         v(slot::FireLevel) + v(slot::WaterLevel) + v(slot::WindLevel) + v(slot::EarthLevel);
     switch (skill.row) {
     case 1: return 5;
     case 2: return 10;
-    case 3: return roundHalfEven(p3, 9);                      // P / 3
-    case 4: return roundHalfEven(k3, 9);                      // K / 3
-    case 5: return roundHalfEven(p3, 6);                      // P / 2
-    case 6: return roundHalfEven(k3, 6);                      // K / 2
+    case 3: return roundHalfEven(p.num, 3 * p.den);           // P / 3
+    case 4: return roundHalfEven(k.num, 3 * k.den);           // K / 3
+    case 5: return roundHalfEven(p.num, 2 * p.den);           // P / 2
+    case 6: return roundHalfEven(k.num, 2 * k.den);           // K / 2
     case 7: return v(slot::MagicPower) + 2 * v(slot::FireLevel);
     case 8: return v(slot::MagicPower) + 2 * v(slot::WaterLevel);
     case 9: return v(slot::MagicPower) + 2 * v(slot::WindLevel);
     case 10: return v(slot::MagicPower) + 2 * v(slot::EarthLevel);
-    case 11: return roundHalfEven(s3, 3);                     // S
-    case 12: return floorDiv(s3 * 3, 6);                      // S * 1.5
-    case 13: return floorDiv(s3 * 9, 15);                     // S * 1.8
-    case 14: return floorDiv(s3 * 2, 3);                      // S * 2
+    case 11: return roundHalfEven(s.num, s.den);              // S
+    case 12: return floorDiv(s.num * 3, s.den * 2);           // S * 1.5
+    case 13: return floorDiv(s.num * 9, s.den * 5);           // S * 1.8
+    case 14: return floorDiv(s.num * 2, s.den);               // S * 2
     case 15: return 2 * v(slot::FireLevel);
     case 16: return 2 * v(slot::WaterLevel);
     case 17: return 2 * v(slot::WindLevel);
