@@ -6,7 +6,6 @@
 #include "state/EventFlags.h"
 #include "state/Potions.h"
 #include "state/Saturating.h"
-#include "state/SkillMarkers.h"
 #include "state/Slots.h"
 
 namespace battle {
@@ -359,8 +358,8 @@ Outcome activateSkill(BattleState& state, SaveData& save) {
         o.next = Phase::MonsterTurn;
         return o;
     }
-    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != learned::markerOf(skill->markerSlot)) {
-        save.vars[skill->markerSlot] = learned::markerOf(skill->markerSlot);
+    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != flag::skillMastered(skill->markerSlot)) {
+        save.vars[skill->markerSlot] = flag::skillMastered(skill->markerSlot);
         o.lines[0] = name + "は、" + skillName + "を会得した。";
         o.lines[1] = name + "は、" + skillName + "を試してみた！";
     } else {

@@ -2,7 +2,7 @@
 
 #include "screens/battle/BattleNumbers.h"
 #include "state/Abilities.h"
-#include "state/SkillMarkers.h"
+#include "state/EventFlags.h"
 #include "state/Slots.h"
 
 namespace battle {
@@ -51,7 +51,7 @@ const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
     for (const Skill& s : table) {
         if (s.codes != codes) continue;
         if (save.vars[slot::Mp] < s.mp) continue;
-        if (s.needsUnlock && save.vars[slot::DimensionGravity] != learned::DimensionGravityUnlocked) continue;
+        if (s.needsUnlock && save.vars[slot::DimensionGravity] != flag::DimensionGravity) continue;
         fired = &s;  // every row is tested; at most one shares the combination
     }
     return fired;

@@ -35,7 +35,7 @@ struct Skill {
     int mp = 0;
     std::string_view element;         // "無", "体", "火", "水", "風", "土"
     SkillTarget target = SkillTarget::One;
-    int markerSlot = 0;               // record slot of the learned marker (state/SkillMarkers.h); 0 = none
+    int markerSlot = 0;               // record slot of the learned marker (state/EventFlags.h); 0 = none
     bool needsUnlock = false;         // row 20: fires only once vars[72] holds its unlock marker
 };
 

@@ -1,6 +1,6 @@
 #include "screens/character/SkillList.h"
 
-#include "state/SkillMarkers.h"
+#include "state/EventFlags.h"
 #include "state/Slots.h"
 
 #include <array>
@@ -15,7 +15,7 @@ constexpr std::array<int, kRows> kRowSlot = {
 };
 
 bool hasLearned(const SaveData& record, int skillSlot) {
-    return record.vars[size_t(skillSlot)] == learned::markerOf(skillSlot);
+    return record.vars[size_t(skillSlot)] == flag::skillMastered(skillSlot);
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ bool hasLearned(const SaveData& record, int skillSlot) {
 bool unlockDimensionGravity(SaveData& record) {
     for (int s = slot::SkillFirst; s <= slot::SkillLast; ++s)
         if (!hasLearned(record, s)) return false;
-    record.vars[slot::DimensionGravity] = learned::DimensionGravityUnlocked;
+    record.vars[slot::DimensionGravity] = flag::DimensionGravity;
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace skills {
 inline constexpr int kRows = 20;  // A..T
 
 // Writes the unlock marker of slot 72 when every learned marker holds its
-// value (state/SkillMarkers.h); returns true when it did.
+// value (state/EventFlags.h); returns true when it did.
 bool unlockDimensionGravity(SaveData& record);
 
 // Whether row `row` (0 = A .. 19 = T) is listed. A and K always are.
