@@ -1,10 +1,13 @@
 // KORVALIS シナリオ３「忘れられた砦」
 //   korvalis [--dir DIR] [--script FILE|-]
+//   korvalis --show [--dir DIR]
 #include "automation/ScriptDriver.h"
 #include "platform/Fonts.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
+#include "state/SaveReport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -19,13 +22,16 @@ namespace {
 
 const char kUsage[] =
     "usage: korvalis [--dir DIR] [--script FILE|-]\n"
+    "       korvalis --show [--dir DIR]\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
-    "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n";
+    "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
+    "  --show           print the save file as a table of its slots, without opening a window\n";
 
 struct Options {
     std::string dir = ".";
     std::string script;
     bool hasScript = false;
+    bool show = false;
     bool platformChosen = false;
 };
 
@@ -38,6 +44,8 @@ int parse(int argc, char** argv, Options& o) {
         else if (!std::strcmp(a, "--script") && hasValue) {
             o.script = argv[++i];
             o.hasScript = true;
+        } else if (!std::strcmp(a, "--show")) {
+            o.show = true;
         } else if (!std::strcmp(a, "-platform") && hasValue) {
             o.platformChosen = true;
             ++i;
@@ -49,6 +57,24 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (o.show && o.hasScript) {
+        std::fprintf(stderr, "korvalis: --show takes no script\n%s", kUsage);
+        return 2;
+    }
+    return 0;
+}
+
+// Prints kv_data as a table; a file the game could not use gets the game's
+// own message and status 1.
+int show(const std::string& folder) {
+    SaveData record;
+    std::optional<SaveFileError> error;
+    const SaveFile file(folder + "/kv_data");
+    if (!file.load(record, error)) {
+        std::fprintf(stderr, "%s\n", error->message().c_str());
+        return 1;
+    }
+    std::printf("%s\n%s", file.path().c_str(), describeRecord(record).c_str());
     return 0;
 }
 
@@ -61,6 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvalis: %s is not a folder\n", options.dir.c_str());
         return 2;
     }
+    if (options.show) return show(options.dir);
     if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
