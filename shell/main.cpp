@@ -2,8 +2,8 @@
 //   korvalis [--dir DIR] [--script FILE|-]
 //   korvalis --show [--dir DIR]
 #include "automation/ScriptDriver.h"
-#include "platform/Fonts.h"
 #include "platform/Rng.h"
+#include "shell/Application.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
@@ -91,9 +91,7 @@ int main(int argc, char** argv) {
     if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KORVALIS"));
-    fonts::install();
+    GameApplication app(argc, argv);
 
     Navigator nav(options.dir, createScreen);
     if (!options.hasScript) {

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.22)
 # korvalis --show: the table of a good file on standard output with status 0;
 # a damaged or missing file gets the game's message and status 1. Runs
 # without any display.
