@@ -1,6 +1,7 @@
 // KORVALIS シナリオ３「忘れられた砦」
-//   korvalis [--dir DIR] [--script FILE|-]
+//   korvalis [--dir DIR] [--script FILE|-] [--record FILE]
 //   korvalis --show [--dir DIR]
+#include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Rng.h"
 #include "shell/Application.h"
@@ -16,15 +17,17 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
 const char kUsage[] =
-    "usage: korvalis [--dir DIR] [--script FILE|-]\n"
+    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE]\n"
     "       korvalis --show [--dir DIR]\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
     "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
+    "  --record FILE    write what the player does to the script FILE, for --script to replay\n"
     "  --show           print the save file as a table of its slots, without opening a window\n";
 
 struct Options {
@@ -32,6 +35,7 @@ struct Options {
     std::string script;
     bool hasScript = false;
     bool show = false;
+    std::string record;
     bool platformChosen = false;
 };
 
@@ -44,6 +48,8 @@ int parse(int argc, char** argv, Options& o) {
         else if (!std::strcmp(a, "--script") && hasValue) {
             o.script = argv[++i];
             o.hasScript = true;
+        } else if (!std::strcmp(a, "--record") && hasValue) {
+            o.record = argv[++i];
         } else if (!std::strcmp(a, "--show")) {
             o.show = true;
         } else if (!std::strcmp(a, "-platform") && hasValue) {
@@ -57,8 +63,8 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
-    if (o.show && o.hasScript) {
-        std::fprintf(stderr, "korvalis: --show takes no script\n%s", kUsage);
+    if (o.show && (o.hasScript || !o.record.empty())) {
+        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", kUsage);
         return 2;
     }
     return 0;
@@ -94,9 +100,23 @@ int main(int argc, char** argv) {
     GameApplication app(argc, argv);
 
     Navigator nav(options.dir, createScreen);
+    // The recorder wraps the boxes of whoever answers them (the player or a
+    // script), so it starts after the script driver.
+    std::unique_ptr<Recorder> recorder;
+    const auto startRecording = [&]() -> bool {
+        if (options.record.empty()) return true;
+        recorder = std::make_unique<Recorder>(nav, Rng::shared(), app, QString::fromLocal8Bit(options.record.c_str()));
+        if (recorder->isOpen()) return true;
+        std::fprintf(stderr, "korvalis: cannot write the recording %s: %s\n", options.record.c_str(),
+                     recorder->error().toLocal8Bit().constData());
+        return false;
+    };
     if (!options.hasScript) {
+        if (!startRecording()) return 2;
         nav.open(ScreenId::Title);
-        return QApplication::exec();
+        const int rc = QApplication::exec();
+        if (recorder) recorder->finish();
+        return rc;
     }
 
     QStringList lines;
@@ -122,6 +142,9 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     ScriptDriver driver(nav, Rng::shared(), out, folder);
+    if (!startRecording()) return 2;
     nav.open(ScreenId::Title);
-    return driver.run(lines);
+    const int rc = driver.run(lines);
+    if (recorder) recorder->finish();
+    return rc;
 }
