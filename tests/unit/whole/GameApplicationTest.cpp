@@ -15,7 +15,7 @@ GameApplication* gameApp() {
         static int argc = 1;
         static char name[] = "unit_tests";
         static char* argv[] = {name, nullptr};
-        static GameApplication app(argc, argv);
+        new GameApplication(argc, argv);  // lives to the end; Qt's own statics go first
     }
     return dynamic_cast<GameApplication*>(QCoreApplication::instance());
 }
