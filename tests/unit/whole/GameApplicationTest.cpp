@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "TestApplication.h"
 
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
@@ -7,19 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-namespace {
-// The game's application object, made once for this test program.
-GameApplication* gameApp() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "unit_tests";
-        static char* argv[] = {name, nullptr};
-        new GameApplication(argc, argv);  // lives to the end; Qt's own statics go first
-    }
-    return dynamic_cast<GameApplication*>(QCoreApplication::instance());
-}
-}  // namespace
 
 TEST(GameApplication, EveryWindowCarriesTheGamesIcon) {
     if (!gameApp()) GTEST_SKIP() << "another test made the application object";

@@ -5,6 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Application.h"
+#include "TestApplication.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 
@@ -17,6 +18,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 
 #include <csignal>
@@ -25,16 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-GameApplication* gameApp() {
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "unit_tests";
-        static char* argv[] = {name, nullptr};
-        new GameApplication(argc, argv);  // lives to the end; Qt's own statics go first
-    }
-    return dynamic_cast<GameApplication*>(QCoreApplication::instance());
-}
 
 // Every action rolls, some ask, and each adds its rolls to the gold on disk.
 class DiceScreen : public Screen {
@@ -234,4 +226,31 @@ TEST(Recorder, AKilledSessionLeavesAScriptUpToItsLastAction) {
         return v;
     };
     EXPECT_EQ(values(a), values(b));
+}
+
+TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
+    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    QTemporaryDir dir;
+    writeSave(dir.path());
+    const QString recording = dir.filePath(QStringLiteral("window.kvs"));
+    Navigator nav(dir.path().toStdString(), diceFactory());
+    Player player;
+    player.answers = {false};
+    Dialogs::install(&player);
+    {
+        Recorder recorder(nav, Rng::shared(), *gameApp(), recording);
+        DiceScreen* screen = open(nav);
+        ASSERT_TRUE(screen && screen->windowHandle());
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->dice->geometry().center());
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Left);
+        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->result->geometry().center());
+        recorder.finish();
+    }
+    Dialogs::install(nullptr);
+    QStringList actions;
+    for (const QString& l : linesOf(recording))
+        if (l.startsWith(QLatin1String("click ")) || l.startsWith(QLatin1String("key ")) ||
+            l.startsWith(QLatin1String("answer ")))
+            actions << l;
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("answer no"), QStringLiteral("click dice"), QStringLiteral("key 37")}));
 }
