@@ -183,8 +183,7 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
         const bool front = nav_.front() == screen;
         const QString name = screenName(screen->id());
         const bool result = handled();
-        writeAction(front ? QStringLiteral("close")
-                          : QStringLiteral("# the frame of %1 was closed; a script closes only the front screen").arg(name));
+        writeAction(front ? QStringLiteral("close") : QStringLiteral("close ") + word(name));
         return result;
     }
     default: return deliver();

@@ -273,11 +273,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
     }
 
     if (cmd == u"close") {
-        // The window frame's close button on the front screen.
-        if (w.size() != 1) return usage("close");
-        Screen* front = nav_.front();
-        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
-        front->close();
+        // The window frame's close button, on the front screen or the
+        // visible screen named.
+        if (w.size() > 2) return usage("close [SCREEN]");
+        Screen* target = nav_.front();
+        if (w.size() == 2) {
+            target = nullptr;
+            for (Screen* s : nav_.visibleScreens())
+                if (screenName(s->id()) == w[1]) target = s;
+            if (!target) return {WrongScript, QStringLiteral("no visible screen %1").arg(w[1])};
+        }
+        if (!target) return {WrongScript, QStringLiteral("no screen is shown")};
+        target->close();
         return {};
     }
     if (cmd == u"shot") {

@@ -47,3 +47,13 @@ file(READ ${FOLDER}/played/session.kvs text)
 string(REPLACE "kvdata session.start.kv\n" "kvdata ../played/session.start.kv\npoke 23 778\n" text "${text}")
 file(WRITE ${FOLDER}/tampered/session.kvs "${text}")
 game(1 --dir ${FOLDER}/tampered --script ${FOLDER}/tampered/session.kvs)
+
+# A window closed behind the front one is recorded by its name.
+file(MAKE_DIRECTORY ${FOLDER}/behind ${FOLDER}/behind-replayed)
+game(0 --dir ${FOLDER}/behind --script ${HERE}/record_prepare.kvs)
+game(0 --dir ${FOLDER}/behind --script ${HERE}/record_behind.kvs --record ${FOLDER}/behind/session.kvs)
+file(STRINGS ${FOLDER}/behind/session.kvs recorded ENCODING UTF-8)
+if(NOT "close タイトル" IN_LIST recorded)
+  message(FATAL_ERROR "the close behind the version box was not recorded by name:\n${recorded}")
+endif()
+game(0 --dir ${FOLDER}/behind-replayed --script ${FOLDER}/behind/session.kvs)
