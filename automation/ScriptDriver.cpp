@@ -324,6 +324,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         if (!file.save(record, steady, error)) return {WrongScript, QString::fromStdString(error->message())};
         return {};
     }
+    if (cmd == u"open") {
+        // Puts the game on screen NAME as a hand-over to it would: every
+        // visible screen is discarded and NAME opens afresh, reading kv_data.
+        if (w.size() != 2) return usage("open SCREEN");
+        for (ScreenId id : kAllScreens) {
+            if (screenName(id) != w[1]) continue;
+            for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
+            nav_.open(id);
+            return {};
+        }
+        return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
+    }
     if (cmd == u"savefail") {
         if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("savefail on|off");
         SaveFile::simulateWriteFailure(w[1] == u"on");

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -111,13 +112,25 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
             return pix;
         }
     }
-    QPixmap pix(size * devicePixelRatio);
+    // A screen opened again draws the same pictures at the same sizes: each
+    // is drawn from its SVG once and then taken from the cache.
+    const QString key = QStringLiteral("picture:%1%2:%3x%4@%5")
+                            .arg(catalogue().root, name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix)) return pix;
+    pix = QPixmap(size * devicePixelRatio);
     pix.setDevicePixelRatio(devicePixelRatio);
     pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
-    else paintPlaceholder(p, size);
+    {
+        QPainter p(&pix);
+        p.setRenderHint(QPainter::Antialiasing);
+        if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
+        else paintPlaceholder(p, size);
+    }
+    QPixmapCache::insert(key, pix);
     return pix;
 }
 

@@ -8,11 +8,14 @@
 
 // town
 
-// character
+#include "screens/character/ItemScreen.h"
+#include "screens/character/SkillScreen.h"
+#include "screens/character/SpiritScreen.h"
+#include "screens/character/StatusScreen.h"
 
 // dungeon
 
-// battle
+#include "screens/battle/BattleScreen.h"
 
 #include "shell/PendingScreen.h"
 
@@ -26,11 +29,14 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
 
     // town
 
-    // character
+    case ScreenId::Status: return new StatusScreen(nav);
+    case ScreenId::Items: return new ItemScreen(nav);
+    case ScreenId::Skills: return new SkillScreen(nav);
+    case ScreenId::Spirit: return new SpiritScreen(nav);
 
     // dungeon
 
-    // battle
+    case ScreenId::Battle: return new BattleScreen(nav);
 
     default: return new PendingScreen(nav, id);
     }

@@ -1,0 +1,41 @@
+#pragma once
+// Number rules of the battle: Int is the floor, CLng and RoundHalfEven go to
+// the nearest integer with halves to the even neighbour, and every division
+// is exact before it is rounded. Fractions are kept as integer numerator and
+// denominator so that no floating-point error decides a half.
+#include <cstdint>
+#include <limits>
+
+namespace battle {
+
+// Int(num / den) for den > 0.
+inline std::int64_t floorDiv(std::int64_t num, std::int64_t den) {
+    std::int64_t q = num / den;
+    if ((num % den != 0) && (num < 0)) --q;
+    return q;
+}
+
+// CLng(num / den) for den > 0: nearest integer, halves to the even neighbour.
+inline std::int64_t roundHalfEven(std::int64_t num, std::int64_t den) {
+    const std::int64_t q = floorDiv(num, den);
+    const std::int64_t rest2 = 2 * (num - q * den);  // twice the remainder, 0 <= rest2 < 2 * den
+    if (rest2 > den) return q + 1;
+    if (rest2 < den) return q;
+    return (q % 2 == 0) ? q : q + 1;
+}
+
+// The battle's 16-bit fields stop at their limits instead of wrapping.
+inline std::int16_t clamp16(std::int64_t v) {
+    constexpr std::int64_t low = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(v < low ? low : v > high ? high : v);
+}
+
+// 32-bit results (damage, values written to the record) likewise.
+inline std::int32_t clamp32(std::int64_t v) {
+    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(v < low ? low : v > high ? high : v);
+}
+
+}  // namespace battle

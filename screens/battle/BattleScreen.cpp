@@ -1,0 +1,313 @@
+#include "screens/battle/BattleScreen.h"
+
+#include "platform/Picture.h"
+#include "platform/Rng.h"
+#include "screens/battle/BattleRules.h"
+#include "screens/battle/Skills.h"
+#include "screens/character/WeaponName.h"
+#include "shell/CharacterPanel.h"
+#include "shell/Navigator.h"
+#include "ui_BattleScreen.h"
+
+#include <QKeyEvent>
+
+namespace {
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+}  // namespace
+
+struct BattleScreen::Engine {
+    battle::BattleState state;
+    battle::Dice dice{[] { return Rng::shared().rnd(); }, [] { Rng::shared().reseedFromClock(); }};
+};
+
+BattleScreen::BattleScreen(Navigator& nav)
+    : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), engine_(std::make_unique<Engine>()) {
+    ui->setupUi(this);
+    finishDesign();
+    ui->持ち上げ枠->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    dragIcons_ = {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土};
+    commandIcons_ = {ui->剣,  ui->盾,  ui->パンチ, ui->キック, ui->フェイント, ui->火,     ui->水,
+                     ui->風,  ui->土,  ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得};
+    monsterPictures_ = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
+    slots_ = {ui->Image1, ui->Image2, ui->Image3};
+    targetButtons_ = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
+    persuadeButtons_ = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
+
+    for (Picture* icon : dragIcons_) connect(icon, &Picture::clicked, this, [this, icon] { pickUp(icon); });
+    for (int i = 0; i < 3; ++i) {
+        const int slot = i + 1;
+        connect(slots_[i], &Picture::dropped, this, [this, slot](Picture* source) { dropOnSlot(slot, source); });
+        connect(slots_[i], &Picture::clicked, this, [this, slot] {
+            if (held_) dropOnSlot(slot, held_);
+        });
+        connect(targetButtons_[i], &QPushButton::clicked, this, [this, slot] { attackSlot(slot); });
+        connect(persuadeButtons_[i], &QPushButton::clicked, this, [this, slot] { persuadeSlot(slot); });
+    }
+    connect(ui->普通攻撃, &Picture::clicked, this, &BattleScreen::plainAttack);
+    connect(ui->ためる, &Picture::clicked, this, &BattleScreen::charge);
+    connect(ui->アイテム, &Picture::clicked, this, &BattleScreen::openItemPanel);
+    connect(ui->逃げる, &Picture::clicked, this, &BattleScreen::escape);
+    connect(ui->説得, &Picture::clicked, this, &BattleScreen::openPersuasion);
+    connect(ui->ボタンキャンセル, &QPushButton::clicked, this, &BattleScreen::cancelChoice);
+    connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::skillAttackContinue);
+    connect(ui->全体攻撃, &QPushButton::clicked, this, &BattleScreen::attackAll);
+    connect(ui->防御へ, &QPushButton::clicked, this, &BattleScreen::monsterTurn);
+    connect(ui->防御終了, &QPushButton::clicked, this, &BattleScreen::turnEnd);
+    connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, &BattleScreen::victorySummary);
+    connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
+    connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
+    connect(ui->説得終了, &QPushButton::clicked, this, &BattleScreen::afterCapture);
+    connect(ui->アイテム終了, &QPushButton::clicked, this, &BattleScreen::itemEnd);
+    connect(ui->アイテムキャンセル, &QPushButton::clicked, this, &BattleScreen::closeItemPanel);
+    connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::activateSkill);
+    connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::gameOverEnd);
+    const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    for (int i = 0; i < 6; ++i) connect(potions[i], &Picture::clicked, this, [this, i] { usePotion(i); });
+}
+
+BattleScreen::~BattleScreen() = default;
+
+bool BattleScreen::opening() {
+    if (!loadRecord()) return false;
+    ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
+    ui->キャラクターパネル->fill(record);
+    auto& st = engine_->state;
+    const battle::Outcome o = battle::openBattle(st, record, engine_->dice);
+    for (int k = 1; k <= 3; ++k) {
+        Picture* shown = monsterPictures_[k - 1];
+        const battle::MonsterSlot& m = st.monster(k);
+        if (!m.alive) continue;
+        if (auto* holder = findChild<Picture*>(qs(battle::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
+        shown->setToolTip(QString::fromStdString(m.name));
+        shown->show();
+    }
+    ui->逃げる->setVisible(!battle::isBossFormation(st.formation));
+    present(o);
+    return true;
+}
+
+// ---- Widget work shared by the handlers ----------------------------------------
+
+void BattleScreen::clearMessages() {
+    for (QLabel* l : {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4}) l->clear();
+    for (Picture* s : slots_) s->copyArtworkFrom(*ui->Image4);
+    ui->ボタンスキル発動->hide();
+}
+
+void BattleScreen::disableCommands() {
+    putDown();
+    for (Picture* icon : commandIcons_) icon->setEnabled(false);
+}
+
+void BattleScreen::enableCommands() {
+    for (Picture* icon : commandIcons_) icon->setEnabled(true);
+}
+
+void BattleScreen::hideDeadMonsters() {
+    for (int k = 1; k <= 3; ++k)
+        if (!engine_->state.monster(k).alive) monsterPictures_[k - 1]->hide();
+}
+
+void BattleScreen::refreshNumbers() { ui->キャラクターパネル->refreshNumbers(record); }
+
+// Shows what a command left: its message lines, then exactly the widgets of
+// the phase it leads to.
+void BattleScreen::present(const battle::Outcome& o) {
+    clearMessages();
+    const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
+    for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(o.lines[i]));
+    // HP, MP and level as the record holds them; a dead hero keeps the 0 of
+    // his last turn on screen although the record already holds the 1 HP he
+    // wakes up with.
+    if (o.next != battle::Phase::Dead) refreshNumbers();
+    if (o.refreshOverbreak) ui->オーバーブレイク->setNum(engine_->state.overbreak);
+    hideDeadMonsters();
+    enterPhase(o.next);
+}
+
+void BattleScreen::enterPhase(battle::Phase phase) {
+    using battle::Phase;
+    const auto& st = engine_->state;
+    for (QPushButton* b : {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2,
+                           ui->逃げ成功, ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
+        b->hide();
+    for (int i = 0; i < 3; ++i) {
+        targetButtons_[i]->hide();
+        persuadeButtons_[i]->hide();
+    }
+    setItemPanelVisible(phase == Phase::ItemPanel);
+    ui->暗幕->setVisible(phase == Phase::Dead);
+    ui->ゲームオーバー->setVisible(phase == Phase::Dead);
+
+    switch (phase) {
+    case Phase::TargetChoice:
+    case Phase::PersuadeChoice: {
+        auto& buttons = phase == Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
+        for (int k = 1; k <= 3; ++k) {
+            if (!st.monster(k).alive) continue;
+            buttons[k - 1]->setText(QString::fromStdString(st.monster(k).name));
+            buttons[k - 1]->show();
+        }
+        ui->ボタンキャンセル->show();
+        break;
+    }
+    case Phase::ItemEmpty: ui->アイテム終了->show(); break;
+    case Phase::SkillAttack: break;  // スキル攻撃 below
+    case Phase::AllAttack: ui->全体攻撃->show(); break;
+    case Phase::MonsterTurn: ui->防御へ->show(); break;
+    case Phase::TurnEnd: ui->防御終了->show(); break;
+    case Phase::VictoryPending: ui->戦闘終了ボタン->show(); break;
+    case Phase::VictorySummary:
+        ui->戦闘終了ボタン->show();
+        ui->戦闘終了ボタン2->show();  // in front: the summary cannot be asked for twice
+        ui->戦闘終了ボタン2->raise();
+        break;
+    case Phase::Escaped: ui->逃げ成功->show(); break;
+    case Phase::Captured: ui->説得終了->show(); break;
+    case Phase::Dead: ui->終了->show(); break;
+    case Phase::Prompt:
+    case Phase::ItemPanel:
+    case Phase::Ending: break;
+    }
+    ui->スキル攻撃->setVisible(st.skillAttackShown);
+    if (battle::commandsEnabled(phase))
+        enableCommands();
+    else
+        disableCommands();
+}
+
+void BattleScreen::setItemPanelVisible(bool on) {
+    const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    const std::array<QLabel*, 6> counts{ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
+                                        ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
+    ui->アイテムシェイプ->setVisible(on);
+    ui->アイテムラベル->setVisible(on);
+    for (int i = 0; i < 6; ++i) {
+        if (on) counts[i]->setNum(record.vars[size_t(slot::PotionA + i)]);
+        potions[i]->setVisible(on);
+        counts[i]->setVisible(on);
+    }
+    ui->アイテムキャンセル->setVisible(on);
+}
+
+void BattleScreen::chooseTarget() { present(battle::plainAttack(engine_->state)); }
+
+void BattleScreen::closeItemPanel() { present(battle::closeItems(engine_->state)); }
+
+void BattleScreen::leaveBattle() {
+    if (!saveRecord()) return;  // the player stays; the button is still there
+    handOver(battle::leaveTo(record) == battle::Leave::Ending ? ScreenId::Ending : ScreenId::Fortress);
+}
+
+// ---- Handlers --------------------------------------------------------------------
+
+void BattleScreen::plainAttack() { chooseTarget(); }
+
+void BattleScreen::cancelChoice() { present(battle::cancelChoice(engine_->state)); }
+
+void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, engine_->dice)); }
+
+void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, engine_->dice)); }
+
+void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, engine_->dice)); }
+
+void BattleScreen::turnEnd() {
+    const battle::Outcome o = battle::endTurn(engine_->state, record);
+    // The defeat is on disk (stage 7, 1 HP) before the player reads of it.
+    deathSaved_ = !o.save || saveRecord();
+    present(o);
+}
+
+void BattleScreen::gameOverEnd() {
+    // A death whose save failed is written again before the title opens.
+    if (!deathSaved_ && !(deathSaved_ = saveRecord())) return;
+    handOver(ScreenId::Title);
+}
+
+void BattleScreen::victorySummary() {
+    battle::Outcome o = battle::victory(engine_->state, record, engine_->dice);
+    const bool saved = !o.save || saveRecord();
+    if (o.next == battle::Phase::Ending) {
+        if (saved) {
+            handOver(ScreenId::Ending);
+            return;
+        }
+        // The save failed: the summary stays, and 戦闘終了ボタン2 tries again.
+        o.next = battle::Phase::VictorySummary;
+    }
+    present(o);
+}
+
+void BattleScreen::escape() { present(battle::escape(engine_->state, record, engine_->dice)); }
+
+void BattleScreen::dropOnSlot(int slot, Picture* source) {
+    Picture* target = slots_[size_t(slot - 1)];
+    target->copyArtworkFrom(*source);
+    // The icon is told by the picture it shows; a picture that is none of
+    // the nine leaves the slot's code as it was.
+    const int code = battle::dropCodeForIcon(source->shownPicture().toStdString());
+    if (battle::dropOn(engine_->state, slot, code)) ui->ボタンスキル発動->show();
+}
+
+void BattleScreen::activateSkill() { present(battle::activateSkill(engine_->state, record)); }
+
+void BattleScreen::skillAttackContinue() { present(battle::skillAttack(engine_->state)); }
+
+void BattleScreen::charge() { present(battle::charge(engine_->state, record, engine_->dice)); }
+
+void BattleScreen::openPersuasion() { present(battle::persuadeChoice(engine_->state)); }
+
+void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, engine_->dice)); }
+
+void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)); }
+
+void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
+
+void BattleScreen::usePotion(int which) {
+    present(battle::usePotion(engine_->state, record, battle::Potion(which), engine_->dice));
+}
+
+void BattleScreen::itemEnd() { closeItemPanel(); }
+
+// ---- Click-to-place and keys ----------------------------------------------------------
+
+void BattleScreen::pickUp(Picture* icon) {
+    if (held_ == icon) {
+        putDown();
+        return;
+    }
+    held_ = icon;
+    ui->持ち上げ枠->setGeometry(icon->geometry().adjusted(-4, -4, 4, 4));
+    ui->持ち上げ枠->show();
+    ui->持ち上げ枠->raise();
+}
+
+void BattleScreen::putDown() {
+    held_ = nullptr;
+    ui->持ち上げ枠->hide();
+}
+
+QPushButton* BattleScreen::advanceButton() const {
+    // Front first: the later a button lies in the design, the nearer the front.
+    for (QPushButton* b : {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
+                           ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
+        if (b->isVisible()) return b;
+    return nullptr;
+}
+
+void BattleScreen::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // A held key does not race through the messages unread.
+        if (e->isAutoRepeat()) return;
+        if (QPushButton* b = advanceButton()) b->click();
+        return;
+    case Qt::Key_Escape:
+        putDown();
+        return;
+    default: Screen::keyPressEvent(e);
+    }
+}

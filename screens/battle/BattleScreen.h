@@ -1,0 +1,89 @@
+#pragma once
+// 戦闘: one fight against one to three monsters. The rules live in the
+// battle engine beside this file; this class shows its state and wires the
+// clicks, drops and keys to it.
+#include "shell/Screen.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class Picture;
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class BattleScreen;
+}
+namespace battle {
+enum class Phase;
+struct Outcome;
+}
+
+class BattleScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit BattleScreen(Navigator& nav);
+    ~BattleScreen() override;
+
+    bool opening() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Widget work shared by the handlers.
+    void clearMessages();
+    void disableCommands();
+    void enableCommands();
+    void chooseTarget();
+    void hideDeadMonsters();
+    void closeItemPanel();
+    void leaveBattle();
+    void present(const battle::Outcome& o);
+    void enterPhase(battle::Phase phase);
+    void setItemPanelVisible(bool on);
+    void refreshNumbers();
+
+    // Handlers.
+    void plainAttack();
+    void cancelChoice();
+    void attackSlot(int slot);
+    void attackAll();
+    void monsterTurn();
+    void turnEnd();
+    void gameOverEnd();
+    void victorySummary();
+    void escape();
+    void dropOnSlot(int slot, Picture* source);
+    void activateSkill();
+    void skillAttackContinue();
+    void charge();
+    void openPersuasion();
+    void persuadeSlot(int slot);
+    void afterCapture();
+    void openItemPanel();
+    void usePotion(int which);
+    void itemEnd();
+
+    // Click-to-place: a click on one of the nine icons picks it up, a click
+    // on a drop slot places it.
+    void pickUp(Picture* icon);
+    void putDown();
+
+    // The visible button of the common "次へ" place, front first.
+    QPushButton* advanceButton() const;
+
+    struct Engine;
+    std::unique_ptr<Ui::BattleScreen> ui;
+    std::unique_ptr<Engine> engine_;
+    std::array<Picture*, 9> dragIcons_{};
+    std::array<Picture*, 14> commandIcons_{};
+    std::array<Picture*, 3> monsterPictures_{};
+    std::array<Picture*, 3> slots_{};
+    std::array<QPushButton*, 3> targetButtons_{};
+    std::array<QPushButton*, 3> persuadeButtons_{};
+    Picture* held_ = nullptr;  // the icon picked up by a click
+    bool deathSaved_ = true;   // false while a defeat's save has failed
+};

@@ -1,0 +1,11 @@
+# The battle's rules (plain C++, tested in tests/unit/battle).
+list(APPEND KORVALIS_RULES_SOURCES
+  screens/battle/BattleRules.cpp
+  screens/battle/Dice.cpp
+  screens/battle/Roster.cpp
+  screens/battle/Skills.cpp
+)
+# The battle screen.
+list(APPEND KORVALIS_APP_SOURCES
+  screens/battle/BattleScreen.cpp screens/battle/BattleScreen.ui
+)

@@ -1,0 +1,81 @@
+#include "screens/character/ItemRules.h"
+
+#include "state/Saturating.h"
+#include "state/Slots.h"
+
+#include <array>
+#include <cmath>
+
+namespace items {
+namespace {
+
+struct EventItem {
+    int line;  // 1-based line of the list
+    int slot;
+    int32_t value;
+    const char* name;
+};
+
+// A slot that holds one of its values shows that value's item on its line.
+// Lines 1 to 4 come from the earlier scenarios.
+constexpr EventItem kEventItems[] = {
+    {1, slot::OldEventItem1, 2, "精霊の血判状"},
+    {1, slot::OldEventItem1, 7, "精霊の鍵"},
+    {1, slot::OldEventItem1, 13, "精霊の石版（水の紋）"},
+    {2, slot::OldEventItem2, 1, "人狩りの刀"},
+    {2, slot::OldEventItem2, 25, "精霊の石版（火の紋）"},
+    {3, slot::OldEventItem3, 1, "首狩りの鎌"},
+    {3, slot::OldEventItem3, 62, "精霊の石版（風の紋）"},
+    {4, slot::OldEventItem4, 29, "盗賊頭のペンダント"},
+    {4, slot::OldEventItem4, 31, "精霊の石版（土の紋）"},
+    {5, slot::BossFloor1Beaten, 10, "大蛇のうろこ"},
+    {6, slot::SwordsmanMedal, 55, "剣士の勲章"},
+    {7, slot::BossFloor3Beaten, 37, "換金所の鍵"},
+    {8, slot::FlameMagatama, 25, "焔のまがだま"},
+    {9, slot::FortressKey, 77, "要塞の鍵"},
+};
+
+// The fixed part of a small and a medium potion's amount; the roll adds 1..7.
+constexpr int kSmallBase = 6;
+constexpr int kMediumBase = 46;
+
+}  // namespace
+
+int countSlot(Potion p) { return slot::PotionA + int(p); }
+
+bool healsHp(Potion p) { return p == Potion::HpSmall || p == Potion::HpMedium || p == Potion::HpFull; }
+
+bool drink(SaveData& record, Potion p, const std::function<double()>& reseedAndDraw) {
+    int32_t& count = record.vars[size_t(countSlot(p))];
+    if (count <= 0) return false;
+    --count;
+    int32_t& current = record.vars[healsHp(p) ? slot::Hp : slot::Mp];
+    const int32_t maximum = record.vars[healsHp(p) ? slot::MaxHp : slot::MaxMp];
+    if (p == Potion::HpFull || p == Potion::MpFull) {
+        current = maximum;
+        return true;
+    }
+    const int64_t roll = int64_t(std::floor(reseedAndDraw() * 7 + 1));
+    const int64_t amount = roll + ((p == Potion::HpSmall || p == Potion::MpSmall) ? kSmallBase : kMediumBase);
+    // The sum is taken in 64 bits and added with a stop at the 32-bit limit,
+    // so a record near the limit never wraps around.
+    if (int64_t{current} + amount > maximum)
+        current = maximum;
+    else
+        current = saturatingAdd32(current, amount);
+    return true;
+}
+
+std::string eventItemList(const SaveData& record) {
+    std::array<std::string, kEventLines> lines;
+    for (const EventItem& item : kEventItems)
+        if (record.vars[size_t(item.slot)] == item.value) lines[size_t(item.line - 1)] = item.name;
+    std::string list;
+    for (int i = 0; i < kEventLines; ++i) {
+        if (i > 0) list += "\r\n";
+        list += lines[size_t(i)];
+    }
+    return list;
+}
+
+}  // namespace items

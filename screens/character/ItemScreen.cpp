@@ -1,0 +1,47 @@
+#include "screens/character/ItemScreen.h"
+
+#include "platform/Rng.h"
+#include "screens/character/ItemRules.h"
+#include "ui_ItemScreen.h"
+
+ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::make_unique<Ui::ItemScreen>()) {
+    ui->setupUi(this);
+    finishDesign();
+    const struct {
+        Picture* picture;
+        QLabel* count;
+        items::Potion potion;
+    } potions[] = {
+        {ui->Image1, ui->回復薬A, items::Potion::HpSmall}, {ui->Image2, ui->回復薬B, items::Potion::HpMedium},
+        {ui->Image3, ui->回復薬C, items::Potion::HpFull},  {ui->Image4, ui->魔法薬A, items::Potion::MpSmall},
+        {ui->Image5, ui->魔法薬B, items::Potion::MpMedium}, {ui->Image6, ui->魔法薬C, items::Potion::MpFull},
+    };
+    for (const auto& p : potions) {
+        connect(p.picture, &Picture::clicked, this, [this, count = p.count, potion = p.potion] {
+            const bool drunk = items::drink(record, potion, [] {
+                Rng::shared().reseedFromClock();
+                return Rng::shared().rnd();
+            });
+            if (!drunk) return;  // none left: nothing happens
+            count->setNum(record.vars[size_t(items::countSlot(potion))]);
+            ui->キャラクター->refreshNumbers(record);
+        });
+    }
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
+}
+
+ItemScreen::~ItemScreen() = default;
+
+bool ItemScreen::opening() {
+    if (!loadRecord()) return false;
+    ui->キャラクター->fill(record);
+    QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(items::countSlot(items::kPotions[i]))]);
+    ui->イベントアイテム->setText(QString::fromStdString(items::eventItemList(record)));
+    return true;
+}
+
+void ItemScreen::leave(ScreenId next) {
+    if (!saveRecord()) return;
+    handOver(next);
+}

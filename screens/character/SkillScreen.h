@@ -1,0 +1,22 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class SkillScreen;
+}
+
+class SkillScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit SkillScreen(Navigator& nav);
+    ~SkillScreen() override;
+
+    bool opening() override;
+
+private:
+    void leave(ScreenId next);
+
+    std::unique_ptr<Ui::SkillScreen> ui;
+};

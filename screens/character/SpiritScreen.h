@@ -1,0 +1,22 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class SpiritScreen;
+}
+
+class SpiritScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit SpiritScreen(Navigator& nav);
+    ~SpiritScreen() override;
+
+    bool opening() override;
+
+private:
+    void leave(ScreenId next);
+
+    std::unique_ptr<Ui::SpiritScreen> ui;
+};

@@ -1,0 +1,73 @@
+#include "screens/character/StatusScreen.h"
+
+#include "platform/Dialogs.h"
+#include "screens/character/StatusRules.h"
+#include "screens/character/WeaponName.h"
+#include "ui_StatusScreen.h"
+
+namespace {
+const QString kHowToRead = QStringLiteral("戦闘能力のアイコンをクリックすると") + QStringLiteral("アイコンの意味が表示されます。");
+
+QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
+}  // namespace
+
+StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(std::make_unique<Ui::StatusScreen>()) {
+    ui->setupUi(this);
+    finishDesign();
+    const struct {
+        Picture* icon;
+        const char* text;
+    } explanations[] = {
+        {ui->剣アイコン, "剣を使っての攻撃力です。"},     {ui->盾アイコン, "基本防御力です。"},
+        {ui->パンチアイコン, "体術・掌技の攻撃力です。"}, {ui->キックアイコン, "体術・蹴技の攻撃力です。"},
+        {ui->火属性アイコン, "火の精霊力です。"},         {ui->水属性アイコン, "水の精霊力です。"},
+        {ui->風属性アイコン, "風の精霊力です。"},         {ui->土属性アイコン, "土の精霊力です。"},
+    };
+    for (const auto& e : explanations) {
+        const QString text = QString::fromUtf8(e.text);
+        connect(e.icon, &Picture::clicked, this, [this, text] { Dialogs::current().ok(this, text); });
+    }
+    connect(ui->Image1, &Picture::clicked, this, [this] { leave(ScreenId::Skills); });
+    connect(ui->Image2, &Picture::clicked, this, [this] { leave(ScreenId::Spirit); });
+    connect(ui->アイテムアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Items); });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] {
+        switch (status::backFrom(record.vars[slot::Stage])) {
+        case status::Back::Town: leave(ScreenId::Town); break;
+        case status::Back::Fortress: leave(ScreenId::Fortress); break;
+        case status::Back::Title: leave(ScreenId::Title); break;
+        }
+    });
+}
+
+StatusScreen::~StatusScreen() = default;
+
+bool StatusScreen::opening() {
+    if (!loadRecord()) return false;
+    const auto& v = record.vars;
+    ui->キャラクター->fill(record);
+    ui->経験値現在->setNum(v[slot::Experience]);
+    ui->経験値最大->setNum(v[slot::NextLevelExperience]);
+    ui->お金表示->setText(QStringLiteral("ＧＯＬＤ：") + QString::number(v[slot::Gold]));
+    QLabel* const statistics[] = {ui->腕力, ui->知力, ui->敏捷値, ui->体力, ui->魔力,
+                                  ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
+    for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
+    ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
+    ui->武器攻撃力表示->setNum(v[slot::WeaponAttack]);
+    const status::Abilities a = status::abilitiesOf(record);
+    ui->剣->setText(QString::number(a.sword));
+    ui->盾->setText(QString::number(a.shield));
+    ui->パンチ->setText(QString::number(a.punch));
+    ui->キック->setText(QString::number(a.kick));
+    ui->火->setNum(v[slot::FireLevel]);
+    ui->水->setNum(v[slot::WaterLevel]);
+    ui->風->setNum(v[slot::WindLevel]);
+    ui->土->setNum(v[slot::EarthLevel]);
+    ui->メッセージ->setText(kHowToRead);
+    return true;
+}
+
+void StatusScreen::leave(ScreenId next) {
+    // The weapon tiers named at opening reach the file with this save.
+    if (!saveRecord()) return;
+    handOver(next);
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class StatusScreen;
+}
+
+class StatusScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit StatusScreen(Navigator& nav);
+    ~StatusScreen() override;
+
+    bool opening() override;
+
+private:
+    void leave(ScreenId next);
+
+    std::unique_ptr<Ui::StatusScreen> ui;
+};

@@ -1,0 +1,95 @@
+#include "screens/character/WeaponName.h"
+
+#include "state/Slots.h"
+
+#include <array>
+#include <span>
+
+namespace weapon {
+namespace {
+
+struct Row {
+    int statisticSlot;
+    std::span<const int> thresholds;
+    std::span<const std::string_view> words;
+};
+
+// 知力: the first word.
+constexpr int kThresholds1[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160, 200};
+constexpr std::string_view kWords1[] = {
+    "くすんで", "錆びにうもれた", "見えない", "暗闇の", "暗黒の", "漆黒の",     "大いなる闇に棲む",
+    "大空の",   "天空の",         "天使の",   "美しき", "神の宿りし", "大天使の", "意思をもつ",
+};
+// 魅力
+constexpr int kThresholds2[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160};
+constexpr std::string_view kWords2[] = {
+    "ありふれた",     "白刃の", "青白い", "輝く",     "血吸いの", "宝石のちりばめられた", "飾り立てられた",
+    "宝石細工の",     "光輝く", "神秘の", "神々しき", "邪悪なる", "大魔道の",
+};
+// 腕力
+constexpr int kThresholds3[] = {20, 25, 30, 35, 40, 45, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260};
+constexpr std::string_view kWords3[] = {
+    "刃こぼれの", "護身用の",   "愛用の",   "豪華な",   "剣士の",   "騎士の",   "魔法剣士の", "魔道の",   "殺戮者の",
+    "暗殺者の",   "狂戦士の",   "邪悪なる", "勇者の",   "悪魔殺しの", "竜殺しの", "邪神殺しの", "神殺しの",
+};
+// 敏捷値: the kind of blade.
+constexpr int kThresholds4[] = {20, 25, 30, 35, 40, 60, 90, 120, 150};
+constexpr std::string_view kWords4[] = {
+    "短剣", "小剣", "長剣", "刀", "両刃の剣", "大剣", "殺人剣", "魔法剣", "神剣", "大精霊の剣",
+};
+// 精神力: the grade, written in parentheses.
+constexpr int kThresholds5[] = {20, 30, 40, 50, 80, 120, 160};
+constexpr std::string_view kWords5[] = {"粗末", "普通", "補強", "頑丈", "完全", "魔法", "精霊", "神器"};
+
+// Each list has one word more than its row has thresholds: tier 0 is the
+// word of a statistic that exceeds none of them.
+static_assert(std::size(kWords1) == std::size(kThresholds1) + 1);
+static_assert(std::size(kWords2) == std::size(kThresholds2) + 1);
+static_assert(std::size(kWords3) == std::size(kThresholds3) + 1);
+static_assert(std::size(kWords4) == std::size(kThresholds4) + 1);
+static_assert(std::size(kWords5) == std::size(kThresholds5) + 1);
+
+const std::array<Row, kWordCount> kRows = {{
+    {slot::Intelligence, kThresholds1, kWords1},
+    {slot::Charm, kThresholds2, kWords2},
+    {slot::Strength, kThresholds3, kWords3},
+    {slot::Agility, kThresholds4, kWords4},
+    {slot::Mind, kThresholds5, kWords5},
+}};
+
+}  // namespace
+
+int tierFor(int word, int32_t statistic, int32_t stored) {
+    int tier = stored;
+    const auto& thresholds = kRows.at(word).thresholds;
+    for (size_t n = 0; n < thresholds.size(); ++n)
+        if (statistic > thresholds[n]) tier = int(n) + 1;
+    return tier;
+}
+
+std::string_view wordAt(int word, int32_t tier) {
+    const auto& words = kRows.at(word).words;
+    if (tier < 0 || size_t(tier) >= words.size()) return {};
+    return words[size_t(tier)];
+}
+
+std::string nameOf(const int32_t (&tiers)[kWordCount]) {
+    std::string name;
+    for (int w = 0; w < kWordCount - 1; ++w) name += wordAt(w, tiers[w]);
+    name += '(';
+    name += wordAt(kWordCount - 1, tiers[kWordCount - 1]);
+    name += ')';
+    return name;
+}
+
+std::string nameWeapon(SaveData& record) {
+    int32_t tiers[kWordCount];
+    for (int w = 0; w < kWordCount; ++w) {
+        int32_t& stored = record.vars[size_t(slot::WeaponWordFirst + w)];
+        stored = tierFor(w, record.vars[size_t(kRows[size_t(w)].statisticSlot)], stored);
+        tiers[w] = stored;
+    }
+    return nameOf(tiers);
+}
+
+}  // namespace weapon

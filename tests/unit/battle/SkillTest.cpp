@@ -1,0 +1,252 @@
+#include "screens/battle/Skills.h"
+#include "tests/unit/battle/BattleFixture.h"
+
+#include <set>
+
+using namespace battle;
+using namespace battle::testing;
+
+namespace {
+using namespace battle::drop;
+
+BattleState dropped(int a, int b, int c) {
+    BattleState s = battleWith(1);
+    dropOn(s, 1, a);
+    dropOn(s, 2, b);
+    dropOn(s, 3, c);
+    return s;
+}
+}  // namespace
+
+TEST(SkillTable, CombinationsAreUniqueAndMarkersMatchTheRecord) {
+    std::set<std::array<int, 3>> combos;
+    const std::array<int, 17> markers = {1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
+    int marked = 0;
+    for (const Skill& s : skillTable()) {
+        EXPECT_TRUE(combos.insert(s.codes).second) << s.name;
+        if (s.markerSlot == 0) continue;
+        EXPECT_EQ(s.markerSlot, slot::SkillFirst + marked) << s.name;
+        EXPECT_EQ(s.markerValue, markers[marked]) << s.name;
+        ++marked;
+    }
+    EXPECT_EQ(marked, 17);
+    EXPECT_EQ(skillTable()[16].name, "ドラゴンウィング");
+}
+
+TEST(SkillActivation, ReleasesByCombinationAndMp) {
+    const struct {
+        std::array<int, 3> codes;
+        int mp;
+        const char* released;  // nullptr: nothing
+        int mpAfter;
+        Phase next;
+    } cases[] = {
+        {{Feint, Shield, Sword}, 3, "剣技・霞", 0, Phase::SkillAttack},
+        {{Feint, Shield, Sword}, 2, nullptr, 2, Phase::MonsterTurn},
+        {{Sword, Shield, Feint}, 50, nullptr, 50, Phase::MonsterTurn},   // another order is another combination
+        {{Sword, Sword, Sword}, 10, "みだれ斬り", 0, Phase::SkillAttack},
+        {{Fire, Fire, Fire}, 60, "フレイムバースト", 0, Phase::AllAttack},
+        {{Earth, Earth, Earth}, 59, nullptr, 59, Phase::MonsterTurn},
+        {{Shield, Feint, Sword}, 80, "ドラゴンファング", 3, Phase::SkillAttack},
+        {{Shield, Shield, Shield}, 200, nullptr, 200, Phase::MonsterTurn},  // not unlocked
+    };
+    for (const auto& c : cases) {
+        SaveData save = hero();
+        save.vars[slot::Mp] = c.mp;
+        BattleState b = dropped(c.codes[0], c.codes[1], c.codes[2]);
+        const Outcome o = activateSkill(b, save);
+        EXPECT_EQ(save.vars[slot::Mp], c.mpAfter);
+        EXPECT_EQ(o.next, c.next);
+        EXPECT_EQ(b.dropFilled, (std::array<bool, 3>{}));
+        if (c.released) {
+            EXPECT_TRUE(b.skillFlag);
+            EXPECT_NE(o.lines[0].find(c.released), std::string::npos) << o.lines[0];
+            EXPECT_TRUE(o.refreshMp);
+        } else {
+            EXPECT_FALSE(b.skillFlag);
+            EXPECT_EQ(o.lines[0], "アレンは何もできなかった。");
+            EXPECT_FALSE(b.skillAttackShown);
+        }
+    }
+}
+
+TEST(SkillActivation, RowTwentyNeedsTheUnlock) {
+    SaveData save = hero();
+    save.vars[slot::Mp] = 88;
+    save.vars[slot::DimensionGravity] = 87;
+    BattleState b = dropped(Shield, Shield, Shield);
+    EXPECT_EQ(activateSkill(b, save).lines[0], "アレンは何もできなかった。");
+    save.vars[slot::DimensionGravity] = 88;
+    for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) save.vars[i] = i;  // 18 + 19 + 20 + 21
+    b = dropped(Shield, Shield, Shield);
+    const Outcome o = activateSkill(b, save);
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、ディメンショングラビティを放った！", "", "", ""}));
+    EXPECT_EQ(o.next, Phase::AllAttack);
+    EXPECT_EQ(b.skillPower, 156);
+    EXPECT_EQ(b.attackElement, "無");
+    EXPECT_EQ(save.vars[slot::Mp], 0);
+}
+
+TEST(SkillActivation, FirstReleaseSetsTheMarkerAndTellsOfIt) {
+    SaveData save = hero();
+    save.vars[slot::Mp] = 40;
+    BattleState b = dropped(Sword, Sword, Sword);
+    Outcome o = activateSkill(b, save);
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。", "アレンは、みだれ斬りを試してみた！", "", ""}));
+    EXPECT_EQ(save.vars[55], 1);
+    EXPECT_EQ(b.skillPower, 10);  // the first release is a full release
+    b = dropped(Sword, Sword, Sword);
+    o = activateSkill(b, save);
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを放った！", "", "", ""}));
+
+    save.vars[56] = 1;  // a wrong value is not learned
+    b = dropped(Punch, Punch, Punch);
+    o = activateSkill(b, save);
+    EXPECT_EQ(o.lines[0], "アレンは、みだれ打ちを会得した。");
+    EXPECT_EQ(save.vars[56], 52);
+    EXPECT_EQ(b.attackElement, "体");
+}
+
+TEST(SkillPower, ExactFractionsRoundedAsTheTableSays) {
+    SaveData save = hero();
+    save.vars[slot::Concentration] = 10;
+    save.vars[slot::Strength] = 20;
+    save.vars[slot::Insight] = 10;  // P = 26.67
+    save.vars[slot::Agility] = 14;  // K = 20.67
+    save.vars[slot::WeaponAttack] = 7;  // S = 33.67
+    save.vars[slot::MagicPower] = 30;
+    save.vars[slot::FireLevel] = 4;
+    save.vars[slot::WaterLevel] = 5;
+    save.vars[slot::WindLevel] = 6;
+    save.vars[slot::EarthLevel] = 7;
+    const std::array<std::int64_t, 20> powers = {
+        5,  10,                   // 霞, みだれ斬り
+        9,  7,                    // P/3 = 8.89, K/3 = 6.89
+        13, 10,                   // P/2 = 13.33, K/2 = 10.33
+        38, 40, 42, 44,           // 魔力 + 2 × element
+        34, 50, 60, 67,           // S, S×1.5 = 50.5, S×1.8 = 60.6, S×2 = 67.33
+        8,  10, 12, 14,           // 2 × element
+        14,                       // Int(12 × 1.2)
+        44,                       // 2 × 22
+    };
+    for (const Skill& s : skillTable()) EXPECT_EQ(skillPowerOf(s, save), powers[s.row - 1]) << s.name;
+
+    // Halves go to the even neighbour: P = 27 exactly gives P/2 = 13.5 -> 14, K/2 = 12.5 -> 12.
+    save.vars[slot::Concentration] = 3;
+    save.vars[slot::Insight] = 0;
+    save.vars[slot::Strength] = 26;
+    save.vars[slot::Agility] = 24;
+    EXPECT_EQ(skillPowerOf(skillTable()[4], save), 14);
+    EXPECT_EQ(skillPowerOf(skillTable()[5], save), 12);
+}
+
+TEST(SkillActivation, SpiritSongHealsAtOnceAndItsPowerStaysPending) {
+    SaveData save = hero();
+    save.vars[slot::Mp] = 20;
+    save.vars[slot::Hp] = 100;  // at full HP
+    save.vars[slot::EarthLevel] = 13;
+    save.vars[slot::WaterLevel] = 12;  // Int(25 × 1.2) = 30
+    BattleState b = dropped(Earth, Water, Shield);
+    Outcome o = activateSkill(b, save);
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
+    EXPECT_EQ(save.vars[slot::Hp], 100);
+    EXPECT_EQ(save.vars[slot::Mp], 5);
+    EXPECT_TRUE(o.refreshHp);
+    EXPECT_EQ(o.next, Phase::MonsterTurn);
+
+    // The monster turn does not use it up: the next plain attack carries 30 with "無".
+    QueuedDice q;
+    q.face(1, 6).face(2, 6).face(1, 6).face(2, 6).face(1, 6).face(2, 6);
+    monsterTurn(b, save, q.dice());
+    EXPECT_EQ(b.skillPower, 30);
+    EXPECT_EQ(b.attackElement, "無");
+    q.face(2, 6);
+    save.vars[slot::SwordValue] = 40;
+    o = attackOne(b, save, 1, q.dice());
+    EXPECT_EQ(o.lines[1], "大ネズミに12ダメージを与えた");  // 2 + 40 + 30 - 60
+}
+
+TEST(SkillActivation, ACancelledTargetKeepsTheSkillAndItsMp) {
+    SaveData save = hero();
+    save.vars[slot::Mp] = 20;
+    BattleState b = dropped(Fire, Fire, Punch);
+    save.vars[slot::MagicPower] = 10;
+    activateSkill(b, save);
+    EXPECT_TRUE(b.skillAttackShown);
+    Outcome o = skillAttack(b);
+    EXPECT_EQ(o.next, Phase::TargetChoice);
+    EXPECT_EQ(b.dropCode, (std::array<int, 3>{}));
+    o = cancelChoice(b);
+    EXPECT_EQ(o.lines[0], "どうしますか？");
+    EXPECT_EQ(o.next, Phase::Prompt);
+    EXPECT_EQ(save.vars[slot::Mp], 0);
+    EXPECT_EQ(b.skillPower, 10);
+    EXPECT_EQ(b.attackElement, "火");
+    EXPECT_TRUE(b.skillAttackShown);
+
+    // Nothing new released while that skill waits: no message, its button is still the way on.
+    dropOn(b, 1, Sword);
+    dropOn(b, 2, Punch);
+    dropOn(b, 3, Kick);
+    o = activateSkill(b, save);
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{}));
+    EXPECT_EQ(o.next, Phase::SkillAttack);
+    EXPECT_EQ(b.skillPower, 10);
+}
+
+TEST(Drops, SlotsByPositionRedropsAndFlagsThatSurviveACharge) {
+    BattleState b = battleWith(1);
+    EXPECT_FALSE(dropOn(b, 1, Feint));
+    EXPECT_FALSE(dropOn(b, 1, Sword));  // the last drop decides
+    EXPECT_FALSE(dropOn(b, 3, Shield));
+    EXPECT_EQ(b.dropCode, (std::array<int, 3>{Sword, 0, Shield}));
+
+    QueuedDice q;
+    q.face(1, 6).face(1, 10);
+    SaveData save = hero();
+    charge(b, save, q.dice());
+    EXPECT_EQ(b.dropFilled, (std::array<bool, 3>{true, false, true}));
+    EXPECT_TRUE(dropOn(b, 2, Sword));
+    EXPECT_TRUE(dropOn(b, 2, Sword));  // stays ready
+    EXPECT_TRUE(dropOn(b, 2, 0));      // an unknown icon fills but keeps the code
+    EXPECT_EQ(b.dropCode, (std::array<int, 3>{Sword, Sword, Shield}));
+    EXPECT_FALSE(dropOn(b, 4, Sword));
+}
+
+TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
+    QueuedDice q;
+    q.face(3, 6).face(10, 10);
+    SaveData save = hero();
+    save.vars[slot::Mind] = 7;
+    save.vars[slot::Concentration] = 7;  // 14 / 5 -> 2
+    save.vars[slot::Mp] = 45;            // of 50
+    BattleState b = battleWith(1);
+    const Outcome o = charge(b, save, q.dice());
+    EXPECT_EQ(q.log, "rdd");
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した", "アレンのＭＰは10回復した", "", ""}));
+    EXPECT_EQ(b.overbreak, 5);
+    EXPECT_EQ(save.vars[slot::Mp], 50);
+    EXPECT_TRUE(o.refreshMp && o.refreshOverbreak);
+    EXPECT_EQ(o.next, Phase::MonsterTurn);
+
+    // Repeated charges past 32,767 stay at 32,767 and the attack still adds it whole.
+    save.vars[slot::SpiritMind] = 5000;
+    for (int i = 0; i < 10; ++i) {
+        q.face(6, 6).face(1, 10);
+        charge(b, save, q.dice());
+        EXPECT_GT(b.overbreak, 0);
+    }
+    EXPECT_EQ(b.overbreak, 32767);
+    q.face(6, 6);
+    save.vars[slot::SwordValue] = 0;
+    const Outcome hit = attackOne(b, save, 1, q.dice());
+    EXPECT_EQ(hit.lines[1], "大ネズミに32769ダメージを与えた");
+    EXPECT_FALSE(b.monster(1).alive);
+    EXPECT_EQ(b.monster(1).hp, -32719);
+}
+
+TEST(Drops, IconsByObjectName) {
+    const std::array<const char*, 9> icons = {"剣", "盾", "パンチ", "キック", "フェイント", "火", "水", "風", "土"};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(dropCodeForIcon(icons[i]), i + 1) << icons[i];
+    for (const char* other : {"普通攻撃", "ためる", "Image1", ""}) EXPECT_EQ(dropCodeForIcon(other), 0) << other;
+}

@@ -1,0 +1,140 @@
+#include "tests/unit/battle/BattleFixture.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace battle;
+using namespace battle::testing;
+
+TEST(MonsterTurn, EachMonsterReseedsRollsThenTriesToHit) {
+    QueuedDice q;
+    // rat 1: roll 3 (face 4 of 0..5), hit; rat 2: roll 0, evaded; rat 3: roll 5, hit.
+    q.face(4, 6).face(2, 6).face(1, 6).face(1, 6).face(6, 6).face(6, 6);
+    SaveData save = hero();  // 盾 40, no spirit
+    BattleState b = battleWith(1);
+    b.skillFlag = true;
+    const Outcome o = monsterTurn(b, save, q.dice());
+    EXPECT_EQ(q.log, "rddrddrdd");
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
+                                                   "大ネズミの噛みつきで、25のダメージ。", ""}));
+    EXPECT_EQ(save.vars[slot::Hp], 80 - 23 - 25);
+    EXPECT_FALSE(b.skillFlag);
+    EXPECT_TRUE(o.refreshHp);
+    EXPECT_EQ(o.next, Phase::TurnEnd);
+}
+
+TEST(MonsterTurn, AWellDefendedHeroTakesTheBareRoll) {
+    SaveData save = hero();
+    save.vars[slot::ShieldValue] = 150;
+    save.vars[slot::SpiritDefence] = 50;
+    for (int roll = 0; roll <= 5; ++roll) {
+        QueuedDice q;
+        q.face(roll + 1, 6).face(2, 6);
+        BattleState b = battleWith(20);  // シーサーペント, attack 150
+        save.vars[slot::Hp] = 50;
+        monsterTurn(b, save, q.dice());
+        EXPECT_EQ(save.vars[slot::Hp], 50 - roll);
+    }
+}
+
+TEST(MonsterTurn, OnlyTheLivingStrikeAndTheirLinesArePacked) {
+    QueuedDice q;
+    q.face(1, 6).face(3, 6);
+    SaveData save = hero();
+    BattleState b = battleWith(7);  // three 水トカゲ
+    b.monster(1).alive = false;
+    b.monster(2).alive = false;
+    const Outcome o = monsterTurn(b, save, q.dice());
+    EXPECT_EQ(o.lines[0], "水トカゲの噛みつきで、35のダメージ。");
+    EXPECT_EQ(o.lines[1], "");
+    EXPECT_EQ(q.log, "rdd");
+}
+
+TEST(MonsterTurn, EveryMonsterStrikesAndHpIsFlooredAtTheEnd) {
+    QueuedDice q;
+    for (int i = 0; i < 3; ++i) q.face(1, 6).face(6, 6);
+    SaveData save = hero();
+    save.vars[slot::Hp] = 10;
+    BattleState b = battleWith(16);  // three リザードマン, 70 each through 盾 40
+    const Outcome o = monsterTurn(b, save, q.dice());
+    EXPECT_FALSE(o.lines[2].empty());
+    EXPECT_EQ(save.vars[slot::Hp], 0);
+
+    save.vars[slot::Hp] = std::numeric_limits<std::int32_t>::min() + 5;  // a damaged record does not wrap
+    for (int i = 0; i < 3; ++i) q.face(1, 6).face(6, 6);
+    monsterTurn(b, save, q.dice());
+    EXPECT_EQ(save.vars[slot::Hp], 0);
+}
+
+TEST(TurnEnd, BackToThePromptOrDeathWithStageSevenAndOneHp) {
+    SaveData save = hero();
+    BattleState b = battleWith(1);
+    save.vars[slot::Hp] = 1;
+    Outcome o = endTurn(b, save);
+    EXPECT_EQ(o.lines[0], "どうしますか？");
+    EXPECT_EQ(o.next, Phase::Prompt);
+    EXPECT_TRUE(commandsEnabled(o.next));
+    EXPECT_FALSE(o.save);
+
+    save.vars[slot::Hp] = 0;
+    save.vars[slot::EtherB] = 2;
+    save.vars[slot::Mp] = 3;
+    save.vars[slot::PendingBoss] = 10;
+    b.battleGold = 50;
+    o = endTurn(b, save);
+    EXPECT_EQ(o.lines[0], "アレンはこの世を去りました・・・");
+    EXPECT_EQ(o.next, Phase::Dead);
+    EXPECT_FALSE(commandsEnabled(o.next));
+    EXPECT_TRUE(o.save);
+    EXPECT_EQ(save.vars[slot::Stage], stage::InTown);
+    EXPECT_EQ(save.vars[slot::Hp], 1);
+    // Nothing else is paid or given back; the boss stays pending.
+    EXPECT_EQ(save.vars[slot::Gold], 0);
+    EXPECT_EQ(save.vars[slot::EtherB], 2);
+    EXPECT_EQ(save.vars[slot::Mp], 3);
+    EXPECT_EQ(save.vars[slot::PendingBoss], 10);
+}
+
+TEST(Escape, OddsByAgility) {
+    const struct {
+        std::int64_t agility;
+        int n;
+    } cases[] = {{-3, 10}, {12, 10}, {19, 10}, {20, 8},  {29, 8},  {30, 6},
+                 {39, 6},  {40, 4},  {49, 4},  {50, 2},  {4294967294LL, 2}};
+    for (const auto& c : cases) EXPECT_EQ(escapeDie(c.agility), c.n) << c.agility;
+
+    SaveData save = hero();
+    save.vars[slot::Agility] = 45;
+    save.vars[slot::SpiritAgility] = 5;  // 50: one in two
+    BattleState b = battleWith(1);
+    QueuedDice q;
+    q.values = {0.49};
+    Outcome o = escape(b, save, q.dice());
+    EXPECT_EQ(o.lines[0], "アレンは逃げ出した！");
+    EXPECT_EQ(o.next, Phase::Escaped);
+    q.values = {0.5};
+    o = escape(b, save, q.dice());
+    EXPECT_EQ(o.lines[0], "逃げられなかった・・・");
+    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    save.vars[slot::Agility] = 12;
+    save.vars[slot::SpiritAgility] = 0;  // one in ten
+    q.values = {0.11};
+    EXPECT_EQ(escape(b, save, q.dice()).next, Phase::MonsterTurn);
+    q.values = {0.09};
+    EXPECT_EQ(escape(b, save, q.dice()).next, Phase::Escaped);
+    EXPECT_EQ(q.log, "dddd");
+}
+
+TEST(Dice, FacesAndValuesOutsideTheRange) {
+    const struct {
+        double value;
+        int n, face;
+    } cases[] = {{0.0, 6, 1}, {0.1666, 6, 1}, {0.1667, 6, 2}, {0.999999, 6, 6}, {0.95, 19, 19},
+                 {1.0, 6, 6}, {7.5, 10, 10},  {-0.2, 6, 1},   {std::nan(""), 6, 1}};
+    for (const auto& c : cases) {
+        const Dice d{[v = c.value] { return v; }, nullptr};
+        EXPECT_EQ(d.die(c.n), c.face) << c.value << " on " << c.n;
+        EXPECT_EQ(d.zeroBased(c.n), c.face - 1) << c.value << " on " << c.n;
+    }
+    EXPECT_NO_THROW((Dice{[] { return 0.5; }, nullptr}.reseedNow()));  // no reseed given: nothing happens
+}

@@ -1,0 +1,113 @@
+// The character screens show every text whole: with long names and large
+// numbers no label is cut off.
+#include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+QApplication* app() {
+    static int argc = 1;
+    static char name[] = "layout_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QApplication instance(argc, argv);
+        fonts::install();
+    }
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// A seasoned hero with every number as long as a real game makes it.
+SaveData seasonedHero() {
+    SaveData r;
+    r.heroName = HeroName::fromText("ジークフリード");
+    auto& v = r.vars;
+    v[slot::Portrait] = 5;
+    v[slot::Gender] = 0;
+    for (int s = slot::Strength; s <= slot::Charm; ++s) v[size_t(s)] = 999;
+    // The longest weapon name: 大いなる闇に棲む 宝石のちりばめられた 魔法剣士の 大精霊の剣 (神器)
+    v[slot::Intelligence] = 55;
+    v[slot::Charm] = 45;
+    v[slot::Strength] = 50;
+    v[slot::Level] = 25;
+    v[slot::Experience] = 9999999;
+    v[slot::NextLevelExperience] = 9999999;
+    for (int s = slot::FireLevel; s <= slot::EarthLevel; ++s) v[size_t(s)] = 99999;
+    v[slot::WeaponAttack] = 99999;
+    v[slot::Gold] = 2147483647;
+    v[slot::Hp] = v[slot::MaxHp] = v[slot::Mp] = v[slot::MaxMp] = 9999;
+    v[slot::Stage] = 7;
+    for (int s = slot::PotionA; s <= slot::EtherC; ++s) v[size_t(s)] = 99999;
+    v[slot::SpiritKind] = 8;
+    v[slot::SpiritPlace] = 3;  // 堕落した魔術師
+    for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s) v[size_t(s)] = 9999999;
+    const int32_t learned[] = {1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
+    for (int i = 0; i < 17; ++i) v[size_t(slot::SkillFirst + i)] = learned[i];
+    const int32_t items[] = {13, 25, 62, 31};
+    for (int i = 0; i < 4; ++i) v[size_t(slot::OldEventItem1 + i)] = items[i];
+    v[slot::BossFloor1Beaten] = 10;
+    v[slot::SwordsmanMedal] = 55;
+    v[slot::BossFloor3Beaten] = 37;
+    v[slot::FlameMagatama] = 25;
+    v[slot::FortressKey] = 77;
+    return r;
+}
+
+// What of the label's text does not fit its box ("" when all of it does).
+QString cutOff(const QLabel* label) {
+    const QRect box = label->contentsRect();
+    if (label->wordWrap()) {
+        const int needed = label->heightForWidth(label->width());
+        return needed > label->height() ? QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height())
+                                        : QString();
+    }
+    const QFontMetrics fm(label->font());
+    QStringList lines = label->text().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const int width = fm.horizontalAdvance(line) + 2 * label->margin() + label->indent();
+        if (width > box.width()) return QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(box.width());
+    }
+    const int height = int(lines.size()) * fm.lineSpacing();
+    if (height > box.height() + fm.leading() + 1)
+        return QStringLiteral("%1 lines need %2 px, have %3").arg(lines.size()).arg(height).arg(box.height());
+    return {};
+}
+
+}  // namespace
+
+TEST(CharacterLayout, NoTextIsCutOff) {
+    ASSERT_TRUE(app()) << "another test made a GUI application without widgets";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaveData record = seasonedHero();
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
+                    .save(record, [](int low, int) { return low; }, error));
+
+    Navigator nav(dir.path().toStdString(), createScreen);
+    for (ScreenId id : {ScreenId::Status, ScreenId::Items, ScreenId::Skills, ScreenId::Spirit}) {
+        nav.open(id);
+        Screen* screen = nav.front();
+        ASSERT_TRUE(screen && screen->id() == id) << screenName(id).toStdString();
+        int checked = 0;
+        for (const QLabel* label : screen->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
+            ++checked;
+            const QString cut = cutOff(label);
+            EXPECT_TRUE(cut.isEmpty()) << screenName(id).toStdString() << " " << label->objectName().toStdString()
+                                       << ": " << cut.toStdString();
+        }
+        EXPECT_GT(checked, 10) << screenName(id).toStdString();
+        nav.discard(screen);
+    }
+}
