@@ -2,7 +2,7 @@
 // Every slot of the save record, named once. The index is the line of
 // kv_data (0-based) that carries the value; other scenarios of the series
 // read and write the same indices.
-#include <iterator>
+#include <array>
 
 namespace slot {
 
@@ -81,8 +81,8 @@ inline constexpr int BossFloor3Beaten = 37;   // slot 75: ペンギンさん bea
 inline constexpr int FlameMagatama = 25;      // slot 76: 焔のまがだま
 inline constexpr int FortressKey = 77;        // slot 77: 要塞の鍵
 // Slots 55..71: each skill's own value once it is mastered.
-inline constexpr int SkillMastered[] = {1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
-static_assert(std::size(SkillMastered) == SkillLast - SkillFirst + 1);
+inline constexpr std::array<int, SkillLast - SkillFirst + 1> SkillMastered = {1, 52, 66, 40, 21, 23, 12, 9, 78,
+                                                                         32, 19, 70, 33, 26, 15, 81, 3};
 }  // namespace flag
 
 // What each slot holds, as a reader of kv_data needs to know it. Rows run
