@@ -41,7 +41,6 @@ Recorder::Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString
     }
     writeLine(QStringLiteral("# A session of KORVALIS シナリオ３, recorded by korvalis --record."));
     writeLine(QStringLiteral("# Replay it with: korvalis --dir EMPTY_FOLDER --script ") + QFileInfo(path).fileName());
-    writeLine(copyOfSaveFile(startCopyPath(path)));
     Dialogs::install(this);
     rng_.setObserver([this](double r) {
         if (!finished_) pending_.rolls.push_back(r);
@@ -59,6 +58,12 @@ QString Recorder::copyOfSaveFile(const QString& to) const {
     return QStringLiteral("kvdata ") + word(QFileInfo(to).fileName());
 }
 
+void Recorder::writeStart() {
+    if (started_) return;
+    started_ = true;
+    writeLine(copyOfSaveFile(startCopyPath(path_)));
+}
+
 void Recorder::writeLine(const QString& line) {
     if (!file_.isOpen()) return;
     file_.write((line + u'\n').toUtf8());
@@ -68,7 +73,7 @@ void Recorder::writeLine(const QString& line) {
 void Recorder::writeAction(const QString& action) {
     if (!pending_.rolls.empty()) {
         QString line = QStringLiteral("rolls");
-        for (double r : pending_.rolls) line += u' ' + QString::number(r, 'g', 17);
+        for (double r : pending_.rolls) line += u' ' + QString::number(r, 'g', QLocale::FloatingPointShortest);  // reads back exactly
         writeLine(line);
     }
     for (bool yes : pending_.answers) writeLine(yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
@@ -81,6 +86,24 @@ void Recorder::flushKey() {
     const int code = *heldKey_;
     heldKey_.reset();
     writeAction(QStringLiteral("key %1").arg(code));
+}
+
+void Recorder::scriptSetUp(const QStringList& words) {
+    if (finished_ || words.isEmpty()) return;
+    const QString& command = words[0];
+    if (command == u"kvdata" || command == u"nofile") {
+        // Before the first action the starting copy takes the file in.
+        if (!started_) return;
+        flushKey();
+        const QString copy = withoutScriptSuffix(path_) + QStringLiteral(".%1.kv").arg(++copies_);
+        writeAction(copyOfSaveFile(copy));
+        return;
+    }
+    writeStart();
+    flushKey();
+    QStringList line;
+    for (const QString& w : words) line << word(w);
+    writeAction(line.join(u' '));
 }
 
 void Recorder::ok(QWidget* parent, const QString& text) { previous_->ok(parent, text); }
@@ -103,6 +126,7 @@ void Recorder::watchDrops(Picture* target) {
         if (depth_ > 0) {
             action_ = line;
         } else {
+            writeStart();
             flushKey();
             writeAction(line);
         }
@@ -119,6 +143,15 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
     auto* widget = static_cast<QWidget*>(receiver);
     auto* screen = qobject_cast<Screen*>(widget->window());
     if (!screen) return deliver();
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Drop:
+    case QEvent::Close: writeStart(); break;
+    default: break;
+    }
 
     const auto handled = [&] {
         ++depth_;
@@ -192,6 +225,7 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
 
 void Recorder::finish() {
     if (finished_) return;
+    writeStart();
     flushKey();
     finished_ = true;
     Dialogs::install(previous_);

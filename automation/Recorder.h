@@ -28,8 +28,9 @@ class Rng;
 
 class Recorder final : public QObject, public Dialogs, public GameApplication::EventWatcher {
 public:
-    // Starts recording into `path`: keeps a copy of the save file as it is
-    // now beside the recording and writes the set-up that puts it back.
+    // Starts recording into `path`. Just before the first action it keeps a
+    // copy of the save file beside the recording and writes the set-up that
+    // puts it back (a script that drives the game sets its file up first).
     Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString& path);
     ~Recorder() override;
 
@@ -45,6 +46,10 @@ public:
     static QString startCopyPath(const QString& recording);
     static QString endCopyPath(const QString& recording);
 
+    // A script's set-up command that changed the game (see
+    // ScriptDriver::setSetupObserver): written down so the replay does it too.
+    void scriptSetUp(const QStringList& words);
+
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
     bool around(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) override;
@@ -58,6 +63,7 @@ private:
     // Writes the rolls and answers gathered so far, then the action.
     void writeAction(const QString& action);
     void flushKey();
+    void writeStart();
     void watchDrops(Picture* picture);
     QString copyOfSaveFile(const QString& to) const;
 
@@ -72,5 +78,7 @@ private:
     int depth_ = 0;                   // > 0 while an action is being handled
     std::optional<QString> action_;   // what the action being handled turned out to be
     std::optional<int> heldKey_;      // a key press waiting for its release
+    bool started_ = false;            // the set-up line is written
+    int copies_ = 0;                  // copies of the save file kept after the start
     bool finished_ = false;
 };

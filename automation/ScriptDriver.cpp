@@ -139,6 +139,9 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
         } else {
             o = execute(words);
             settle();
+            static const QStringList setUps{QStringLiteral("kvdata"), QStringLiteral("nofile"), QStringLiteral("poke"),
+                                            QStringLiteral("open"), QStringLiteral("savefail")};
+            if (o.result == Passed && setupObserver_ && setUps.contains(words[0])) setupObserver_(words);
             if (o.result == Passed && !pendingError_.isEmpty()) o = {WrongScript, pendingError_};
         }
         if (o.result != Passed) {

@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     out.setEncoding(QStringConverter::Utf8);
     ScriptDriver driver(nav, Rng::shared(), out, folder);
     if (!startRecording()) return 2;
+    if (recorder) driver.setSetupObserver([&](const QStringList& words) { recorder->scriptSetUp(words); });
     nav.open(ScreenId::Title);
     const int rc = driver.run(lines);
     if (recorder) recorder->finish();

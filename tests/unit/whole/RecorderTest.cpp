@@ -166,7 +166,7 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
     QStringList actions;
     for (const QString& l : lines)
         if (!l.startsWith(u'#') && !l.startsWith(QLatin1String("expect "))) actions << l;
-    const QString number = QStringLiteral("0(\\.\\d+)?(e-\\d+)?");
+    const QString number = QStringLiteral("\\d(\\.\\d+)?(e-\\d+)?");
     const QStringList wanted{QStringLiteral("kvdata session\\.start\\.kv"),
                              QStringLiteral("rolls %1 %1").arg(number), QStringLiteral("answer yes"),
                              QStringLiteral("click dice"), QStringLiteral("rolls %1").arg(number), QStringLiteral("key 38"),
