@@ -37,6 +37,7 @@ Recorder::Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString
     : nav_(nav), rng_(rng), app_(app), previous_(&Dialogs::current()), path_(path), file_(path) {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error_ = file_.errorString();
+        finished_ = true;  // nothing to record into, nothing hooked
         return;
     }
     writeLine(QStringLiteral("# A session of KORVALIS シナリオ３, recorded by korvalis --record."));

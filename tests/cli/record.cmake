@@ -57,3 +57,6 @@ if(NOT "close タイトル" IN_LIST recorded)
   message(FATAL_ERROR "the close behind the version box was not recorded by name:\n${recorded}")
 endif()
 game(0 --dir ${FOLDER}/behind-replayed --script ${FOLDER}/behind/session.kvs)
+
+# A recording that cannot be written stops the game before it starts.
+game(2 --dir ${FOLDER}/behind --script ${HERE}/record_behind.kvs --record ${FOLDER}/no/such/folder/session.kvs)
