@@ -255,12 +255,12 @@ Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {
     o.next = Phase::VictorySummary;
     switch (save.vars[slot::PendingBoss]) {
     case 9:
-        save.vars[slot::BossFloor1Beaten] = 10;
+        save.vars[slot::BossFloor1Beaten] = slot::flag::BossFloor1Beaten;
         save.vars[slot::PendingBoss] = 0;
         o.lines[0] = "大蛇のうろこを手に入れた！";
         break;
     case 10:
-        save.vars[slot::BossFloor3Beaten] = 37;
+        save.vars[slot::BossFloor3Beaten] = slot::flag::BossFloor3Beaten;
         save.vars[slot::PendingBoss] = 0;
         o.lines[0] = "換金所の鍵を手に入れた！";
         break;

@@ -40,7 +40,7 @@ struct Skill {
     bool needsUnlock = false;         // row 20: fires only when vars[72] = 88
 };
 
-inline constexpr int UnlockValue = 88;   // vars[72] once every marker is set
+inline constexpr int UnlockValue = slot::flag::DimensionGravity;   // vars[72] once every marker is set
 
 const std::array<Skill, 20>& skillTable();
 

@@ -28,11 +28,11 @@ constexpr EventItem kEventItems[] = {
     {3, slot::OldEventItem3, 62, "精霊の石版（風の紋）"},
     {4, slot::OldEventItem4, 29, "盗賊頭のペンダント"},
     {4, slot::OldEventItem4, 31, "精霊の石版（土の紋）"},
-    {5, slot::BossFloor1Beaten, 10, "大蛇のうろこ"},
-    {6, slot::SwordsmanMedal, 55, "剣士の勲章"},
-    {7, slot::BossFloor3Beaten, 37, "換金所の鍵"},
-    {8, slot::FlameMagatama, 25, "焔のまがだま"},
-    {9, slot::FortressKey, 77, "要塞の鍵"},
+    {5, slot::BossFloor1Beaten, slot::flag::BossFloor1Beaten, "大蛇のうろこ"},
+    {6, slot::SwordsmanMedal, slot::flag::SwordsmanMedal, "剣士の勲章"},
+    {7, slot::BossFloor3Beaten, slot::flag::BossFloor3Beaten, "換金所の鍵"},
+    {8, slot::FlameMagatama, slot::flag::FlameMagatama, "焔のまがだま"},
+    {9, slot::FortressKey, slot::flag::FortressKey, "要塞の鍵"},
 };
 
 // The fixed part of a small and a medium potion's amount; the roll adds 1..7.

@@ -7,13 +7,9 @@
 namespace skills {
 namespace {
 
-// Learned values of slots 55..71: みだれ斬り, みだれ打ち, みだれ蹴り, 掌技・朔夜,
-// 蹴技・皐月, ファイアーボール, アイスジャベリン, ウィンドカッター,
-// ストーンクラッシュ, 精霊の鉄槌, インペリアルブレード, ミラーヴァルキリー,
-// ドラゴンファング, フレイムバースト, アイスレイン, ドラゴンウィング, アースシェイク.
-constexpr std::array<int32_t, slot::SkillLast - slot::SkillFirst + 1> kLearned = {
-    1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
-constexpr int32_t kUnlocked = 88;
+// Learned values of slots 55..71 (みだれ斬り .. アースシェイク).
+constexpr const auto& kLearned = slot::flag::SkillMastered;
+constexpr int32_t kUnlocked = slot::flag::DimensionGravity;
 
 // The marker slot of each row; 0 for the rows that always show.
 constexpr std::array<int, kRows> kRowSlot = {
