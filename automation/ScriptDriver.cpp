@@ -139,6 +139,9 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
         } else {
             o = execute(words);
             settle();
+            static const QStringList setUps{QStringLiteral("kvdata"), QStringLiteral("nofile"), QStringLiteral("poke"),
+                                            QStringLiteral("open"), QStringLiteral("savefail")};
+            if (o.result == Passed && setupObserver_ && setUps.contains(words[0])) setupObserver_(words);
             if (o.result == Passed && !pendingError_.isEmpty()) o = {WrongScript, pendingError_};
         }
         if (o.result != Passed) {
@@ -292,11 +295,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
     }
 
     if (cmd == u"close") {
-        // The window frame's close button on the front screen.
-        if (w.size() != 1) return usage("close");
-        Screen* front = nav_.front();
-        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
-        front->close();
+        // The window frame's close button, on the front screen or the
+        // visible screen named.
+        if (w.size() > 2) return usage("close [SCREEN]");
+        Screen* target = nav_.front();
+        if (w.size() == 2) {
+            target = nullptr;
+            for (Screen* s : nav_.visibleScreens())
+                if (screenName(s->id()) == w[1]) target = s;
+            if (!target) return {WrongScript, QStringLiteral("no visible screen %1").arg(w[1])};
+        }
+        if (!target) return {WrongScript, QStringLiteral("no screen is shown")};
+        target->close();
         return {};
     }
     if (cmd == u"shot") {

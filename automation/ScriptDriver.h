@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class Navigator;
@@ -24,6 +25,11 @@ public:
     Result run(const QStringList& lines);
 
     // The boxes, answered from the script.
+    // Sees each set-up command that changed the game outside the player's
+    // hands (kvdata, nofile, poke, open, savefail) once it has run; the
+    // session recorder writes them down.
+    void setSetupObserver(std::function<void(const QStringList& words)> observer) { setupObserver_ = std::move(observer); }
+
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
 
@@ -47,6 +53,7 @@ private:
     std::optional<QString> lastBox_;
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
+    std::function<void(const QStringList&)> setupObserver_;
 };
 
 // Splits a script line into words; a word in double quotes may hold blanks

@@ -93,6 +93,11 @@ QString fileOf(const QString& name) {
     return catalogue().files.value(name);
 }
 
+QString pathOf(const QString& name) {
+    const QString file = fileOf(name);
+    return file.isEmpty() ? QString() : catalogue().root + QStringLiteral("art/") + file;
+}
+
 QSize naturalSize(const QString& name) {
     QSvgRenderer* r = rendererFor(name);
     return r ? r->viewBox().size() : QSize();

@@ -24,6 +24,10 @@ QStringList names();
 // The file the table gives for a name ("" when the name is not in it).
 QString fileOf(const QString& name);
 
+// The full path of that file, for Qt classes that open it themselves ("" when
+// the name is not in the table).
+QString pathOf(const QString& name);
+
 // The picture's own size (the SVG's view box); an empty size when missing.
 QSize naturalSize(const QString& name);
 

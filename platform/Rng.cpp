@@ -11,13 +11,17 @@ unsigned clockSeed() {
 Rng::Rng() : engine_(clockSeed()) {}
 
 double Rng::rnd() {
+    double r = 0;
     if (!queued_.empty()) {
-        const double r = queued_.front();
+        r = queued_.front();
         queued_.pop_front();
-        return r;
+    } else if (always_) {
+        r = *always_;
+    } else {
+        r = std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
     }
-    if (always_) return *always_;
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
+    if (observer_) observer_(r);
+    return r;
 }
 
 void Rng::reseedFromClock() {

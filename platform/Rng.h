@@ -4,6 +4,7 @@
 // driver steers it (queued rolls, a fixed value, a fixed seed) so that a run
 // repeats exactly.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void setAlways(std::optional<double> value);
     void seed(unsigned value);
 
+    // Sees every value rnd() returns (the session recorder); empty: none.
+    void setObserver(std::function<void(double)> observer) { observer_ = std::move(observer); }
+
     static Rng& shared();
 
 private:
@@ -29,6 +33,7 @@ private:
     std::deque<double> queued_;
     std::optional<double> always_;
     bool fixedSeed_ = false;
+    std::function<void(double)> observer_;
 };
 
 // Draws the noise columns of the save file: a generator of its own, so a

@@ -1,10 +1,14 @@
 // KORVALIS シナリオ３「忘れられた砦」
-//   korvalis [--dir DIR] [--script FILE|-]
+//   korvalis [--dir DIR] [--script FILE|-] [--record FILE]
+//   korvalis --show [--dir DIR]
+#include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
-#include "platform/Fonts.h"
 #include "platform/Rng.h"
+#include "shell/Application.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
+#include "state/SaveReport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,19 +18,25 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
 
 const char kUsage[] =
-    "usage: korvalis [--dir DIR] [--script FILE|-]\n"
+    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE]\n"
+    "       korvalis --show [--dir DIR]\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
-    "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n";
+    "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
+    "  --record FILE    write what the player does to the script FILE, for --script to replay\n"
+    "  --show           print the save file as a table of its slots, without opening a window\n";
 
 struct Options {
     std::string dir = ".";
     std::string script;
     bool hasScript = false;
+    bool show = false;
+    std::string record;
     bool platformChosen = false;
 };
 
@@ -39,6 +49,10 @@ int parse(int argc, char** argv, Options& o) {
         else if (!std::strcmp(a, "--script") && hasValue) {
             o.script = argv[++i];
             o.hasScript = true;
+        } else if (!std::strcmp(a, "--record") && hasValue) {
+            o.record = argv[++i];
+        } else if (!std::strcmp(a, "--show")) {
+            o.show = true;
         } else if (!std::strcmp(a, "-platform") && hasValue) {
             o.platformChosen = true;
             ++i;
@@ -50,6 +64,24 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
+    if (o.show && (o.hasScript || !o.record.empty())) {
+        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", kUsage);
+        return 2;
+    }
+    return 0;
+}
+
+// Prints kv_data as a table; a file the game could not use gets the game's
+// own message and status 1.
+int show(const std::string& folder) {
+    SaveData record;
+    std::optional<SaveFileError> error;
+    const SaveFile file(folder + "/kv_data");
+    if (!file.load(record, error)) {
+        std::fprintf(stderr, "%s\n", error->message().c_str());
+        return 1;
+    }
+    std::printf("%s\n%s", file.path().c_str(), describeRecord(record).c_str());
     return 0;
 }
 
@@ -62,20 +94,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvalis: %s is not a folder\n", options.dir.c_str());
         return 2;
     }
+    if (options.show) return show(options.dir);
     if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KORVALIS"));
-    fonts::install();
+    GameApplication app(argc, argv);
 
     Navigator nav(options.dir, createScreen);
+    // The recorder wraps the boxes of whoever answers them (the player or a
+    // script), so it starts after the script driver.
+    std::unique_ptr<Recorder> recorder;
+    const auto startRecording = [&]() -> bool {
+        if (options.record.empty()) return true;
+        recorder = std::make_unique<Recorder>(nav, Rng::shared(), app, QString::fromLocal8Bit(options.record.c_str()));
+        if (recorder->isOpen()) return true;
+        std::fprintf(stderr, "korvalis: cannot write the recording %s: %s\n", options.record.c_str(),
+                     recorder->error().toLocal8Bit().constData());
+        return false;
+    };
     if (!options.hasScript) {
+        if (!startRecording()) return 2;
         // The window opens where the player last left it.
         QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
-        return QApplication::exec();
+        const int rc = QApplication::exec();
+        if (recorder) recorder->finish();
+        return rc;
     }
 
     QStringList lines;
@@ -101,6 +146,10 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     ScriptDriver driver(nav, Rng::shared(), out, folder);
+    if (!startRecording()) return 2;
+    if (recorder) driver.setSetupObserver([&](const QStringList& words) { recorder->scriptSetUp(words); });
     nav.open(ScreenId::Title);
-    return driver.run(lines);
+    const int rc = driver.run(lines);
+    if (recorder) recorder->finish();
+    return rc;
 }

@@ -43,9 +43,9 @@ struct BattleState {
     std::int16_t persuadeScore = 0;
     std::array<int, SlotCount> dropCode{};      // code of the icon last dropped on slot 1..3
     std::array<bool, SlotCount> dropFilled{};   // slot received a drop since the last activation
-    // `スキル攻撃` stays visible from the release of a one-target skill until
+    // `スキル攻撃` stays offered from the release of a one-target skill until
     // an attack uses it or a later activation releases nothing (also across a
-    // cancel and a monster turn).
+    // cancel and a monster turn); it is shown in the hero's own phases only.
     bool skillAttackShown = false;
 
     MonsterSlot& monster(int slot) { return monsters.at(slot - 1); }
@@ -54,7 +54,8 @@ struct BattleState {
 };
 
 // Where the screen stands after a command: exactly which buttons and panels
-// are visible. `スキル攻撃` is shown besides, whenever skillAttackShown.
+// are visible. `スキル攻撃` is shown besides while skillAttackShown, in the
+// prompt (Prompt, ItemEmpty) and the target choice (TargetChoice, SkillAttack).
 enum class Phase {
     Prompt,          // command icons enabled, no "次へ"
     TargetChoice,    // ボタン1..3 of the living monsters + ボタンキャンセル; icons disabled

@@ -171,7 +171,12 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     case Phase::ItemPanel:
     case Phase::Ending: break;
     }
-    ui->スキル攻撃->setVisible(st.skillAttackShown);
+    // A pending one-target skill waits at the prompt and in the target
+    // choice; beside another "次へ" it would let the hero act again before
+    // the monsters' turn (or, at 0 HP, instead of his death).
+    const bool playersTurn = phase == Phase::Prompt || phase == Phase::ItemEmpty || phase == Phase::TargetChoice ||
+                             phase == Phase::SkillAttack;
+    ui->スキル攻撃->setVisible(st.skillAttackShown && playersTurn);
     if (battle::commandsEnabled(phase))
         enableCommands();
     else

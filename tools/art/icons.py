@@ -7,8 +7,8 @@ regenerate the SVG files:  python3 tools/art/icons.py
 """
 import os
 
-from icons_common import (OUT, svg, save, shape, shadow, hl, tube, plate,
-                          boot, bag, ROOT)
+from svgkit import OUT, ROOT, svg_text as svg, write_spaced as save, shape, shadow, hl, tube
+from icons_common import plate, boot, bag
 
 # Plate colours: skills, elements and special commands each have their own.
 SKILL = ("#3b4e8c", "#2b3a6a")

@@ -1,44 +1,7 @@
-"""Shared drawing helpers for the icon generators (icons.py, icons_items.py)."""
-import os
+"""Drawings that the icon generators (icons.py, icons_items.py) share: the command
+icons' plate, the boot, the pouch and the potion flask."""
 
-OUT = "#1a1d24"
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
-            f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
-def save(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text.replace("><", ">\n<"))
-
-
-def shape(d, fill, inner=""):
-    """A filled shape: base colour, its shadow/highlight shapes, then the outline on top."""
-    if fill is None:
-        return (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="2" '
-                f'stroke-linejoin="round" stroke-linecap="round"/>')
-    return (f'<path d="{d}" fill="{fill}"/>{inner}'
-            f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="2" '
-            f'stroke-linejoin="round" stroke-linecap="round"/>')
-
-
-def shadow(d, colour):
-    return f'<path d="{d}" fill="{colour}"/>'
-
-
-def hl(d, w=1.5, opacity=0.55):
-    return (f'<path d="{d}" fill="none" stroke="#ffffff" stroke-opacity="{opacity}" '
-            f'stroke-width="{w}" stroke-linecap="round" stroke-linejoin="round"/>')
-
-
-def tube(d, colour, outer=8, inner=4):
-    """An outlined band following a path (wind streaks, ribbons)."""
-    return (f'<path d="{d}" fill="none" stroke="{OUT}" stroke-width="{outer}" stroke-linecap="round" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{inner}" stroke-linecap="round" stroke-linejoin="round"/>')
+from svgkit import OUT, fmt as _f, shape, shadow, hl
 
 
 def plate(base, shade):
@@ -88,10 +51,6 @@ def bag():
 
 HP = dict(liquid="#d9531e", deep="#8c2a12", surface="#f08a3c", bubble="#f4d27a")
 MP = dict(liquid="#3b4e8c", deep="#26325c", surface="#7d93d6", bubble="#a8e0e0")
-
-
-def _f(v):
-    return f"{v:.2f}".rstrip("0").rstrip(".")
 
 
 def potion(colours, cy, rx, ry, neck_w, neck_h, cork_h, level=0.3, band=False, label=False, cx=24.0):

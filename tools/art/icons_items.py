@@ -3,7 +3,8 @@
 (assets/art/nav/).  Run:  python3 tools/art/icons_items.py"""
 import os
 
-from icons_common import (OUT, svg, save, shape, shadow, hl, tube, bag, potion, HP, MP, ROOT)
+from svgkit import OUT, ROOT, svg_text as svg, write_spaced as save, shape, shadow, hl, tube
+from icons_common import bag, potion, HP, MP
 
 
 # ---------------------------------------------------------------- potions

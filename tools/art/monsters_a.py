@@ -1,6 +1,6 @@
 """Monsters of the upper floors: rat, frog, fish, octopus in a jar, shelled fish."""
 
-from monsters_lib import *
+from svgkit import *
 
 
 def rat():
@@ -54,7 +54,7 @@ def rat():
     p.line('M38 139 l-2 3 M44 140 l-1 3 M50 139 l0 3', OUT, 2)
     # scar
     p.line('M92 82 L100 94 M94 90 L99 87', SKIN_M, 1.5)
-    save('rat.svg', p)
+    p.save('monsters/rat.svg')
 
 
 def flying_frog():
@@ -109,7 +109,7 @@ def flying_frog():
     p.circle(74, 72, 1.4, OUT, False)
     p.circle(86, 72, 1.4, OUT, False)
     p.shade('M60 66 C64 62 70 62 72 64 C68 64 64 66 62 70 Z', '#8cc07a')
-    save('flying_frog.svg', p)
+    p.save('monsters/flying_frog.svg')
 
 
 def flying_fish():
@@ -155,7 +155,7 @@ def flying_fish():
     p.eye(34, 90, 6, LINEN, OUT, -0.2)
     p.path('M20 96 C24 98 28 98 32 96', 'none')
     p.line('M19 96 C23 100 28 100 32 98', OUT, 2)
-    save('flying_fish.svg', p)
+    p.save('monsters/flying_fish.svg')
 
 
 def octopus_jar():
@@ -204,7 +204,7 @@ def octopus_jar():
     p.tube('M80 60 C82 72 74 78 76 88', 7, WINE)
     for (x, y) in ((38, 88), (44, 80), (120, 90), (116, 80), (78, 82)):
         p.circle(x, y, 1.8, SKIN_M, False)
-    save('octopus_jar.svg', p)
+    p.save('monsters/octopus_jar.svg')
 
 
 def shelled_fish():
@@ -250,7 +250,7 @@ def shelled_fish():
     # mouth with teeth
     p.path('M18 104 C22 110 30 112 36 110 L34 106 C28 108 22 106 18 104 Z', NIGHT)
     p.poly('22,106 23,109 25,107 27,110 28,107 31,110 32,107', LINEN, False)
-    save('shelled_fish.svg', p)
+    p.save('monsters/shelled_fish.svg')
 
 
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 """Monsters of the flooded halls: ghosts, lizard, flower, soul, little penguin."""
 
-from monsters_lib import *
+from svgkit import *
 
 
 def drop(p, x, y, r, fill=FOAM):
@@ -53,7 +53,7 @@ def welling_ghost():
     drop(p, 30, 118, 2.5)
     drop(p, 132, 112, 3)
     drop(p, 124, 124, 2)
-    save('welling_ghost.svg', p)
+    p.save('monsters/welling_ghost.svg')
 
 
 def water_lizard():
@@ -106,7 +106,7 @@ def water_lizard():
     # water drops
     drop(p, 130, 80, 3)
     drop(p, 140, 92, 2)
-    save('water_lizard.svg', p)
+    p.save('monsters/water_lizard.svg')
 
 
 def cursed_flower():
@@ -169,7 +169,7 @@ def cursed_flower():
     p.path('M86 36 C88 32 94 32 98 36 C94 40 90 40 86 36 Z', FOAM)
     p.circle(68, 36, 1.8, NIGHT, False)
     p.circle(92, 36, 1.8, NIGHT, False)
-    save('cursed_flower.svg', p)
+    p.save('monsters/cursed_flower.svg')
 
 
 def haunting_soul():
@@ -214,7 +214,7 @@ def haunting_soul():
         p.path(f'M{x} {y + r} C{x - r} {y + r} {x - r} {y - r * 0.2} {x - r * 0.2} {y - r * 1.8} '
                f'C{x + r * 0.2} {y - r * 0.6} {x + r} {y - r * 0.4} {x + r} {y + r * 0.2} '
                f'C{x + r} {y + r} {x + r * 0.5} {y + r} {x} {y + r} Z', GOLD_L)
-    save('haunting_soul.svg', p)
+    p.save('monsters/haunting_soul.svg')
 
 
 def penguin_small():
@@ -268,7 +268,7 @@ def penguin_small():
     # a little water drop on the head and a sparkle
     p.path('M112 28 L114 34 L120 36 L114 38 L112 44 L110 38 L104 36 L110 34 Z', FOAM)
     p.path('M30 92 C30 88 32 86 34 84 C36 86 38 88 38 92 C38 96 30 96 30 92 Z', FOAM)
-    save('penguin_small.svg', p)
+    p.save('monsters/penguin_small.svg')
 
 
 if __name__ == '__main__':

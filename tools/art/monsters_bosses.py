@@ -2,7 +2,7 @@
 cursed water.  240 x 240, drawn with more shapes than the common monsters."""
 
 import math
-from monsters_lib import *
+from svgkit import *
 from monsters_b import drop, pool
 from monsters_d import waves
 
@@ -98,7 +98,7 @@ def boss_great_snake():
         p.line(f'M{x - 11 * s} 60 L{x + 10 * s} 66', OUT, 3)
     p.circle(104, 84, 1.6, OUT, False)
     p.circle(116, 84, 1.6, OUT, False)
-    save('boss_great_snake.svg', p)
+    p.save('monsters/boss_great_snake.svg')
 
 
 def boss_penguin():
@@ -195,7 +195,7 @@ def boss_penguin():
     # splashes
     for (x, y, r) in ((28, 150, 3), (216, 170, 3), (24, 186, 2.5), (222, 196, 2)):
         drop(p, x, y, r)
-    save('boss_penguin.svg', p)
+    p.save('monsters/boss_penguin.svg')
 
 
 def snake(p, d, width, color, hx, hy, ang, scale=1.0, dark=None):
@@ -311,7 +311,7 @@ def boss_water_king():
     for (x, y, r) in ((20, 80, 3), (222, 84, 3), (14, 176, 2.5), (228, 184, 2.5)):
         drop(p, x, y, r)
     p.end()
-    save('boss_water_king.svg', p)
+    p.save('monsters/boss_water_king.svg')
 
 
 if __name__ == '__main__':

@@ -2,7 +2,7 @@
 killer octopus, lizardman."""
 
 import math
-from monsters_lib import *
+from svgkit import *
 from monsters_b import drop, pool
 
 
@@ -45,7 +45,7 @@ def geyser_ghost():
     # flying drops
     for (x, y, r) in ((22, 60, 3), (140, 56, 3), (30, 90, 2.2), (132, 92, 2.5), (146, 76, 1.8), (16, 78, 1.8)):
         drop(p, x, y, r)
-    save('geyser_ghost.svg', p)
+    p.save('monsters/geyser_ghost.svg')
 
 
 def cursed_spirit():
@@ -98,7 +98,7 @@ def cursed_spirit():
     p.shade('M132 110 C134 114 142 114 145 108 C145 112 141 115 138 115 C134 115 132 112 132 110 Z', TEAL_D)
     p.circle(135, 103, 2.2, FOAM, False)
     p.path('M132 98 C134 96 136 98 136 100 M142 96 C144 98 144 100 142 102', 'none')
-    save('cursed_spirit.svg', p)
+    p.save('monsters/cursed_spirit.svg')
 
 
 def parasite_snake():
@@ -143,7 +143,7 @@ def parasite_snake():
     for (x, y, r) in ((44, 24, 3.6), (52, 21, 3), (59, 20, 2.4)):
         p.circle(x, y, r, FIRE_L)
         p.circle(x - 0.6, y, r * 0.45, NIGHT, False)
-    save('parasite_snake.svg', p)
+    p.save('monsters/parasite_snake.svg')
 
 
 def killer_octopus():
@@ -186,7 +186,7 @@ def killer_octopus():
     p.ellipse(93, 73, 2.5, 3.5, NIGHT, False)
     # beak
     p.path('M74 86 L80 94 L86 86 C82 88 78 88 74 86 Z', NIGHT)
-    save('killer_octopus.svg', p)
+    p.save('monsters/killer_octopus.svg')
 
 
 def lizardman():
@@ -247,7 +247,7 @@ def lizardman():
     # eye
     p.eye(70, 38, 5, GOLD_L, OUT, -0.2, slit=True)
     p.line('M62 32 L76 34', OUT, 2.5)
-    save('lizardman.svg', p)
+    p.save('monsters/lizardman.svg')
 
 
 if __name__ == '__main__':

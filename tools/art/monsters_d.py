@@ -2,7 +2,7 @@
 sea serpent, blue dragon."""
 
 import math
-from monsters_lib import *
+from svgkit import *
 from monsters_b import drop
 
 
@@ -70,7 +70,7 @@ def cursed_shark():
     waves(p, 58, 158, 118, 9, WATER, FOAM, 4)
     for (x, y, r) in ((48, 120, 2.5), (40, 132, 2), (154, 104, 2)):
         drop(p, x, y, r)
-    save('cursed_shark.svg', p)
+    p.save('monsters/cursed_shark.svg')
 
 
 def rock_spirit():
@@ -128,7 +128,7 @@ def rock_spirit():
     # crack mouth
     p.line('M72 41 L76 39 L80 42 L84 39 L88 41', NIGHT, 2)
     p.line('M66 12 L70 18 M92 12 L94 18', STONE, 1.5)
-    save('rock_spirit.svg', p)
+    p.save('monsters/rock_spirit.svg')
 
 
 def water_spirit():
@@ -183,7 +183,7 @@ def water_spirit():
     # drops
     for (x, y, r) in ((24, 100, 2.5), (136, 50, 2), (140, 72, 2.5)):
         drop(p, x, y, r)
-    save('water_spirit.svg', p)
+    p.save('monsters/water_spirit.svg')
 
 
 def sea_serpent():
@@ -231,7 +231,7 @@ def sea_serpent():
     waves(p, 18, 150, 124, 9, WATER, FOAM, 5)
     for (x, y, r) in ((30, 112, 2.5), (90, 114, 2), (138, 96, 2)):
         drop(p, x, y, r)
-    save('sea_serpent.svg', p)
+    p.save('monsters/sea_serpent.svg')
 
 
 def blue_dragon():
@@ -300,7 +300,7 @@ def blue_dragon():
     # breath mist
     for (x, y, r) in ((8, 46, 2.5), (12, 56, 2)):
         drop(p, x, y, r, FOAM)
-    save('blue_dragon.svg', p)
+    p.save('monsters/blue_dragon.svg')
 
 
 if __name__ == '__main__':

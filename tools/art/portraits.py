@@ -11,7 +11,8 @@ upper left, so the shadow shapes sit on the right and under overhangs.
 import os
 import re
 
-INK = "#1a1d24"
+from svgkit import INK, document, element, write
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "portraits")
 
 SKIN = {
@@ -33,9 +34,7 @@ def shape(tag, d=None, fill="none", stroke=True, extra="", **attrs):
     a["fill"] = fill
     if stroke:
         a.update({"stroke": INK, "stroke-width": "2", "stroke-linejoin": "round", "stroke-linecap": "round"})
-    for k, v in re.findall(r'([\w-]+)="([^"]*)"', extra):
-        a[k] = v
-    return f"<{tag}" + "".join(f' {k}="{v}"' for k, v in a.items()) + "/>"
+    return element(tag, a, extra)
 
 
 def P(d, fill, stroke=True, extra=""):
@@ -178,8 +177,7 @@ def shoulders(fill, shade, wide=False):
 
 
 def svg(body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">\n'
-            + body + "\n</svg>\n")
+    return document(96, 96, [body], tiny=False)
 
 
 def fringe_shadow(d, skin):
@@ -551,8 +549,6 @@ def hero9():
 HEROES = [hero1, hero2, hero3, hero4, hero5, hero6, hero7, hero8, hero9]
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     for i, fn in enumerate(HEROES, 1):
-        with open(os.path.join(OUT, f"hero{i}.svg"), "w", encoding="utf-8") as f:
-            f.write(fn())
+        write(os.path.join(OUT, f"hero{i}.svg"), fn())
     print(f"wrote {len(HEROES)} portraits to {os.path.normpath(OUT)}")

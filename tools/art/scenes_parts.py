@@ -1,5 +1,5 @@
 """People, houses, castles and the fortress shared by the scene, title and story pictures."""
-from scenes_lib import *
+from svgkit import *
 
 
 def shade_of(c):

@@ -1,6 +1,6 @@
 """Town background and the inn, shop and temple scenes of エルサーナ."""
 import random
-from scenes_lib import *
+from svgkit import *
 from scenes_parts import *
 
 

@@ -1,6 +1,6 @@
 """Story illustrations: the two opening pages, the ending, and the page-turn and end buttons."""
 import random
-from scenes_lib import *
+from svgkit import *
 from scenes_parts import *
 from scenes_places import castle_far
 from scenes_title import small_button

@@ -1,6 +1,6 @@
 """Title screen: the artwork of ブリンダル, the title buttons, the version emblem and the credits return button."""
 import random
-from scenes_lib import *
+from svgkit import *
 from scenes_parts import *
 
 

@@ -10,9 +10,9 @@ the game's art; glows are radial gradients fading to opacity 0.
 """
 import math
 import os
-import re
 
-INK = "#1a1d24"
+from svgkit import INK, document, element as _element, write
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "art", "spirits")
 
 
@@ -58,8 +58,7 @@ class Pic:
         return self.lin(INK, o, INK, 0.0, y1, y2)
 
     def svg(self):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="120" viewBox="0 0 120 120">\n'
-                f'<defs>{"".join(self.defs)}</defs>\n' + "\n".join(self.body) + "\n</svg>\n")
+        return document(120, 120, [f'<defs>{"".join(self.defs)}</defs>'] + self.body, tiny=False)
 
 
 def line_attrs(stroke=INK, op=0.7, w=2):
@@ -75,9 +74,7 @@ def element(tag, attrs, fill, line, op, stroke, sop, w, extra):
     if line:
         a.update({"stroke": stroke, "stroke-opacity": sop, "stroke-width": w,
                   "stroke-linejoin": "round", "stroke-linecap": "round"})
-    for k, v in re.findall(r'([\w-]+)="([^"]*)"', extra):  # extra overrides
-        a[k] = v
-    return f"<{tag}" + "".join(f' {k}="{v}"' for k, v in a.items()) + "/>"
+    return _element(tag, a, extra)
 
 
 def P(d, fill, line=True, op=None, stroke=INK, sop=0.7, w=2, extra=""):
@@ -733,8 +730,6 @@ SPIRITS = {3: spirit03, 6: spirit06, 7: spirit07, 8: spirit08, 14: spirit14, 15:
            24: spirit24, 25: spirit25, 26: spirit26, 27: spirit27}
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     for n, fn in SPIRITS.items():
-        with open(os.path.join(OUT, f"spirit{n:02d}.svg"), "w", encoding="utf-8") as f:
-            f.write(fn())
+        write(os.path.join(OUT, f"spirit{n:02d}.svg"), fn())
     print(f"wrote {len(SPIRITS)} spirits to {os.path.normpath(OUT)}")

@@ -1,0 +1,44 @@
+cmake_minimum_required(VERSION 3.22)
+# korvalis --show: the table of a good file on standard output with status 0;
+# a damaged or missing file gets the game's message and status 1. Runs
+# without any display.
+file(REMOVE_RECURSE ${FOLDER})
+file(MAKE_DIRECTORY ${FOLDER}/good ${FOLDER}/short ${FOLDER}/none)
+file(COPY_FILE ${FIXTURES}/hero.kv ${FOLDER}/good/kv_data)
+file(COPY_FILE ${FIXTURES}/short.kv ${FOLDER}/short/kv_data)
+
+function(run dir expected_rc)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+                          ${GAME} --show --dir ${dir}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL expected_rc)
+    message(FATAL_ERROR "--show --dir ${dir}: status ${rc}, expected ${expected_rc}\n${out}${err}")
+  endif()
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+endfunction()
+
+function(expect_in text pattern)
+  string(REGEX MATCH "${pattern}" found "${text}")
+  if(NOT found)
+    message(FATAL_ERROR "expected to find /${pattern}/ in:\n${text}")
+  endif()
+endfunction()
+
+run(${FOLDER}/good 0)
+expect_in("${out}" "\n  23  ゴールド gold +[0-9]+\n")
+expect_in("${out}" "\n  74  剣士の勲章 +[0-9]+  (not )?set")
+expect_in("${out}" "\n 100  not used[^\n]*\n")
+expect_in("${out}" "\nhero:  [^\n]+\nstage: [5-9], ")
+if(NOT err STREQUAL "")
+  message(FATAL_ERROR "a good file printed errors: ${err}")
+endif()
+
+run(${FOLDER}/short 1)
+expect_in("${err}" "が途中で切れています")
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "a damaged file printed a table: ${out}")
+endif()
+
+run(${FOLDER}/none 1)
+expect_in("${err}" "が見つかりません")

@@ -1,0 +1,98 @@
+// The battle shows every text whole: a long hero name, the longest monster
+// names, the weapon name, the panel at four digits, the potion counts, the
+// gauge at its limit and the longest lines of the fight.
+#include "../LabelFit.h"
+#include "../TestApp.h"
+#include "platform/Picture.h"
+#include "platform/Rng.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
+#include "state/Slots.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+SaveData seasonedHero() {
+    SaveData r;
+    r.heroName = HeroName::fromText("ジークフリード");
+    auto& v = r.vars;
+    v[slot::Portrait] = 5;
+    for (int s = slot::Strength; s <= slot::Charm; ++s) v[size_t(s)] = 999;
+    // The longest weapon name: 大いなる闇に棲む 宝石のちりばめられた 魔法剣士の 大精霊の剣 (神器)
+    v[slot::Intelligence] = 55;
+    v[slot::Charm] = 45;
+    v[slot::Strength] = 50;
+    v[slot::Level] = 24;
+    v[slot::Hp] = v[slot::MaxHp] = v[slot::Mp] = v[slot::MaxMp] = 9999;
+    v[slot::Floor] = 4;  // formation 13: 吹き上がる亡者 and 魔水に生まれた悪霊
+    v[slot::Stage] = 8;
+    for (int s = slot::PotionA; s <= slot::EtherC; ++s) v[size_t(s)] = 99999;
+    v[slot::SpiritMind] = 40000;  // a charge past the gauge's limit
+    return r;
+}
+
+void click(Screen* screen, const char* name) {
+    QWidget* w = screen->findChild<QWidget*>(QString::fromUtf8(name));
+    ASSERT_TRUE(w && w->isVisible() && w->isEnabled()) << name;
+    if (auto* p = qobject_cast<Picture*>(w)) emit p->clicked();
+    else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
+}
+
+void expectWhole(Screen* screen, const char* state) {
+    int checked = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
+        ++checked;
+        const QString cut = labelCutOff(label);
+        EXPECT_TRUE(cut.isEmpty()) << state << ": " << label->objectName().toStdString() << ": " << cut.toStdString();
+    }
+    for (const QPushButton* b : screen->findChildren<QPushButton*>()) {
+        if (!b->isVisibleTo(screen)) continue;
+        ++checked;
+        const int needed = b->fontMetrics().horizontalAdvance(b->text()) + 16;  // the style's padding of 8 a side
+        EXPECT_LE(needed, b->width()) << state << ": " << b->objectName().toStdString();
+    }
+    EXPECT_GT(checked, 8) << state;
+}
+
+}  // namespace
+
+TEST(BattleLayout, NoTextIsCutOff) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SaveData record = seasonedHero();
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
+                    .save(record, [](int low, int) { return low; }, error));
+
+    Rng::shared().setAlways(0.0);
+    Navigator nav(dir.path().toStdString(), createScreen);
+    nav.open(ScreenId::Battle);
+    Screen* battle = nav.front();
+    ASSERT_TRUE(battle && battle->id() == ScreenId::Battle);
+    expectWhole(battle, "appearance");
+    click(battle, "普通攻撃");
+    expectWhole(battle, "target choice");
+    click(battle, "ボタンキャンセル");
+    click(battle, "説得");
+    expectWhole(battle, "persuasion choice");
+    click(battle, "ボタンキャンセル");
+    click(battle, "アイテム");
+    expectWhole(battle, "item panel");
+    click(battle, "アイテムキャンセル");
+    click(battle, "ためる");
+    expectWhole(battle, "charge past the limit");
+    click(battle, "防御へ");
+    expectWhole(battle, "monster turn");
+    nav.discard(battle);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Rng::shared().setAlways(std::nullopt);
+}

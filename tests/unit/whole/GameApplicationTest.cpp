@@ -1,0 +1,23 @@
+#include "shell/Application.h"
+#include "TestApplication.h"
+
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/ScreenFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+TEST(GameApplication, EveryWindowCarriesTheGamesIcon) {
+    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    const QImage icon = gameIcon().pixmap(64, 64).toImage();
+    ASSERT_FALSE(icon.isNull()) << "the icon's SVG did not render";
+    EXPECT_GT(qAlpha(icon.pixel(32, 32)), 0) << "the icon is blank in the middle";
+    Navigator nav("/nonexistent", createScreen);
+    for (ScreenId id : {ScreenId::Title, ScreenId::Opening, ScreenId::Credits, ScreenId::Version, ScreenId::Town}) {
+        Screen* screen = createScreen(id, nav);
+        EXPECT_EQ(screen->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << screenName(id).toStdString();
+        delete screen;
+    }
+}
