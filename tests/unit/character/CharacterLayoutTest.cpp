@@ -71,14 +71,7 @@ TEST(CharacterLayout, NoTextIsCutOff) {
         nav.open(id);
         Screen* screen = nav.front();
         ASSERT_TRUE(screen && screen->id() == id) << screenName(id).toStdString();
-        int checked = 0;
-        for (const QLabel* label : screen->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
-            ++checked;
-            const QString cut = labelCutOff(label);
-            EXPECT_TRUE(cut.isEmpty()) << screenName(id).toStdString() << " " << label->objectName().toStdString()
-                                       << ": " << cut.toStdString();
-        }
+        const int checked = expectLabelsWhole(screen, screenName(id).toStdString());
         EXPECT_GT(checked, 10) << screenName(id).toStdString();
         nav.discard(screen);
     }
