@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -38,6 +39,9 @@ private:
     QString captionOf(QWidget* w) const;
     void settle();
     void print(const QString& line);
+    // With `timing on`: one line for a player action that started at
+    // `start` (monotonic nanoseconds) and has just settled.
+    void reportTime(const char* kind, std::int64_t start);
 
     Navigator& nav_;
     Rng& rng_;
@@ -47,6 +51,8 @@ private:
     std::optional<QString> lastBox_;
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
+    bool timing_ = false;   // `timing on`: print how long each action took
+    int opened_ = 0;        // screens opened so far: an action that opens one is a hand-over
 };
 
 // Splits a script line into words; a word in double quotes may hold blanks
