@@ -4,7 +4,10 @@
 // screen, with its save of kv_data, up to the new screen's first paint) is
 // timed inside the game, and the peak resident memory of each whole run is
 // read when it ends. Beside it, in the same run, an empty Qt window started
-// and shown the same way (its peak memory and its time to the first paint).
+// and shown the same way (its peak memory and its time to the first paint),
+// and that window with one line of Japanese text. Hand-overs are also
+// reported apart: to a screen the run shows for the first time (its fonts
+// are loaded and its artwork drawn from SVG then) and to one seen before.
 // The save folder lies in the temporary folder; the same rounds run once
 // more with it in /dev/shm, which leaves out the disk's flush of each save.
 //
@@ -20,6 +23,7 @@
 #include <fstream>
 #include <map>
 #include <spawn.h>
+#include <set>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -120,13 +124,24 @@ bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s
             std::fprintf(stderr, "the playthrough failed in %s:\n%s\n", base.c_str(), run.out.c_str());
             return false;
         }
+        // A hand-over to a screen that this run has not shown before also
+        // loads that screen's fonts and draws its artwork for the first time.
         std::istringstream lines(run.out);
+        std::set<std::string> seen;
+        std::string opened;
+        bool firstVisit = false;
         for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("open ", 0) == 0) {
+                opened = line.substr(5);
+                firstVisit = seen.insert(opened).second;
+            }
             if (line.rfind("time ", 0) != 0) continue;
             std::istringstream words(line.substr(5));
             std::string kind;
             double us = 0;
-            if (words >> kind >> us) s.ms[kind].push_back(us / 1000.0);
+            if (!(words >> kind >> us)) continue;
+            s.ms[kind].push_back(us / 1000.0);
+            if (kind == "handover") s.ms[firstVisit ? "  first" : "  again"].push_back(us / 1000.0);
         }
         s.peakKb.push_back(run.peakKb);
         s.wallMs.push_back(run.wallMs);
@@ -137,7 +152,7 @@ bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s
 void printActions(const char* title, const Samples& s) {
     std::printf("%s\n", title);
     std::printf("  %-10s %7s %10s %10s %10s   (ms)\n", "action", "count", "median", "p95", "p99");
-    for (const char* kind : {"key", "click", "drag", "handover"}) {
+    for (const char* kind : {"key", "click", "drag", "handover", "  first", "  again"}) {
         auto it = s.ms.find(kind);
         if (it == s.ms.end()) continue;
         const auto& v = it->second;
@@ -162,15 +177,20 @@ int main(int argc, char** argv) {
     const bool haveShm = ok && fs::is_directory("/dev/shm");
     if (haveShm) ok = replay(script, "/dev/shm", rounds, shm);
 
-    std::vector<double> emptyPeak, emptyMs;
+    // The baseline, and the same window with one line of Japanese text:
+    // what loading the fonts costs on its own.
+    std::vector<double> emptyPeak, emptyMs, labelPeak, labelMs;
     for (int r = 0; r < rounds && ok; ++r) {
         Run run = runProcess({EMPTY_WINDOW});
-        if (!run.ok) {
+        Run label = runProcess({EMPTY_WINDOW, "--label"});
+        if (!run.ok || !label.ok) {
             std::fprintf(stderr, "the empty window did not show\n");
             ok = false;
         }
         emptyPeak.push_back(double(run.peakKb));
         emptyMs.push_back(run.wallMs);
+        labelPeak.push_back(double(label.peakKb));
+        labelMs.push_back(label.wallMs);
     }
     fs::remove_all(work);
     if (!ok) return 1;
@@ -187,7 +207,9 @@ int main(int argc, char** argv) {
     std::printf("\npeak resident memory (largest of the rounds)\n");
     std::printf("  whole playthrough   %8.1f MB   (whole run %.0f ms)\n", game / 1024, median(disk.wallMs));
     std::printf("  empty Qt window     %8.1f MB   (start to first paint %.0f ms)\n", empty / 1024, median(emptyMs));
-    std::printf("  ratio               %8.2f\n", game / empty);
+    const double label = *std::max_element(labelPeak.begin(), labelPeak.end());
+    std::printf("  with a Japanese line%8.1f MB   (start to first paint %.0f ms)\n", label / 1024, median(labelMs));
+    std::printf("  ratio               %8.2f   (to the window with text: %.2f)\n", game / empty, game / label);
 
     const auto& h = disk.ms["handover"];
     const auto& k = disk.ms["key"];
@@ -198,6 +220,9 @@ int main(int argc, char** argv) {
         std::printf("    (save folder in /dev/shm:  %7.3f ms  %s)\n", percentile(hs, 0.95),
                     percentile(hs, 0.95) < 16 ? "met" : "NOT met");
     }
+    if (haveShm)
+        std::printf("  the save's flush to disk:    %7.3f ms  (median hand-over, temporary folder - /dev/shm)\n",
+                    percentile(h, 0.5) - percentile(shm.ms["handover"], 0.5));
     std::printf("  key press p99 < 2 ms:        %7.3f ms  %s\n", percentile(k, 0.99), percentile(k, 0.99) < 2 ? "met" : "NOT met");
     std::printf("  peak memory <= 1.5 x empty:  %7.2f     %s\n", game / empty, game / empty <= 1.5 ? "met" : "NOT met");
     return 0;
