@@ -105,10 +105,18 @@ void ScriptDriver::print(const QString& line) {
     out_.flush();
 }
 
-void ScriptDriver::reportTime(const char* kind, std::int64_t start) {
+ScriptDriver::Stamp ScriptDriver::stamp() const {
+    if (!timing_) return {};
+    return {monotonic::nanoseconds(), monotonic::threadCpuNanoseconds()};
+}
+
+void ScriptDriver::reportTime(const char* kind, Stamp start) {
     if (!timing_) return;
-    const std::int64_t ns = monotonic::nanoseconds() - start;
-    print(QStringLiteral("time %1 %2").arg(QLatin1String(kind)).arg(double(ns) / 1000.0, 0, 'f', 1));
+    const Stamp end = stamp();
+    print(QStringLiteral("time %1 %2 %3")
+              .arg(QLatin1String(kind))
+              .arg(double(end.wall - start.wall) / 1000.0, 0, 'f', 1)
+              .arg(double(end.cpu - start.cpu) / 1000.0, 0, 'f', 1));
 }
 
 void ScriptDriver::ok(QWidget*, const QString& text) {
@@ -151,7 +159,7 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
             // key presses time themselves, one a press.
             const bool timed = words[0] == u"click" || words[0] == u"drag";
             const int openedBefore = opened_;
-            const std::int64_t start = timed && timing_ ? monotonic::nanoseconds() : 0;
+            const Stamp start = timed ? stamp() : Stamp{};
             o = execute(words);
             settle();
             if (timed && o.result == Passed)
@@ -227,7 +235,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
             if (!target || target->window() != front) target = front;
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text, i > 0);
             const int openedBefore = opened_;
-            const std::int64_t start = timing_ ? monotonic::nanoseconds() : 0;
+            const Stamp start = stamp();
             QApplication::sendEvent(target, &press);
             settle();
             reportTime(opened_ != openedBefore ? "handover" : "key", start);

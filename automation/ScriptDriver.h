@@ -40,8 +40,13 @@ private:
     void settle();
     void print(const QString& line);
     // With `timing on`: one line for a player action that started at
-    // `start` (monotonic nanoseconds) and has just settled.
-    void reportTime(const char* kind, std::int64_t start);
+    // `start` and has just settled.
+    struct Stamp {
+        std::int64_t wall = 0;  // monotonic nanoseconds
+        std::int64_t cpu = 0;   // this thread's processor time
+    };
+    Stamp stamp() const;
+    void reportTime(const char* kind, Stamp start);
 
     Navigator& nav_;
     Rng& rng_;

@@ -107,7 +107,8 @@ double percentile(std::vector<double> v, double p) {
 }
 
 struct Samples {
-    std::map<std::string, std::vector<double>> ms;  // by kind of action
+    std::map<std::string, std::vector<double>> ms;     // by kind of action
+    std::map<std::string, std::vector<double>> cpuMs;  // the game's processor time meanwhile
     std::vector<long> peakKb;
     std::vector<double> wallMs;
 };
@@ -138,10 +139,14 @@ bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s
             if (line.rfind("time ", 0) != 0) continue;
             std::istringstream words(line.substr(5));
             std::string kind;
-            double us = 0;
-            if (!(words >> kind >> us)) continue;
+            double us = 0, cpuUs = 0;
+            if (!(words >> kind >> us >> cpuUs)) continue;
             s.ms[kind].push_back(us / 1000.0);
-            if (kind == "handover") s.ms[firstVisit ? "  first" : "  again"].push_back(us / 1000.0);
+            s.cpuMs[kind].push_back(cpuUs / 1000.0);
+            if (kind == "handover") {
+                s.ms[firstVisit ? "  first" : "  again"].push_back(us / 1000.0);
+                s.cpuMs[firstVisit ? "  first" : "  again"].push_back(cpuUs / 1000.0);
+            }
         }
         s.peakKb.push_back(run.peakKb);
         s.wallMs.push_back(run.wallMs);
@@ -151,14 +156,28 @@ bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s
 
 void printActions(const char* title, const Samples& s) {
     std::printf("%s\n", title);
-    std::printf("  %-10s %7s %10s %10s %10s   (ms)\n", "action", "count", "median", "p95", "p99");
+    std::printf("  %-10s %7s %10s %10s %10s   %10s %10s %10s  (ms)\n", "action", "count", "median", "p95", "p99",
+                "cpu median", "p95", "p99");
     for (const char* kind : {"key", "click", "drag", "handover", "  first", "  again"}) {
         auto it = s.ms.find(kind);
         if (it == s.ms.end()) continue;
         const auto& v = it->second;
-        std::printf("  %-10s %7zu %10.3f %10.3f %10.3f\n", kind, v.size(), percentile(v, 0.5), percentile(v, 0.95),
-                    percentile(v, 0.99));
+        const auto& c = s.cpuMs.at(kind);
+        std::printf("  %-10s %7zu %10.3f %10.3f %10.3f   %10.3f %10.3f %10.3f\n", kind, v.size(), percentile(v, 0.5),
+                    percentile(v, 0.95), percentile(v, 0.99), percentile(c, 0.5), percentile(c, 0.95),
+                    percentile(c, 0.99));
     }
+}
+
+// The machine's load average over the last minute: other programs that
+// share the processors stretch every figure of the clock.
+double loadAverage() {
+    double load = -1;
+    if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+        std::fclose(f);
+    }
+    return load;
 }
 
 double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
@@ -172,6 +191,7 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
     const fs::path script = timedScript(work);
 
+    const double loadBefore = loadAverage();
     Samples disk, shm;
     bool ok = replay(script, fs::temp_directory_path(), rounds, disk);
     const bool haveShm = ok && fs::is_directory("/dev/shm");
@@ -195,7 +215,9 @@ int main(int argc, char** argv) {
     fs::remove_all(work);
     if (!ok) return 1;
 
-    std::printf("full playthrough, %d rounds\n\n", rounds);
+    std::printf("full playthrough, %d rounds; load average %.2f before, %.2f after, on %ld processors\n", rounds,
+                loadBefore, loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n\n");
     printActions(("save folder in " + fs::temp_directory_path().string()).c_str(), disk);
     if (haveShm) printActions("save folder in /dev/shm (no flush to disk)", shm);
 
