@@ -1,5 +1,6 @@
 #include "automation/ScriptDriver.h"
 
+#include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
@@ -88,7 +89,10 @@ QString quoteForScript(const QString& text) {
 ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder)
     : nav_(nav), rng_(rng), out_(out), scriptFolder_(std::move(scriptFolder)) {
     Dialogs::install(this);
-    nav_.setLog([this](const QString& line) { print(line); });
+    nav_.setLog([this](const QString& line) {
+        if (line.startsWith(QLatin1String("open "))) ++opened_;
+        print(line);
+    });
 }
 
 ScriptDriver::~ScriptDriver() {
@@ -99,6 +103,20 @@ ScriptDriver::~ScriptDriver() {
 void ScriptDriver::print(const QString& line) {
     out_ << line << '\n';
     out_.flush();
+}
+
+ScriptDriver::Stamp ScriptDriver::stamp() const {
+    if (!timing_) return {};
+    return {monotonic::nanoseconds(), monotonic::threadCpuNanoseconds()};
+}
+
+void ScriptDriver::reportTime(const char* kind, Stamp start) {
+    if (!timing_) return;
+    const Stamp end = stamp();
+    print(QStringLiteral("time %1 %2 %3")
+              .arg(QLatin1String(kind))
+              .arg(double(end.wall - start.wall) / 1000.0, 0, 'f', 1)
+              .arg(double(end.cpu - start.cpu) / 1000.0, 0, 'f', 1));
 }
 
 void ScriptDriver::ok(QWidget*, const QString& text) {
@@ -137,11 +155,18 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
         } else if (nav_.ended() && !checksWhatIsLeft(words)) {
             o = {WrongScript, QStringLiteral("the program has ended")};
         } else {
+            // A click or a drag is timed from its event to the settled screen;
+            // key presses time themselves, one a press.
+            const bool timed = words[0] == u"click" || words[0] == u"drag";
+            const int openedBefore = opened_;
+            const Stamp start = timed ? stamp() : Stamp{};
             o = execute(words);
             settle();
             static const QStringList setUps{QStringLiteral("kvdata"), QStringLiteral("nofile"), QStringLiteral("poke"),
                                             QStringLiteral("open"), QStringLiteral("savefail")};
             if (o.result == Passed && setupObserver_ && setUps.contains(words[0])) setupObserver_(words);
+            if (timed && o.result == Passed)
+                reportTime(opened_ != openedBefore ? "handover" : words[0] == u"click" ? "click" : "drag", start);
             if (o.result == Passed && !pendingError_.isEmpty()) o = {WrongScript, pendingError_};
         }
         if (o.result != Passed) {
@@ -212,8 +237,11 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
             target = QApplication::focusWidget();
             if (!target || target->window() != front) target = front;
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text, i > 0);
+            const int openedBefore = opened_;
+            const Stamp start = stamp();
             QApplication::sendEvent(target, &press);
             settle();
+            reportTime(opened_ != openedBefore ? "handover" : "key", start);
             if (nav_.ended() || !pendingError_.isEmpty()) return {};
         }
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
@@ -279,6 +307,11 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         return {};
     }
     if (cmd == u"expect") return expect(w);
+    if (cmd == u"timing") {
+        if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("timing on|off");
+        timing_ = w[1] == u"on";
+        return {};
+    }
     if (cmd == u"dump") {
         Screen* front = nav_.front();
         if (!front) return {WrongScript, QStringLiteral("no screen is shown")};

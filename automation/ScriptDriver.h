@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -44,6 +45,14 @@ private:
     QString captionOf(QWidget* w) const;
     void settle();
     void print(const QString& line);
+    // With `timing on`: one line for a player action that started at
+    // `start` and has just settled.
+    struct Stamp {
+        std::int64_t wall = 0;  // monotonic nanoseconds
+        std::int64_t cpu = 0;   // this thread's processor time
+    };
+    Stamp stamp() const;
+    void reportTime(const char* kind, Stamp start);
 
     Navigator& nav_;
     Rng& rng_;
@@ -54,6 +63,8 @@ private:
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;
+    bool timing_ = false;   // `timing on`: print how long each action took
+    int opened_ = 0;        // screens opened so far: an action that opens one is a hand-over
 };
 
 // Splits a script line into words; a word in double quotes may hold blanks

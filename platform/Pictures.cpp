@@ -13,12 +13,22 @@
 
 namespace {
 
+struct Facts {
+    bool valid = false;  // the table names a file and it is valid SVG
+    QSize natural;       // the view box
+};
+
 struct Catalogue {
     QString root = QStringLiteral(":/");
     bool loaded = false;
     QStringList order;
     QHash<QString, QString> files;
-    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
+    // What is known of each picture once its SVG has been read. The parsed
+    // drawing itself (its paths, pens and brushes) takes several times the
+    // memory of a rendering, so it is kept only until the picture is drawn:
+    // every rendering is cached.
+    std::unordered_map<QString, Facts> facts;
+    std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> parsed;
 };
 
 Catalogue& catalogue() {
@@ -44,22 +54,40 @@ void loadTable() {
     }
 }
 
-QSvgRenderer* rendererFor(const QString& name) {
+// Reads the SVG of a picture; nullptr when the table names none or it is
+// not valid SVG.
+std::unique_ptr<QSvgRenderer> parse(const QString& name) {
     loadTable();
     Catalogue& c = catalogue();
-    auto it = c.renderers.find(name);
-    if (it != c.renderers.end()) return it->second.get();
-    QSvgRenderer* result = nullptr;
     const auto file = c.files.constFind(name);
-    if (file != c.files.constEnd() && QFile::exists(c.root + QStringLiteral("art/") + *file)) {
-        auto r = std::make_unique<QSvgRenderer>(c.root + QStringLiteral("art/") + *file);
-        if (r->isValid()) result = r.get();
-        else r.reset();
-        c.renderers.emplace(name, std::move(r));
-    } else {
-        c.renderers.emplace(name, nullptr);
+    if (file == c.files.constEnd() || !QFile::exists(c.root + QStringLiteral("art/") + *file)) return nullptr;
+    auto r = std::make_unique<QSvgRenderer>(c.root + QStringLiteral("art/") + *file);
+    if (!r->isValid()) return nullptr;
+    return r;
+}
+
+const Facts& factsOf(const QString& name) {
+    Catalogue& c = catalogue();
+    if (auto it = c.facts.find(name); it != c.facts.end()) return it->second;
+    std::unique_ptr<QSvgRenderer> r = parse(name);
+    Facts f;
+    if (r) f = {true, r->viewBox().size()};
+    // Kept for the rendering that usually follows.
+    if (r) c.parsed[name] = std::move(r);
+    return c.facts.emplace(name, f).first->second;
+}
+
+// The parsed SVG for one rendering, taken out of the catalogue: the caller
+// drops it when the picture is drawn.
+std::unique_ptr<QSvgRenderer> takeRenderer(const QString& name) {
+    Catalogue& c = catalogue();
+    if (!factsOf(name).valid) return nullptr;
+    if (auto it = c.parsed.find(name); it != c.parsed.end()) {
+        std::unique_ptr<QSvgRenderer> r = std::move(it->second);
+        c.parsed.erase(it);
+        return r;
     }
-    return result;
+    return parse(name);
 }
 
 void paintPlaceholder(QPainter& p, QSize size) {
@@ -81,7 +109,7 @@ void setRoot(const QString& root) {
     c.root = root.endsWith(u'/') ? root : root + u'/';
 }
 
-bool hasArtwork(const QString& name) { return rendererFor(name) != nullptr; }
+bool hasArtwork(const QString& name) { return factsOf(name).valid; }
 
 QStringList names() {
     loadTable();
@@ -99,8 +127,8 @@ QString pathOf(const QString& name) {
 }
 
 QSize naturalSize(const QString& name) {
-    QSvgRenderer* r = rendererFor(name);
-    return r ? r->viewBox().size() : QSize();
+    const Facts& f = factsOf(name);
+    return f.valid ? f.natural : QSize();
 }
 
 QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
@@ -127,7 +155,7 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
     {
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
-        if (QSvgRenderer* r = rendererFor(name)) r->render(&p, QRectF(QPointF(0, 0), size));
+        if (std::unique_ptr<QSvgRenderer> r = takeRenderer(name)) r->render(&p, QRectF(QPointF(0, 0), size));
         else paintPlaceholder(p, size);
     }
     QPixmapCache::insert(key, pix);

@@ -2,8 +2,9 @@
 // Renderings made at build time. Drawing the title's artwork from SVG is
 // most of the time the game needs to show its first screen, so the build
 // renders the pictures of that screen once, at the sizes its design gives
-// them and at pixel ratios 1 and 2, and the game shows those. Every other
-// size and ratio is drawn from the SVG as usual.
+// them and at pixel ratios 1 and 2, and the game shows those; the pictures
+// of the other screens' designs likewise at ratio 1, for their first
+// showing. Every other size and ratio is drawn from the SVG as usual.
 #include <QByteArray>
 #include <QImage>
 #include <QSize>

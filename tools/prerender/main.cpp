@@ -2,12 +2,17 @@
 // gives them and at pixel ratios 1 and 2, into one bundle for the game's
 // resources.
 //
-//   prerender OUT ASSETS_DIR SCREEN.ui...
+//   prerender OUT ASSETS_DIR [--ratios 1,2] SCREEN.ui... [--ratios 1 SCREEN.ui...]
+//
+// `--ratios` names the pixel ratios for the designs that follow it (1 and 2
+// until one is given). A picture at the same size in two designs is
+// rendered once.
 #include "platform/Pictures.h"
 #include "platform/Prerendered.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 #include <QTextStream>
 #include <QXmlStreamReader>
 
@@ -61,20 +66,33 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 4) {
-        err << "usage: prerender OUT ASSETS_DIR SCREEN.ui...\n";
+        err << "usage: prerender OUT ASSETS_DIR [--ratios 1,2] SCREEN.ui...\n";
         return 2;
     }
     Pictures::setRoot(QString::fromLocal8Bit(argv[2]));
     std::vector<prerendered::Rendering> renderings;
+    QList<qreal> ratios{1.0, 2.0};
+    QSet<QString> made;
     for (int i = 3; i < argc; ++i) {
+        if (QString::fromLocal8Bit(argv[i]) == u"--ratios" && i + 1 < argc) {
+            ratios.clear();
+            for (const QString& r : QString::fromLocal8Bit(argv[++i]).split(u','))
+                if (r.toDouble() > 0) ratios << r.toDouble();
+            continue;
+        }
         QString error;
         for (const Placed& p : picturesIn(QString::fromLocal8Bit(argv[i]), error)) {
             if (!Pictures::hasArtwork(p.art)) {
                 err << "no artwork for " << p.art << " in " << argv[i] << "\n";
                 return 1;
             }
-            for (const qreal ratio : {1.0, 2.0})
+            for (const qreal ratio : ratios) {
+                const QString key =
+                    QStringLiteral("%1/%2x%3@%4").arg(p.art).arg(p.size.width()).arg(p.size.height()).arg(ratio);
+                if (made.contains(key)) continue;
+                made.insert(key);
                 renderings.push_back({p.art, ratio, Pictures::render(p.art, p.size, ratio).toImage()});
+            }
         }
         if (!error.isEmpty()) {
             err << error << "\n";
