@@ -1,14 +1,11 @@
 #pragma once
-// Key codes as the game's rules know them: the platform's virtual-key
-// numbers (37 left, 38 up, 39 right, 40 down).
+// Key codes as the game's rules know them (the platform's virtual-key
+// numbers, platform/KeyCodes.h) and Qt's keys.
+#include "platform/KeyCodes.h"
+
 #include <Qt>
 
 namespace keys {
-
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
 
 // The code of a Qt key (0 for keys without one).
 int codeOf(int qtKey);

@@ -1,5 +1,7 @@
 #include "state/SaveReport.h"
 
+#include "state/SlotMeanings.h"
+
 #include <algorithm>
 #include <cstdio>
 

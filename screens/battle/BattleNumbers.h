@@ -24,18 +24,13 @@ inline std::int64_t roundHalfEven(std::int64_t num, std::int64_t den) {
     return (q % 2 == 0) ? q : q + 1;
 }
 
-// The battle's 16-bit fields stop at their limits instead of wrapping.
+// The battle's 16-bit fields stop at their limits instead of wrapping
+// (32-bit results, as every value written to the record: clampToSlot in
+// state/Saturating.h).
 inline std::int16_t clamp16(std::int64_t v) {
     constexpr std::int64_t low = std::numeric_limits<std::int16_t>::min();
     constexpr std::int64_t high = std::numeric_limits<std::int16_t>::max();
     return static_cast<std::int16_t>(v < low ? low : v > high ? high : v);
-}
-
-// 32-bit results (damage, values written to the record) likewise.
-inline std::int32_t clamp32(std::int64_t v) {
-    constexpr std::int64_t low = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t high = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(v < low ? low : v > high ? high : v);
 }
 
 }  // namespace battle

@@ -2,6 +2,9 @@
 
 #include "screens/battle/BattleNumbers.h"
 #include "screens/battle/Skills.h"
+#include "state/Abilities.h"
+#include "state/EventFlags.h"
+#include "state/Potions.h"
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
@@ -117,7 +120,7 @@ Outcome attackOne(BattleState& state, SaveData& save, int slot, const Dice& dice
     const int roll = dice.die(6);
     state.roll = static_cast<std::int16_t>(roll);
     const std::int64_t damage =
-        clamp32(singleDamage(m, state.attackElement, state.skillPower, save, roll) + state.overbreak);
+        clampToSlot(singleDamage(m, state.attackElement, state.skillPower, save, roll) + state.overbreak);
     o.lines[1] = m.name + "に" + num(damage) + "ダメージを与えた";
     m.hp = clamp16(m.hp - damage);
     state.skillPower = 0;
@@ -151,7 +154,7 @@ Outcome attackAll(BattleState& state, SaveData& save, const Dice& dice) {
         state.roll = static_cast<std::int16_t>(roll);
         std::int64_t damage = roll + var(save, slot::MagicPower) + state.skillPower;
         if (opposedElement(m.element, state.attackElement)) damage = floorDiv(damage * 5, 2);
-        damage = clamp32(damage);
+        damage = clampToSlot(damage);
         o.lines[line++] = m.name + "に、" + num(damage) + "ダメージ！";
         m.hp = clamp16(m.hp - damage);
         if (m.hp < 1) {
@@ -221,15 +224,14 @@ void levelUp(SaveData& save, const Dice& dice) {
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) addTo(save, i, dice.zeroBased(3));
     addTo(save, slot::Level, 1);
     auto v = [&](int i) { return var(save, i); };
-    const std::int64_t thirds = v(slot::Concentration) + v(slot::Insight);  // 集中力 + 洞察力, over 3
-    save.vars[slot::SwordValue] =
-        clamp32(roundHalfEven(3 * v(slot::WeaponAttack) + 3 * v(slot::Strength) + thirds, 3));
-    save.vars[slot::ShieldValue] =
-        clamp32(roundHalfEven(3 * v(slot::Vitality) + 3 * v(slot::Strength) + 2 * thirds, 6));
-    save.vars[slot::PunchValue] = clamp32(roundHalfEven(3 * v(slot::Strength) + thirds, 3));
-    save.vars[slot::KickValue] = clamp32(roundHalfEven(3 * v(slot::Agility) + thirds, 3));
-    save.vars[slot::MaxHp] = clamp32(v(slot::Mind) + 2 * v(slot::Vitality));
-    save.vars[slot::MaxMp] = clamp32(v(slot::Concentration) + 2 * v(slot::MagicPower));
+    const abilities::Fractions a = abilities::of(save);
+    const auto nearest = [](abilities::Fraction f) { return clampToSlot(roundHalfEven(f.num, f.den)); };
+    save.vars[slot::SwordValue] = nearest(a.sword);
+    save.vars[slot::ShieldValue] = nearest(a.shield);
+    save.vars[slot::PunchValue] = nearest(a.punch);
+    save.vars[slot::KickValue] = nearest(a.kick);
+    save.vars[slot::MaxHp] = clampToSlot(v(slot::Mind) + 2 * v(slot::Vitality));
+    save.vars[slot::MaxMp] = clampToSlot(v(slot::Concentration) + 2 * v(slot::MagicPower));
     save.vars[slot::Hp] = save.vars[slot::MaxHp];
     save.vars[slot::Mp] = save.vars[slot::MaxMp];
     if (const std::int32_t next = experienceForLevel(save.vars[slot::Level])) save.vars[slot::NextLevelExperience] = next;
@@ -254,19 +256,19 @@ Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {
     }
     o.next = Phase::VictorySummary;
     switch (save.vars[slot::PendingBoss]) {
-    case 9:
-        save.vars[slot::BossFloor1Beaten] = slot::flag::BossFloor1Beaten;
-        save.vars[slot::PendingBoss] = 0;
+    case boss::GreatSnake:
+        save.vars[slot::BossFloor1Beaten] = flag::BossFloor1Beaten;
+        save.vars[slot::PendingBoss] = boss::None;
         o.lines[0] = "大蛇のうろこを手に入れた！";
         break;
-    case 10:
-        save.vars[slot::BossFloor3Beaten] = slot::flag::BossFloor3Beaten;
-        save.vars[slot::PendingBoss] = 0;
+    case boss::Penguin:
+        save.vars[slot::BossFloor3Beaten] = flag::BossFloor3Beaten;
+        save.vars[slot::PendingBoss] = boss::None;
         o.lines[0] = "換金所の鍵を手に入れた！";
         break;
-    case 11:
+    case boss::WaterKing:
         save.vars[slot::Stage] = stage::Finished;
-        save.vars[slot::PendingBoss] = 0;
+        save.vars[slot::PendingBoss] = boss::None;
         o.next = Phase::Ending;
         break;
     default: break;
@@ -312,7 +314,7 @@ Outcome charge(BattleState& state, SaveData& save, const Dice& dice) {
     const std::int64_t increment =
         floorDiv(var(save, slot::Concentration) + var(save, slot::Mind), 5) + roll + var(save, slot::SpiritMind);
     state.overbreak = clamp16(state.overbreak + increment);
-    o.lines[0] = name + "のオーバーブレイクは、" + num(clamp32(increment)) + "上昇した";
+    o.lines[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
     const int mp = dice.die(10);
     state.roll = static_cast<std::int16_t>(mp);
     addTo(save, slot::Mp, mp);
@@ -349,15 +351,15 @@ Outcome activateSkill(BattleState& state, SaveData& save) {
     const std::string skillName(skill->name);
     if (skill->target == SkillTarget::Hero) {
         o.lines[0] = name + "は、精霊の歌を放った！";
-        o.lines[1] = name + "は、ＨＰが" + num(clamp32(power)) + "回復した。";
+        o.lines[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
         addTo(save, slot::Hp, power);
         if (save.vars[slot::Hp] > save.vars[slot::MaxHp]) save.vars[slot::Hp] = save.vars[slot::MaxHp];
         o.refreshHp = true;
         o.next = Phase::MonsterTurn;
         return o;
     }
-    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != skill->markerValue) {
-        save.vars[skill->markerSlot] = skill->markerValue;
+    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != flag::skillMastered(skill->markerSlot)) {
+        save.vars[skill->markerSlot] = flag::skillMastered(skill->markerSlot);
         o.lines[0] = name + "は、" + skillName + "を会得した。";
         o.lines[1] = name + "は、" + skillName + "を試してみた！";
     } else {
@@ -392,7 +394,7 @@ Outcome persuade(BattleState& state, SaveData& save, int slot, const Dice& dice)
     for (int i = slot::SpiritKind; i <= slot::SpiritCharm; ++i) save.vars[i] = 0;
     m.alive = false;
     save.vars[slot::SpiritKind] = m.kind;
-    save.vars[slot::SpiritPlace] = 4;
+    save.vars[slot::SpiritPlace] = spiritPlace::Fortress;
     const auto& spirit = monsterKind(m.kind).spirit;
     for (int i = 0; i < 5; ++i) save.vars[slot::SpiritAttack + i] = spirit[i];
     o.next = Phase::Captured;
@@ -410,28 +412,19 @@ Outcome openItems(BattleState&) { return say(std::string(text::ChooseItem), Phas
 
 Outcome closeItems(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
 
-Outcome usePotion(BattleState& state, SaveData& save, Potion potion, const Dice& dice) {
-    const int index = static_cast<int>(potion);
-    const int countSlot = slot::PotionA + index;
-    if (save.vars[countSlot] <= 0) return say("アイテムがありません", Phase::ItemEmpty);
-    save.vars[countSlot] -= 1;
+Outcome usePotion(BattleState& state, SaveData& save, Potion which, const Dice& dice) {
+    const int index = static_cast<int>(which);
+    const potion::Drunk drunk = potion::drink(save, index, [&] {
+        const int roll = dice.die(potion::RollSides);
+        state.roll = static_cast<std::int16_t>(roll);
+        return std::int64_t{roll};
+    });
+    if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
-    const bool forHp = index < 3;
-    const int current = forHp ? slot::Hp : slot::Mp;
-    const int maximum = forHp ? slot::MaxHp : slot::MaxMp;
+    const bool forHp = potion::healsHp(index);
     const std::string what = hero(save) + (forHp ? "のＨＰが" : "のＭＰが");
     Outcome o;
-    if (index % 3 == 2) {
-        save.vars[current] = save.vars[maximum];
-        o.lines[0] = what + "全回復した";
-    } else {
-        const int roll = dice.die(7);
-        state.roll = static_cast<std::int16_t>(roll);
-        const int amount = roll + (index % 3 == 0 ? 6 : 46);
-        addTo(save, current, amount);
-        if (save.vars[current] > save.vars[maximum]) save.vars[current] = save.vars[maximum];
-        o.lines[0] = what + num(amount) + "回復した";
-    }
+    o.lines[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
     o.refreshHp = forHp;
     o.refreshMp = !forHp;
     o.next = Phase::MonsterTurn;

@@ -7,6 +7,7 @@
 #include "screens/character/WeaponName.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
+#include "state/Potions.h"
 #include "ui_BattleScreen.h"
 
 #include <QKeyEvent>
@@ -189,7 +190,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (int i = 0; i < 6; ++i) {
-        if (on) counts[i]->setNum(record.vars[size_t(slot::PotionA + i)]);
+        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(i))]);
         potions[i]->setVisible(on);
         counts[i]->setVisible(on);
     }

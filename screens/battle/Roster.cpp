@@ -1,5 +1,7 @@
 #include "screens/battle/Roster.h"
 
+#include "state/EventFlags.h"
+
 namespace battle {
 namespace {
 
@@ -69,9 +71,9 @@ int formationForGroup(int group, int r) {
 
 int applyBossOverride(int formation, int bossCode) {
     switch (bossCode) {
-    case 9: return 22;
-    case 10: return 23;
-    case 11: return 24;
+    case boss::GreatSnake: return 22;
+    case boss::Penguin: return 23;
+    case boss::WaterKing: return 24;
     default: return formation;
     }
 }

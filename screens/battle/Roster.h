@@ -52,7 +52,7 @@ std::array<int, SlotCount> formationKinds(int formation);
 // 0 for any other group.
 int formationForGroup(int group, int r);
 
-// The boss code of the record (9, 10, 11) overrides the group's formation;
+// The boss code of the record (boss::GreatSnake, Penguin, WaterKing) overrides the group's formation;
 // other codes keep it.
 int applyBossOverride(int formation, int bossCode);
 

@@ -35,12 +35,9 @@ struct Skill {
     int mp = 0;
     std::string_view element;         // "無", "体", "火", "水", "風", "土"
     SkillTarget target = SkillTarget::One;
-    int markerSlot = 0;               // record slot of the learned marker; 0 = none
-    int markerValue = 0;              // value that marks it learned
-    bool needsUnlock = false;         // row 20: fires only when vars[72] = 88
+    int markerSlot = 0;               // record slot of the learned marker (state/EventFlags.h); 0 = none
+    bool needsUnlock = false;         // row 20: fires only once vars[72] holds its unlock marker
 };
-
-inline constexpr int UnlockValue = slot::flag::DimensionGravity;   // vars[72] once every marker is set
 
 const std::array<Skill, 20>& skillTable();
 
@@ -49,8 +46,9 @@ const std::array<Skill, 20>& skillTable();
 const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save);
 
 // The power of a skill from the current record (for 精霊の歌 the heal), with
-// exact fractions: P = 集中力/3 + 腕力 + 洞察力/3, K = 集中力/3 + 敏捷値 + 洞察力/3,
-// S = 集中力/3 + 武器攻撃力 + 腕力 + 洞察力/3. Not yet limited to 16 bits.
+// exact fractions: P, K and S are パンチ, キック and 剣 of state/Abilities.h
+// (集中力/3 + 腕力 + 洞察力/3, 集中力/3 + 敏捷値 + 洞察力/3, and
+// 集中力/3 + 武器攻撃力 + 腕力 + 洞察力/3). Not yet limited to 16 bits.
 std::int64_t skillPowerOf(const Skill& skill, const SaveData& save);
 
 }  // namespace battle

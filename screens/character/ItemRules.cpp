@@ -1,6 +1,7 @@
 #include "screens/character/ItemRules.h"
 
-#include "state/Saturating.h"
+#include "state/EventFlags.h"
+#include "state/Potions.h"
 #include "state/Slots.h"
 
 #include <array>
@@ -28,42 +29,20 @@ constexpr EventItem kEventItems[] = {
     {3, slot::OldEventItem3, 62, "精霊の石版（風の紋）"},
     {4, slot::OldEventItem4, 29, "盗賊頭のペンダント"},
     {4, slot::OldEventItem4, 31, "精霊の石版（土の紋）"},
-    {5, slot::BossFloor1Beaten, slot::flag::BossFloor1Beaten, "大蛇のうろこ"},
-    {6, slot::SwordsmanMedal, slot::flag::SwordsmanMedal, "剣士の勲章"},
-    {7, slot::BossFloor3Beaten, slot::flag::BossFloor3Beaten, "換金所の鍵"},
-    {8, slot::FlameMagatama, slot::flag::FlameMagatama, "焔のまがだま"},
-    {9, slot::FortressKey, slot::flag::FortressKey, "要塞の鍵"},
+    {5, slot::BossFloor1Beaten, flag::BossFloor1Beaten, "大蛇のうろこ"},
+    {6, slot::SwordsmanMedal, flag::SwordsmanMedal, "剣士の勲章"},
+    {7, slot::BossFloor3Beaten, flag::BossFloor3Beaten, "換金所の鍵"},
+    {8, slot::FlameMagatama, flag::FlameMagatama, "焔のまがだま"},
+    {9, slot::FortressKey, flag::FortressKey, "要塞の鍵"},
 };
-
-// The fixed part of a small and a medium potion's amount; the roll adds 1..7.
-constexpr int kSmallBase = 6;
-constexpr int kMediumBase = 46;
 
 }  // namespace
 
-int countSlot(Potion p) { return slot::PotionA + int(p); }
-
-bool healsHp(Potion p) { return p == Potion::HpSmall || p == Potion::HpMedium || p == Potion::HpFull; }
+int countSlot(Potion p) { return potion::countSlot(int(p)); }
 
 bool drink(SaveData& record, Potion p, const std::function<double()>& reseedAndDraw) {
-    int32_t& count = record.vars[size_t(countSlot(p))];
-    if (count <= 0) return false;
-    --count;
-    int32_t& current = record.vars[healsHp(p) ? slot::Hp : slot::Mp];
-    const int32_t maximum = record.vars[healsHp(p) ? slot::MaxHp : slot::MaxMp];
-    if (p == Potion::HpFull || p == Potion::MpFull) {
-        current = maximum;
-        return true;
-    }
-    const int64_t roll = int64_t(std::floor(reseedAndDraw() * 7 + 1));
-    const int64_t amount = roll + ((p == Potion::HpSmall || p == Potion::MpSmall) ? kSmallBase : kMediumBase);
-    // The sum is taken in 64 bits and added with a stop at the 32-bit limit,
-    // so a record near the limit never wraps around.
-    if (int64_t{current} + amount > maximum)
-        current = maximum;
-    else
-        current = saturatingAdd32(current, amount);
-    return true;
+    return potion::drink(record, int(p), [&] { return int64_t(std::floor(reseedAndDraw() * potion::RollSides + 1)); })
+        .drunk;
 }
 
 std::string eventItemList(const SaveData& record) {

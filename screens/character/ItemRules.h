@@ -14,13 +14,10 @@ inline constexpr Potion kPotions[] = {Potion::HpSmall, Potion::HpMedium, Potion:
 
 // The slot holding the potion's count.
 int countSlot(Potion p);
-// True for the potions that heal HP, false for those that restore MP.
-bool healsHp(Potion p);
 
-// Drinks one potion: nothing when none is left (returns false); otherwise
-// one fewer, and HP or MP rises by the potion's amount, at most to the
-// maximum. A small or medium potion calls `reseedAndDraw` once for its roll
-// (uniform in [0, 1), drawn after a reseed from the clock).
+// Drinks one potion as state/Potions.h says (false when none is left). A
+// small or medium potion calls `reseedAndDraw` once for its roll (uniform in
+// [0, 1), drawn after a reseed from the clock).
 bool drink(SaveData& record, Potion p, const std::function<double()>& reseedAndDraw);
 
 inline constexpr int kEventLines = 28;

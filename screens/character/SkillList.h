@@ -8,14 +8,11 @@ namespace skills {
 
 inline constexpr int kRows = 20;  // A..T
 
-// Writes the unlock marker (slot 72 = 88) when every learned marker holds
-// its value; returns true when it did.
+// Writes the unlock marker of slot 72 when every learned marker holds its
+// value (state/EventFlags.h); returns true when it did.
 bool unlockDimensionGravity(SaveData& record);
 
 // Whether row `row` (0 = A .. 19 = T) is listed. A and K always are.
 bool rowShown(const SaveData& record, int row);
-
-// The value that marks skill slot 55..71 as learned.
-int32_t learnedValue(int skillSlot);
 
 }  // namespace skills

@@ -1,15 +1,17 @@
 #include "screens/character/SpiritRules.h"
 
+#include "screens/battle/Roster.h"
 #include "state/Slots.h"
 
 #include <span>
+#include <string_view>
 
 namespace spirit {
 namespace {
 
 struct Kind {
     int32_t kind;
-    const char* name;
+    std::string_view name;
     int picture;
 };
 struct Area {
@@ -17,8 +19,8 @@ struct Area {
     std::span<const Kind> kinds;
 };
 
-// Spirits from the other scenarios of the series and from this one, each
-// numbered in the monster roster of the place where it was taken.
+// Spirits from the other scenarios of the series, each numbered in the
+// monster roster of the place where it was taken.
 constexpr Kind kCave[] = {
     {3, "ウィルオーウィスプ", 3}, {6, "慈悲のあらわれ", 6}, {7, "情熱のあらわれ", 7},
     {8, "精神のあらわれ", 8},     {14, "ニンフ", 14},
@@ -28,16 +30,15 @@ constexpr Kind kHideout[] = {
     {5, "堕落した剣士", 18}, {6, "堕落した僧侶", 19},   {7, "堕落した戦士", 20},
     {8, "堕落した魔術師", 21}, {9, "用心棒", 22},       {10, "闇に潜む盗賊", 23},
 };
-constexpr Kind kFortress[] = {
-    {10, "ペンギンちゃん", 24}, {15, "リザードマン", 25}, {17, "魔水の岩の精", 26}, {18, "魔水の精", 27},
-};
 
-constexpr int32_t kHideoutCode = 3;
-constexpr int32_t kFortressCode = 4;
+// A spirit taken in this fortress bears the name of its monster in the
+// battle's roster.
+Kind fromRoster(int32_t kind, int picture) { return {kind, battle::monsterKind(kind).name, picture}; }
 
 Area areaOf(int32_t code) {
-    if (code == kHideoutCode) return {"盗賊団のアジト", kHideout};
-    if (code == kFortressCode) return {"ブリンダル要塞", kFortress};
+    static const Kind fortress[] = {fromRoster(10, 24), fromRoster(15, 25), fromRoster(17, 26), fromRoster(18, 27)};
+    if (code == spiritPlace::Hideout) return {"盗賊団のアジト", kHideout};
+    if (code == spiritPlace::Fortress) return {"ブリンダル要塞", fortress};
     return {"精霊の洞窟", kCave};
 }
 
@@ -53,7 +54,7 @@ Shown shownSpirit(const SaveData& record) {
     }
     for (const Kind& k : area.kinds)
         if (k.kind == kind) {
-            shown.name = k.name;
+            shown.name = std::string(k.name);
             shown.picture = k.picture;
         }
     return shown;

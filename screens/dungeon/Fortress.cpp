@@ -1,10 +1,11 @@
 #include "screens/dungeon/Fortress.h"
 
+#include "platform/KeyCodes.h"
 #include "screens/dungeon/MapView.h"
 #include "state/EventFlags.h"
+#include "state/Saturating.h"
 #include "state/Slots.h"
 
-#include <limits>
 
 namespace dungeon {
 namespace {
@@ -17,19 +18,11 @@ struct Arrow {
     std::string_view direction;
 };
 constexpr Arrow kArrows[] = {
-    {37, -1, 0, "西"},
-    {38, 0, -1, "北"},
-    {39, 1, 0, "東"},
-    {40, 0, 1, "南"},
+    {keys::Left, -1, 0, "西"},
+    {keys::Up, 0, -1, "北"},
+    {keys::Right, 1, 0, "東"},
+    {keys::Down, 0, 1, "南"},
 };
-
-// A position going back into a 32-bit slot. Positions only move inside the
-// grid or come from the record, so this clamps nothing in play.
-std::int32_t toSlot(std::int64_t v) {
-    constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(v < lo ? lo : v > hi ? hi : v);
-}
 
 std::string number(std::int64_t v) { return std::to_string(v); }
 
@@ -97,7 +90,7 @@ void Fortress::guardPosition() {
     }
     if (heroRow_ < floorTop(floorNo_) + 2) {
         heroRow_ = floorTop(floorNo_) + 2;
-        record_.vars[slot::PosY] = toSlot(floorTop(floorNo_));
+        record_.vars[slot::PosY] = clampToSlot(floorTop(floorNo_));
     }
 }
 
@@ -240,9 +233,9 @@ void Fortress::rollDoorEncounter(FortressHost& host) {
 bool Fortress::saveAndLeave(FortressHost& host) {
     auto& vars = record_.vars;
     vars[slot::Stage] = stage::InFortress;
-    vars[slot::Floor] = toSlot(floorNo_);
-    vars[slot::PosX] = toSlot(heroCol_ - 2);
-    vars[slot::PosY] = toSlot(heroRow_ - 2);
+    vars[slot::Floor] = clampToSlot(floorNo_);
+    vars[slot::PosX] = clampToSlot(heroCol_ - 2);
+    vars[slot::PosY] = clampToSlot(heroRow_ - 2);
     return host.save();
 }
 

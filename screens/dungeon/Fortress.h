@@ -56,7 +56,7 @@ public:
     // labels and the map show him.
     void load();
 
-    // One key press (the platform's key code: 37 to 40 the arrows).
+    // One key press (the platform's key code, platform/KeyCodes.h).
     void press(int keyCode, FortressHost& host);
 
     // Copies the position into the record and saves it.

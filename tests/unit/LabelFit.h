@@ -1,9 +1,19 @@
 #pragma once
-// Whether a label shows its whole text: for layout tests of the screens.
+// For layout tests of the screens: whether a label shows its whole text,
+// every label of a screen checked at once, and a click on a screen's widget
+// by its name as the player would make it.
+#include "platform/Picture.h"
+#include "shell/Screen.h"
+
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+
+#include <string>
 
 // What of the label's text does not fit its box ("" when all of it does).
 inline QString labelCutOff(const QLabel* label) {
@@ -23,4 +33,26 @@ inline QString labelCutOff(const QLabel* label) {
     if (height > box.height() + fm.leading() + 1)
         return QStringLiteral("%1 lines need %2 px, have %3").arg(lines.size()).arg(height).arg(box.height());
     return {};
+}
+
+// Expects every visible label of `screen` that has text to show it whole;
+// returns how many labels it checked. `where` names the screen or the state
+// in a failure.
+inline int expectLabelsWhole(const QWidget* screen, const std::string& where) {
+    int checked = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
+        ++checked;
+        const QString cut = labelCutOff(label);
+        EXPECT_TRUE(cut.isEmpty()) << where << ": " << label->objectName().toStdString() << ": " << cut.toStdString();
+    }
+    return checked;
+}
+
+// Clicks the visible, enabled picture or button `name` of `screen`.
+inline void click(Screen* screen, const char* name) {
+    QWidget* w = screen->findChild<QWidget*>(QString::fromUtf8(name));
+    ASSERT_TRUE(w && w->isVisible() && w->isEnabled()) << name;
+    if (auto* p = qobject_cast<Picture*>(w)) emit p->clicked();
+    else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
 }

@@ -8,6 +8,7 @@
 // steps on stairs, locked doors or a cell with an event, except the last
 // cell, which may be any of them. Steps in one direction are printed as one
 // held key (`key CODE COUNT`). Exit status 1 when no such walk exists.
+#include "platform/KeyCodes.h"
 #include "screens/dungeon/FloorMap.h"
 
 #include <array>
@@ -25,7 +26,8 @@ struct Step {
     int dRow;
     const char* name;
 };
-constexpr std::array<Step, 4> kSteps{{{37, -1, 0, "west"}, {38, 0, -1, "north"}, {39, 1, 0, "east"}, {40, 0, 1, "south"}}};
+constexpr std::array<Step, 4> kSteps{
+    {{keys::Left, -1, 0, "west"}, {keys::Up, 0, -1, "north"}, {keys::Right, 1, 0, "east"}, {keys::Down, 0, 1, "south"}}};
 
 bool passable(int code) { return code == dungeon::FloorCell || code == dungeon::Door; }
 

@@ -38,21 +38,8 @@ SaveData seasonedHero() {
     return r;
 }
 
-void click(Screen* screen, const char* name) {
-    QWidget* w = screen->findChild<QWidget*>(QString::fromUtf8(name));
-    ASSERT_TRUE(w && w->isVisible() && w->isEnabled()) << name;
-    if (auto* p = qobject_cast<Picture*>(w)) emit p->clicked();
-    else if (auto* b = qobject_cast<QPushButton*>(w)) b->click();
-}
-
 void expectWhole(Screen* screen, const char* state) {
-    int checked = 0;
-    for (const QLabel* label : screen->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
-        ++checked;
-        const QString cut = labelCutOff(label);
-        EXPECT_TRUE(cut.isEmpty()) << state << ": " << label->objectName().toStdString() << ": " << cut.toStdString();
-    }
+    int checked = expectLabelsWhole(screen, state);
     for (const QPushButton* b : screen->findChildren<QPushButton*>()) {
         if (!b->isVisibleTo(screen)) continue;
         ++checked;

@@ -1,4 +1,5 @@
 #include "screens/battle/Skills.h"
+#include "state/EventFlags.h"
 #include "tests/unit/battle/BattleFixture.h"
 
 #include <set>
@@ -26,7 +27,7 @@ TEST(SkillTable, CombinationsAreUniqueAndMarkersMatchTheRecord) {
         EXPECT_TRUE(combos.insert(s.codes).second) << s.name;
         if (s.markerSlot == 0) continue;
         EXPECT_EQ(s.markerSlot, slot::SkillFirst + marked) << s.name;
-        EXPECT_EQ(s.markerValue, markers[marked]) << s.name;
+        EXPECT_EQ(flag::skillMastered(s.markerSlot), markers[marked]) << s.name;
         ++marked;
     }
     EXPECT_EQ(marked, 17);

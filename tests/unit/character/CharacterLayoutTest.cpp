@@ -6,6 +6,7 @@
 #include "shell/Screen.h"
 #include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
+#include "../LabelFit.h"
 #include "../TestApp.h"
 
 #include <gtest/gtest.h>
@@ -54,26 +55,6 @@ SaveData seasonedHero() {
     return r;
 }
 
-// What of the label's text does not fit its box ("" when all of it does).
-QString cutOff(const QLabel* label) {
-    const QRect box = label->contentsRect();
-    if (label->wordWrap()) {
-        const int needed = label->heightForWidth(label->width());
-        return needed > label->height() ? QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height())
-                                        : QString();
-    }
-    const QFontMetrics fm(label->font());
-    QStringList lines = label->text().remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        const int width = fm.horizontalAdvance(line) + 2 * label->margin() + label->indent();
-        if (width > box.width()) return QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(width).arg(box.width());
-    }
-    const int height = int(lines.size()) * fm.lineSpacing();
-    if (height > box.height() + fm.leading() + 1)
-        return QStringLiteral("%1 lines need %2 px, have %3").arg(lines.size()).arg(height).arg(box.height());
-    return {};
-}
-
 }  // namespace
 
 TEST(CharacterLayout, NoTextIsCutOff) {
@@ -90,14 +71,7 @@ TEST(CharacterLayout, NoTextIsCutOff) {
         nav.open(id);
         Screen* screen = nav.front();
         ASSERT_TRUE(screen && screen->id() == id) << screenName(id).toStdString();
-        int checked = 0;
-        for (const QLabel* label : screen->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(screen) || label->text().isEmpty()) continue;
-            ++checked;
-            const QString cut = cutOff(label);
-            EXPECT_TRUE(cut.isEmpty()) << screenName(id).toStdString() << " " << label->objectName().toStdString()
-                                       << ": " << cut.toStdString();
-        }
+        const int checked = expectLabelsWhole(screen, screenName(id).toStdString());
         EXPECT_GT(checked, 10) << screenName(id).toStdString();
         nav.discard(screen);
     }

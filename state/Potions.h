@@ -1,0 +1,37 @@
+#pragma once
+// The six potions the hero carries, in the order of their count slots
+// (slot::PotionA..slot::EtherC): 薬A, 薬B, 薬C heal HP, 魔法薬A, 魔法薬B,
+// 魔法薬C restore MP. The town sells them; the item screen and the battle
+// let the hero drink them, with the same effect.
+#include "state/SaveData.h"
+#include "state/Slots.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace potion {
+
+inline constexpr int Count = 6;
+
+// Index 0..5 in the order above.
+constexpr int countSlot(int index) { return slot::PotionA + index; }
+constexpr bool healsHp(int index) { return index < 3; }
+// 薬C and 魔法薬C fill up to the maximum; the others add a roll of
+// 1..RollSides to their base.
+constexpr bool fillsUp(int index) { return index % 3 == 2; }
+inline constexpr int RollSides = 7;
+constexpr int baseOf(int index) { return index % 3 == 0 ? 6 : 46; }
+
+struct Drunk {
+    bool drunk = false;        // false: none was left, nothing changed
+    bool full = false;         // filled up to the maximum
+    std::int64_t amount = 0;   // otherwise the base plus the roll
+};
+
+// Drinks one potion: nothing when none is left; otherwise one fewer, and
+// HP or MP rises by the potion's amount, at most to the maximum. `roll`
+// (1..RollSides) is called once, after the count is taken, and only for a
+// potion that does not fill up.
+Drunk drink(SaveData& record, int index, const std::function<std::int64_t()>& roll);
+
+}  // namespace potion
