@@ -6,11 +6,24 @@
 #include <QResource>
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr quint32 kMagic = 0x4B565031;  // "KVP1"
 const QString kBundle = QStringLiteral(":/title.pictures");
+
+// Gives back the resident pages of [data, data + bytes) that lie wholly inside
+// it. The bundle is part of the program file: pages read once would stay
+// resident for as long as the program runs, while the file still holds them
+// should they be needed again.
+void release(const uchar* data, qint64 bytes) {
+    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (reinterpret_cast<quintptr>(data) + page - 1) / page * page;
+    const quintptr to = (reinterpret_cast<quintptr>(data) + quintptr(bytes)) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
 
 QString keyOf(const QString& name, QSize devicePixels, qreal ratio) {
     return QStringLiteral("%1/%2x%3@%4").arg(name).arg(devicePixels.width()).arg(devicePixels.height()).arg(ratio);
@@ -78,6 +91,8 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
             map.insert(keyOf(n, QSize(w, h), r), Entry{offset, w, h});
             s.skipRawData(w * h * 4);
         }
+        // Reading each entry's header brought in the pages around it.
+        release(resource.data(), resource.size());
         return map;
     }();
     const auto it = index.constFind(keyOf(name, size * ratio, ratio));
@@ -85,6 +100,9 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
     QImage image(it->width, it->height, QImage::Format_ARGB32_Premultiplied);
     const uchar* pixels = resource.data() + it->offset;
     for (int y = 0; y < it->height; ++y) memcpy(image.scanLine(y), pixels + qint64(y) * it->width * 4, it->width * 4);
+    // The copy is what is shown; reading brought in its pages and, around
+    // them, pages of the neighbouring pictures.
+    release(resource.data(), resource.size());
     return image;
 }
 
