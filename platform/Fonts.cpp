@@ -4,14 +4,6 @@
 #include <QFont>
 #include <QWidget>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <strings.h>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 namespace {
 
 struct Face {
@@ -54,32 +46,6 @@ void applyTo(QWidget* root) {
         f.setFamilies({installed});
         w->setFont(f);
     }
-}
-
-void releasePages() {
-#ifdef __linux__
-    // The fonts are mapped read-only from their files (FreeType maps them
-    // itself), so a page given back is read again from the file cache.
-    std::FILE* maps = std::fopen("/proc/self/maps", "re");
-    if (!maps) return;
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps)) {
-        // "from-to perms offset device inode path"; only font files count.
-        std::size_t n = std::strlen(line);
-        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == ' ')) --n;
-        if (n < 5) continue;
-        const char* ext = line + n - 4;
-        if (strncasecmp(ext, ".ttf", 4) != 0 && strncasecmp(ext, ".otf", 4) != 0 && strncasecmp(ext, ".ttc", 4) != 0)
-            continue;
-        char* rest = nullptr;
-        const unsigned long from = std::strtoul(line, &rest, 16);
-        if (*rest != '-') continue;
-        const unsigned long to = std::strtoul(rest + 1, &rest, 16);
-        if (rest[0] != ' ' || rest[2] != '-') continue;  // never a writable mapping
-        if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-    }
-    std::fclose(maps);
-#endif
 }
 
 }  // namespace fonts

@@ -18,11 +18,5 @@ QString face(const QString& family);
 // installed face directly; a name Qt has to search for costs a third of
 // the start-up.
 void applyTo(QWidget* root);
-// Hands back the pages of the font files that the drawing of text has read
-// so far. Each glyph read brings in a run of pages around it; they stay
-// resident after the glyph has been drawn and cached, and over a session
-// that grows to megabytes of every face in use. The files stay mapped and in
-// the system's file cache: the next glyph read finds its page there again.
-void releasePages();
 
 }  // namespace fonts

@@ -1,6 +1,5 @@
 #include "shell/Navigator.h"
 
-#include "platform/Fonts.h"
 #include "shell/Screen.h"
 
 #include <QApplication>
@@ -47,9 +46,6 @@ void Navigator::open(ScreenId id) {
         if (!wasHidden) existing->resumed();
         return;
     }
-    // The screens before this one are drawn: what their text read of the
-    // font files need not stay resident.
-    fonts::releasePages();
     Screen* screen = factory_(id, *this);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
