@@ -25,6 +25,11 @@ void release(const uchar* data, qint64 bytes) {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
+QResource& bundle() {
+    static QResource resource(kBundle);
+    return resource;
+}
+
 QString keyOf(const QString& name, QSize devicePixels, qreal ratio) {
     return QStringLiteral("%1/%2x%3@%4").arg(name).arg(devicePixels.width()).arg(devicePixels.height()).arg(ratio);
 }
@@ -71,8 +76,8 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
         qint64 offset;
         int width, height;
     };
-    static QResource resource(kBundle);
-    static const QHash<QString, Entry> index = [] {
+    const QResource& resource = bundle();
+    static const QHash<QString, Entry> index = [&resource] {
         QHash<QString, Entry> map;
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return map;
         const QByteArray bundle = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
@@ -100,10 +105,13 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
     QImage image(it->width, it->height, QImage::Format_ARGB32_Premultiplied);
     const uchar* pixels = resource.data() + it->offset;
     for (int y = 0; y < it->height; ++y) memcpy(image.scanLine(y), pixels + qint64(y) * it->width * 4, it->width * 4);
-    // The copy is what is shown; reading brought in its pages and, around
-    // them, pages of the neighbouring pictures.
-    release(resource.data(), resource.size());
     return image;
+}
+
+void releasePages() {
+    const QResource& resource = bundle();
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        release(resource.data(), resource.size());
 }
 
 }  // namespace prerendered
