@@ -135,7 +135,7 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
     if (size.isEmpty()) return {};
     if (catalogue().root == QStringLiteral(":/")) {
         if (std::optional<QImage> made = prerendered::find(name, size, devicePixelRatio)) {
-            QPixmap pix = QPixmap::fromImage(*made);
+            QPixmap pix = QPixmap::fromImage(std::move(*made));  // no second copy
             pix.setDevicePixelRatio(devicePixelRatio);
             return pix;
         }

@@ -6,11 +6,29 @@
 #include <QResource>
 
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr quint32 kMagic = 0x4B565031;  // "KVP1"
 const QString kBundle = QStringLiteral(":/title.pictures");
+
+// Gives back the resident pages of [data, data + bytes) that lie wholly inside
+// it. The bundle is part of the program file: pages read once would stay
+// resident for as long as the program runs, while the file still holds them
+// should they be needed again.
+void release(const uchar* data, qint64 bytes) {
+    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (reinterpret_cast<quintptr>(data) + page - 1) / page * page;
+    const quintptr to = (reinterpret_cast<quintptr>(data) + quintptr(bytes)) / page * page;
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
+QResource& bundle() {
+    static QResource resource(kBundle);
+    return resource;
+}
 
 QString keyOf(const QString& name, QSize devicePixels, qreal ratio) {
     return QStringLiteral("%1/%2x%3@%4").arg(name).arg(devicePixels.width()).arg(devicePixels.height()).arg(ratio);
@@ -58,8 +76,8 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
         qint64 offset;
         int width, height;
     };
-    static QResource resource(kBundle);
-    static const QHash<QString, Entry> index = [] {
+    const QResource& resource = bundle();
+    static const QHash<QString, Entry> index = [&resource] {
         QHash<QString, Entry> map;
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return map;
         const QByteArray bundle = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
@@ -78,6 +96,8 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
             map.insert(keyOf(n, QSize(w, h), r), Entry{offset, w, h});
             s.skipRawData(w * h * 4);
         }
+        // Reading each entry's header brought in the pages around it.
+        release(resource.data(), resource.size());
         return map;
     }();
     const auto it = index.constFind(keyOf(name, size * ratio, ratio));
@@ -86,6 +106,12 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
     const uchar* pixels = resource.data() + it->offset;
     for (int y = 0; y < it->height; ++y) memcpy(image.scanLine(y), pixels + qint64(y) * it->width * 4, it->width * 4);
     return image;
+}
+
+void releasePages() {
+    const QResource& resource = bundle();
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        release(resource.data(), resource.size());
 }
 
 }  // namespace prerendered

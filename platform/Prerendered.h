@@ -28,6 +28,11 @@ QByteArray pack(const std::vector<Rendering>& renderings);
 // bundle, if the build made one.
 std::optional<QImage> find(const QString& name, QSize size, qreal ratio);
 
+// Hands back the pages of the bundle that copies have read so far. The bundle
+// is part of the program file: pages read stay resident for as long as the
+// program runs, though what is shown is the copy; the file still holds them.
+void releasePages();
+
 // Reads a bundle (for tests and tools).
 std::vector<Rendering> unpack(const QByteArray& bundle);
 

@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "platform/Prerendered.h"
 #include "shell/Screen.h"
 
 #include <QApplication>
@@ -46,6 +47,9 @@ void Navigator::open(ScreenId id) {
         if (!wasHidden) existing->resumed();
         return;
     }
+    // The screens before this one are drawn: the pictures they copied out
+    // of the program's bundle need not stay resident in it.
+    prerendered::releasePages();
     Screen* screen = factory_(id, *this);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
