@@ -1,19 +1,17 @@
 #pragma once
 // One application for every unit test that needs Qt in the process, made by
-// whichever test asks first: widgets, the offscreen platform and the
-// game's fonts, so tests give the same results alone and together.
-#include "platform/Fonts.h"
+// whichever test asks first: the game's own application object (its faces,
+// icon and event hook) on the offscreen platform, so tests give the same
+// results alone and together.
+#include "shell/Application.h"
 
-#include <QApplication>
-
-inline QApplication* testApp() {
+inline GameApplication* testApp() {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "unit_tests";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QApplication(argc, argv);  // lives to the end of the process: windows may outlive a test
-        fonts::install();
+        new GameApplication(argc, argv);  // lives to the end of the process: windows may outlive a test
     }
-    return qobject_cast<QApplication*>(QCoreApplication::instance());
+    return static_cast<GameApplication*>(QCoreApplication::instance());
 }

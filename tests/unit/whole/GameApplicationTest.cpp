@@ -1,5 +1,5 @@
 #include "shell/Application.h"
-#include "TestApplication.h"
+#include "../TestApp.h"
 
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
@@ -10,7 +10,7 @@
 #include <QImage>
 
 TEST(GameApplication, EveryWindowCarriesTheGamesIcon) {
-    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    ASSERT_TRUE(testApp());
     const QImage icon = gameIcon().pixmap(64, 64).toImage();
     ASSERT_FALSE(icon.isNull()) << "the icon's SVG did not render";
     EXPECT_GT(qAlpha(icon.pixel(32, 32)), 0) << "the icon is blank in the middle";

@@ -5,7 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Application.h"
-#include "TestApplication.h"
+#include "../TestApp.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 
@@ -135,7 +135,7 @@ void writeSave(const QString& folder) {
 }  // namespace
 
 TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
-    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     const QString played = dir.filePath(QStringLiteral("played"));
     QDir().mkpath(played);
@@ -148,7 +148,7 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
         Player player;
         player.answers = {true, false};
         Dialogs::install(&player);
-        Recorder recorder(nav, Rng::shared(), *gameApp(), recording);
+        Recorder recorder(nav, Rng::shared(), *testApp(), recording);
         ASSERT_TRUE(recorder.isOpen());
         DiceScreen* screen = open(nav);
         ASSERT_TRUE(screen);
@@ -185,7 +185,7 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
 }
 
 TEST(Recorder, AKilledSessionLeavesAScriptUpToItsLastAction) {
-    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     const QString played = dir.filePath(QStringLiteral("played"));
     QDir().mkpath(played);
@@ -199,7 +199,7 @@ TEST(Recorder, AKilledSessionLeavesAScriptUpToItsLastAction) {
         Player player;
         player.answers = {true};
         Dialogs::install(&player);
-        Recorder recorder(nav, Rng::shared(), *gameApp(), recording);
+        Recorder recorder(nav, Rng::shared(), *testApp(), recording);
         DiceScreen* screen = open(nav);
         click(screen->dice);
         key(screen, Qt::Key_Down);
@@ -229,7 +229,7 @@ TEST(Recorder, AKilledSessionLeavesAScriptUpToItsLastAction) {
 }
 
 TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
-    if (!gameApp()) GTEST_SKIP() << "another test made the application object";
+    ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     writeSave(dir.path());
     const QString recording = dir.filePath(QStringLiteral("window.kvs"));
@@ -238,7 +238,7 @@ TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
     player.answers = {false};
     Dialogs::install(&player);
     {
-        Recorder recorder(nav, Rng::shared(), *gameApp(), recording);
+        Recorder recorder(nav, Rng::shared(), *testApp(), recording);
         DiceScreen* screen = open(nav);
         ASSERT_TRUE(screen && screen->windowHandle());
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->dice->geometry().center());
