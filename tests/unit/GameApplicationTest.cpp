@@ -1,5 +1,5 @@
 #include "shell/Application.h"
-#include "../TestApp.h"
+#include "TestApp.h"
 
 #include "shell/Navigator.h"
 #include "shell/Screen.h"

@@ -5,7 +5,7 @@
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Application.h"
-#include "../TestApp.h"
+#include "TestApp.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 
