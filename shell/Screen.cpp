@@ -10,6 +10,15 @@
 
 Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {}
 
+Screen* Screen::holding(QObject* w) {
+    for (; w; w = w->parent()) {
+        if (auto* s = qobject_cast<Screen*>(w)) return s;
+        // A window of its own (a message box) is no part of the screen below it.
+        if (w->isWidgetType() && static_cast<QWidget*>(w)->isWindow()) return nullptr;
+    }
+    return nullptr;
+}
+
 void Screen::finishDesign() {
     fonts::applyTo(this);
     setFixedSize(size());
@@ -42,7 +51,8 @@ void Screen::closedByFrame() { nav_.end(); }
 
 void Screen::closeEvent(QCloseEvent* e) {
     // The navigator hides and discards screens without closing them, so a
-    // close event here comes from the player.
+    // close event here comes from the player (the game's window passes its
+    // frame's close on to the screen it shows).
     e->ignore();
     if (!nav_.ended()) closedByFrame();
 }

@@ -13,6 +13,7 @@ public:
     explicit VersionScreen(Navigator& nav);
     ~VersionScreen() override;
 
+    bool opensAsBox() const override { return true; }
     void closedByFrame() override;
 
 private:

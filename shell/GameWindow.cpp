@@ -1,0 +1,78 @@
+#include "shell/GameWindow.h"
+
+#include "shell/Screen.h"
+#include "shell/WindowPlaces.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+namespace {
+
+// The keyboard focus goes where a newly shown window would give it: the
+// first widget of the screen that takes focus by Tab, else the screen.
+void focusInto(Screen* screen) {
+    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    screen->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void bringForward(QWidget* window) {
+    // The headless platform has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+    if (!window->isActiveWindow()) window->activateWindow();
+}
+
+}  // namespace
+
+GameWindow::GameWindow(WindowPlaces& places) : QWidget(nullptr), places_(places) {
+    setObjectName(QStringLiteral("KORVALIS"));
+}
+
+void GameWindow::adopt(Screen* screen) {
+    if (screen->opensAsBox()) screen->setParent(this, Qt::Dialog);
+    else screen->setParent(this);
+}
+
+void GameWindow::present(Screen* screen) {
+    if (screen->isWindow()) {
+        // move() places the frame; until the box has one, it is taken to be
+        // as wide as the game window's.
+        const auto centreOver = [&](QSize frame) {
+            QRect box(QPoint(0, 0), frame);
+            box.moveCenter(frameGeometry().center());
+            screen->move(box.topLeft());
+        };
+        centreOver(screen->size() + (frameGeometry().size() - size()));
+        screen->show();
+        centreOver(screen->frameGeometry().size());
+        bringForward(screen);
+        return;
+    }
+    shown_ = screen;
+    setWindowTitle(screen->windowTitle());
+    screen->move(0, 0);
+    if (isVisible()) {
+        places_.resizeAround(this, screen->size());
+        screen->show();
+    } else {
+        setFixedSize(screen->size());
+        places_.placeFirst(this);
+        screen->show();
+        show();
+        places_.keepOnScreen(this);
+    }
+    screen->raise();
+    focusInto(screen);
+    bringForward(this);
+}
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+    // The screen decides (most leave the game without saving); the window
+    // itself never closes on its own.
+    e->ignore();
+    if (shown_) shown_->close();
+}
