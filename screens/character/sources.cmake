@@ -9,6 +9,7 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/character/ItemRules.cpp
 )
 list(APPEND KORVALIS_APP_SOURCES
+  screens/character/WeaponLabel.cpp
   screens/character/StatusScreen.cpp screens/character/StatusScreen.ui
   screens/character/ItemScreen.cpp screens/character/ItemScreen.ui
   screens/character/SkillScreen.cpp screens/character/SkillScreen.ui
