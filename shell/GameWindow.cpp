@@ -39,16 +39,12 @@ void GameWindow::adopt(Screen* screen) {
 
 void GameWindow::present(Screen* screen) {
     if (screen->isWindow()) {
-        // move() places the frame; until the box has one, it is taken to be
-        // as wide as the game window's.
-        const auto centreOver = [&](QSize frame) {
-            QRect box(QPoint(0, 0), frame);
-            box.moveCenter(frameGeometry().center());
-            screen->move(box.topLeft());
-        };
-        centreOver(screen->size() + (frameGeometry().size() - size()));
+        // Its contents centred on the window's: the window manager places
+        // contents exactly, and draws the same frame around both.
+        QRect box(QPoint(0, 0), screen->size());
+        box.moveCenter(geometry().center());
+        screen->setGeometry(box);
         screen->show();
-        centreOver(screen->frameGeometry().size());
         bringForward(screen);
         return;
     }

@@ -57,22 +57,30 @@ WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
     if (settings_ && settings_->contains(kCentreKey)) remembered_ = settings_->value(kCentreKey).toPoint();
 }
 
+// The window's place is the centre of its contents, which the window
+// manager honours exactly; the frame around them is known only once the
+// window has been shown, and is what must lie on a screen.
+
 void WindowPlaces::placeFirst(QWidget* window) {
-    // move() sets the frame's corner; before the first show there is none yet.
-    if (remembered_) window->move(placeOnScreens(window->size(), *remembered_, screenAreas()).topLeft());
+    if (!remembered_) return;
+    QRect inner(QPoint(0, 0), window->size());
+    inner.moveCenter(*remembered_);
+    window->setGeometry(placeOnScreens(inner.size(), inner.center(), screenAreas()));
 }
 
 void WindowPlaces::keepOnScreen(QWidget* window) {
-    QRect frame = window->frameGeometry();
-    if (remembered_) frame.moveCenter(*remembered_);
+    const QRect frame = window->frameGeometry();
     const QRect placed = placeOnScreens(frame.size(), frame.center(), screenAreas());
-    if (placed.topLeft() != window->frameGeometry().topLeft()) window->move(placed.topLeft());
+    if (placed.topLeft() != frame.topLeft())
+        window->setGeometry(window->geometry().translated(placed.topLeft() - frame.topLeft()));
 }
 
 void WindowPlaces::resizeAround(QWidget* window, QSize size) {
     if (window->size() == size) return;
     const QMargins margins = frameOf(window);
-    const QRect frame = placeOnScreens(size.grownBy(margins), window->frameGeometry().center(), screenAreas());
+    QRect inner(QPoint(0, 0), size);
+    inner.moveCenter(window->geometry().center());
+    const QRect frame = placeOnScreens(size.grownBy(margins), inner.marginsAdded(margins).center(), screenAreas());
     // The fixed size is let go while the window takes the new one, so that
     // the window manager sees one change of place and size.
     window->setMinimumSize(0, 0);
@@ -83,6 +91,6 @@ void WindowPlaces::resizeAround(QWidget* window, QSize size) {
 
 void WindowPlaces::store(const QWidget* window) {
     if (!settings_ || !window || !window->isVisible()) return;
-    settings_->setValue(kCentreKey, window->frameGeometry().center());
+    settings_->setValue(kCentreKey, window->geometry().center());
     settings_->sync();
 }

@@ -23,8 +23,7 @@ public:
 
     // Before the window is first shown: centred on the remembered centre.
     void placeFirst(QWidget* window);
-    // After it is first shown: its frame is known now, so it is set exactly
-    // on that centre and pulled wholly onto a screen.
+    // After it is first shown: its frame is pulled wholly onto a screen.
     void keepOnScreen(QWidget* window);
     // The shown window takes a fixed `size` around its present centre (and
     // is pulled back onto the screen if it grew over an edge).
