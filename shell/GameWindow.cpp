@@ -30,11 +30,8 @@ void bringForward(QWidget* window) {
 
 GameWindow::GameWindow(WindowPlaces& places) : QWidget(nullptr), places_(places) {
     setObjectName(QStringLiteral("KORVALIS"));
-}
-
-void GameWindow::adopt(Screen* screen) {
-    if (screen->opensAsBox()) screen->setParent(this, Qt::Dialog);
-    else screen->setParent(this);
+    // The screen shown covers the whole window and draws its own background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void GameWindow::present(Screen* screen) {
@@ -51,9 +48,12 @@ void GameWindow::present(Screen* screen) {
     shown_ = screen;
     setWindowTitle(screen->windowTitle());
     screen->move(0, 0);
+    bool drawn = false;
     if (isVisible()) {
-        places_.resizeAround(this, screen->size());
+        // Shown first, so that the window's one repaint at its new size
+        // already draws the new screen.
         screen->show();
+        drawn = places_.resizeAround(this, screen->size());
     } else {
         setFixedSize(screen->size());
         places_.placeFirst(this);
@@ -64,6 +64,10 @@ void GameWindow::present(Screen* screen) {
     screen->raise();
     focusInto(screen);
     bringForward(this);
+    // Drawn now: the platform would hold a repaint of a window already on
+    // screen back to its next frame, a few milliseconds after the click. A
+    // window that changed its size is drawn anew when the platform answers.
+    if (!drawn) repaint();
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {

@@ -14,9 +14,6 @@ class GameWindow final : public QWidget {
 public:
     explicit GameWindow(WindowPlaces& places);
 
-    // Takes a new screen in, not shown yet: inside the window, or as a box
-    // over it.
-    void adopt(Screen* screen);
     // Brings `screen` to the front: a screen inside fills the window (the
     // first one shows the window where the last session left it), a box
     // opens centred over the window.

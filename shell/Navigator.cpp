@@ -22,7 +22,7 @@ GameWindow& Navigator::gameWindow() {
     return *window_;
 }
 
-QWidget* Navigator::window() const { return window_.get(); }
+QWidget* Navigator::window() { return &gameWindow(); }
 
 Screen* Navigator::find(ScreenId id) const {
     for (const auto& s : screens_)
@@ -49,7 +49,6 @@ void Navigator::open(ScreenId id) {
     // of the program's bundle need not stay resident in it.
     prerendered::releasePages();
     Screen* screen = factory_(id, *this);
-    gameWindow().adopt(screen);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
     if (!screen->opening()) {

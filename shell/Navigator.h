@@ -47,8 +47,8 @@ public:
     Screen* front() const;
     // Visible screens, front first.
     std::vector<Screen*> visibleScreens() const;
-    // The game's window (made with the first screen).
-    QWidget* window() const;
+    // The game's window, which holds every screen.
+    QWidget* window();
 
     // What happens, one line each (open, hide, discard, save, end, boxes).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }

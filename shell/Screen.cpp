@@ -8,7 +8,10 @@
 
 #include <QCloseEvent>
 
-Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {}
+// Made inside the game's window (not shown yet), so that it never has a
+// window of its own; a box is a window that belongs to the game's window.
+Screen::Screen(Navigator& nav, ScreenId id)
+    : QWidget(nav.window(), opensAsBox(id) ? Qt::Dialog : Qt::Widget), nav_(nav), id_(id) {}
 
 Screen* Screen::holding(QObject* w) {
     for (; w; w = w->parent()) {

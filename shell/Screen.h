@@ -17,10 +17,6 @@ public:
     // The screen that `w` is part of (nullptr outside every screen).
     static Screen* holding(QObject* w);
 
-    // A box opens as a small window over the game's window; every other
-    // screen fills the game's window.
-    virtual bool opensAsBox() const { return false; }
-
     // The opening step, run when the screen is opened afresh (not when a
     // hidden screen is shown again). Returns false when the screen cannot
     // be used (its record could not be read); the player has been told why.

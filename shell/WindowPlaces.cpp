@@ -75,8 +75,8 @@ void WindowPlaces::keepOnScreen(QWidget* window) {
         window->setGeometry(window->geometry().translated(placed.topLeft() - frame.topLeft()));
 }
 
-void WindowPlaces::resizeAround(QWidget* window, QSize size) {
-    if (window->size() == size) return;
+bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
+    if (window->size() == size) return false;
     const QMargins margins = frameOf(window);
     QRect inner(QPoint(0, 0), size);
     inner.moveCenter(window->geometry().center());
@@ -87,6 +87,7 @@ void WindowPlaces::resizeAround(QWidget* window, QSize size) {
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->setGeometry(frame.marginsRemoved(margins));
     window->setFixedSize(size);
+    return true;
 }
 
 void WindowPlaces::store(const QWidget* window) {

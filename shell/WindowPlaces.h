@@ -26,8 +26,9 @@ public:
     // After it is first shown: its frame is pulled wholly onto a screen.
     void keepOnScreen(QWidget* window);
     // The shown window takes a fixed `size` around its present centre (and
-    // is pulled back onto the screen if it grew over an edge).
-    void resizeAround(QWidget* window, QSize size);
+    // is pulled back onto the screen if it grew over an edge). False when
+    // it had that size already.
+    bool resizeAround(QWidget* window, QSize size);
     // Keeps the window's centre for the next run.
     void store(const QWidget* window);
 

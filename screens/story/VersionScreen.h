@@ -13,7 +13,6 @@ public:
     explicit VersionScreen(Navigator& nav);
     ~VersionScreen() override;
 
-    bool opensAsBox() const override { return true; }
     void closedByFrame() override;
 
 private:

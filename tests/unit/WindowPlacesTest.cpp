@@ -16,14 +16,13 @@
 
 namespace {
 
-// Screens of different sizes; the version screen is a box.
+// Screens of different sizes (the version screen is a box).
 struct Plain : Screen {
     Plain(Navigator& nav, ScreenId id) : Screen(nav, id) {
         const int n = int(id);
         setFixedSize(300 + 40 * n, 200 + 25 * (n % 5));
         setWindowTitle(screenName(id));
     }
-    bool opensAsBox() const override { return id() == ScreenId::Version; }
 };
 
 Screen* plainScreens(ScreenId id, Navigator& nav) { return new Plain(nav, id); }
