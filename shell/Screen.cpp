@@ -11,7 +11,11 @@
 // Made inside the game's window (not shown yet), so that it never has a
 // window of its own; a box is a window that belongs to the game's window.
 Screen::Screen(Navigator& nav, ScreenId id)
-    : QWidget(nav.window(), opensAsBox(id) ? Qt::Dialog : Qt::Widget), nav_(nav), id_(id) {}
+    : QWidget(nav.window(), opensAsBox(id) ? Qt::Dialog : Qt::Widget), nav_(nav), id_(id) {
+    // Inside the window a screen draws the background its design gives it
+    // (a window of its own would have been filled with it).
+    setAttribute(Qt::WA_StyledBackground);
+}
 
 Screen* Screen::holding(QObject* w) {
     for (; w; w = w->parent()) {

@@ -3,6 +3,7 @@
 // place in the settings it is given, and always lies wholly on a screen.
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
+#include "shell/ScreenFactory.h"
 #include "shell/WindowPlaces.h"
 #include "TestApp.h"
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -176,4 +178,20 @@ TEST(GameWindow, TheVersionBoxOpensOverTheWindowAndItsFrameCloseLeavesTheGame) {
     window->close();
     EXPECT_TRUE(nav.ended());
     flushWindows();
+}
+
+TEST(GameWindow, AScreenInsideTheWindowDrawsItsOwnBackground) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    Navigator nav(dir.path().toStdString(), createScreen);
+    for (ScreenId id : {ScreenId::Title, ScreenId::Credits}) {
+        nav.open(id);
+        ASSERT_TRUE(nav.front() && nav.front()->id() == id);
+        // A corner that no widget of either design covers shows the
+        // design's background colour, not the window's.
+        const QImage shown = nav.window()->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(3, shown.height() - 4)), QColor(0x0b, 0x1f, 0x33)) << screenName(id).toStdString();
+        nav.discard(nav.front());
+        flushWindows();
+    }
 }
