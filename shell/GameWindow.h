@@ -18,8 +18,6 @@ public:
     // first one shows the window where the last session left it), a box
     // opens centred over the window.
     void present(Screen* screen);
-    // The screen that fills the window (boxes over it aside).
-    Screen* shown() const { return shown_; }
 
 protected:
     // The frame's close button is the close of the screen inside.
@@ -27,5 +25,5 @@ protected:
 
 private:
     WindowPlaces& places_;
-    QPointer<Screen> shown_;
+    QPointer<Screen> shown_;  // the screen that fills the window
 };
