@@ -39,7 +39,6 @@ await test -s "$work/display" || fail "the X server did not start"
 export DISPLAY=":$(head -n1 "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-await xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "the window manager did not start"
 await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager is not ready"
 
 # A widget's rectangle in a screen's design: "x y width height".
