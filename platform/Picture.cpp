@@ -68,7 +68,7 @@ public:
 
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (picture()->isButton() && picture()->isEnabled()) names.prepend(pressAction());
+        if (picture()->isButton()) names.prepend(pressAction());
         return names;
     }
 

@@ -1,0 +1,238 @@
+// Every screen can be played without a mouse and read by a screen reader:
+// each widget that acts on a click is a push button to assistive tools,
+// with a name, and Tab visits every control that shows, once each.
+#include "LabelFit.h"
+#include "TestApp.h"
+#include "platform/Picture.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/ScreenFactory.h"
+#include "state/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Whether a screen wired the widget's click to something: read from the
+// connections, not from what the design says of the widget.
+struct Connections : QObject {
+    static bool clickWired(const QObject* w) {
+        const QMetaObject* mo = w->metaObject();
+        const QMetaMethod clicked = mo->method(mo->indexOfSignal(qobject_cast<const Picture*>(w) ? "clicked()" : "clicked(bool)"));
+        return (w->*(&Connections::isSignalConnected))(clicked);
+    }
+};
+
+std::vector<QWidget*> clickables(Screen* screen) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if ((qobject_cast<Picture*>(w) || qobject_cast<QAbstractButton*>(w)) && Connections::clickWired(w)) out.push_back(w);
+    return out;
+}
+
+std::string nameOf(const QWidget* w) { return w ? w->objectName().toStdString() : "(nothing)"; }
+
+void pressKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_TRUE(target);
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods);
+    if (QApplication::focusWidget()) QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+struct Case {
+    const char* label;
+    ScreenId screen;
+    std::vector<const char*> clicks;  // bring the screen into the state looked at
+};
+
+const Case kCases[] = {
+    {"title", ScreenId::Title, {}},
+    {"opening", ScreenId::Opening, {}},
+    {"town", ScreenId::Town, {}},
+    {"inn", ScreenId::Town, {"Image4"}},
+    {"shop", ScreenId::Town, {"Image5"}},
+    {"temple", ScreenId::Town, {"image8"}},
+    {"fortress", ScreenId::Fortress, {}},
+    {"battle", ScreenId::Battle, {}},
+    {"battle_target", ScreenId::Battle, {"普通攻撃"}},
+    {"battle_persuasion", ScreenId::Battle, {"説得"}},
+    {"battle_items", ScreenId::Battle, {"アイテム"}},
+    {"status", ScreenId::Status, {}},
+    {"items", ScreenId::Items, {}},
+    {"skills", ScreenId::Skills, {}},
+    {"spirit", ScreenId::Spirit, {}},
+    {"ending", ScreenId::Ending, {}},
+    {"credits", ScreenId::Credits, {}},
+    {"version", ScreenId::Version, {}},
+};
+
+class KeyboardAccess : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(testApp());
+        ASSERT_TRUE(dir.isValid());
+        SaveData r;
+        r.heroName = HeroName::fromText("レオン");
+        r.vars[slot::Portrait] = 1;
+        r.vars[slot::Level] = 5;
+        r.vars[slot::Gold] = 1000;
+        r.vars[slot::Hp] = r.vars[slot::MaxHp] = 50;
+        r.vars[slot::Mp] = r.vars[slot::MaxMp] = 30;
+        r.vars[slot::Stage] = 7;
+        r.vars[slot::Floor] = 1;
+        for (int s = slot::PotionA; s <= slot::EtherC; ++s) r.vars[size_t(s)] = 2;
+        std::optional<SaveFileError> error;
+        ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
+                        .save(r, [](int low, int) { return low; }, error));
+        nav = std::make_unique<Navigator>(dir.path().toStdString(), createScreen);
+        nav->open(GetParam().screen);
+        screen = nav->front();
+        ASSERT_TRUE(screen && screen->id() == GetParam().screen);
+        for (const char* name : GetParam().clicks) click(screen, name);
+        QApplication::processEvents();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Navigator> nav;
+    Screen* screen = nullptr;
+};
+
+TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
+    const std::vector<QWidget*> wired = clickables(screen);
+    ASSERT_FALSE(wired.empty());
+    for (QWidget* w : wired) {
+        SCOPED_TRACE(nameOf(w));
+        EXPECT_TRUE(w->focusPolicy() & Qt::TabFocus);
+        // A click leaves the focus where it was, as it did before keys.
+        EXPECT_FALSE(w->focusPolicy() & Qt::ClickFocus);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        // Named where it shows (the target buttons take their monster's name
+        // when they show).
+        if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        ASSERT_TRUE(a->actionInterface());
+        EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // The hint reads as the description where it says more than the name.
+        if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name))
+            EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());
+    }
+}
+
+TEST_P(KeyboardAccess, TabFromTheFirstControlVisitsEveryVisibleControlOnce) {
+    std::set<QWidget*> expected;
+    for (QWidget* w : screen->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) expected.insert(w);
+    ASSERT_FALSE(expected.empty());
+    for (QWidget* w : clickables(screen))
+        if (w->isVisibleTo(screen) && w->isEnabled()) EXPECT_TRUE(expected.count(w)) << nameOf(w);
+
+    screen->activateWindow();
+    screen->setFocus(Qt::OtherFocusReason);
+    pressKey(Qt::Key_Tab);
+    QWidget* first = QApplication::focusWidget();
+    ASSERT_TRUE(expected.count(first)) << nameOf(first);
+    std::vector<QWidget*> visited{first};
+    for (size_t i = 0; i < expected.size() + 2; ++i) {
+        pressKey(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+        visited.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Tab does not come round";
+    EXPECT_EQ(std::set<QWidget*>(visited.begin(), visited.end()), expected);
+    EXPECT_EQ(visited.size(), expected.size());
+    // Shift+Tab walks the same ring backwards.
+    pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), visited.back()) << nameOf(QApplication::focusWidget());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardAccess, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+// The press action of assistive tools is the click, and only while enabled.
+TEST(PictureControl, EnterSpaceAndThePressActionClickOnlyWhileEnabled) {
+    ASSERT_TRUE(testApp());
+    QWidget window;
+    auto* p = new Picture(&window);
+    p->setButton(true);
+    int clicks = 0;
+    QObject::connect(p, &Picture::clicked, [&] { ++clicks; });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    p->setFocus(Qt::TabFocusReason);
+    const struct {
+        int key;
+        bool repeat;
+        bool enabled;
+        int clicks;
+    } table[] = {
+        {Qt::Key_Return, false, true, 1}, {Qt::Key_Enter, false, true, 1}, {Qt::Key_Space, false, true, 1},
+        {Qt::Key_Space, true, true, 0},   {Qt::Key_A, false, true, 0},     {Qt::Key_Return, false, false, 0},
+    };
+    for (const auto& row : table) {
+        clicks = 0;
+        p->setEnabled(row.enabled);
+        QKeyEvent press(QEvent::KeyPress, row.key, Qt::NoModifier, QString(), row.repeat);
+        QApplication::sendEvent(p, &press);
+        EXPECT_EQ(clicks, row.clicks) << row.key << " repeat " << row.repeat << " enabled " << row.enabled;
+    }
+    p->setEnabled(true);
+    clicks = 0;
+    QAccessible::queryAccessibleInterface(p)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    p->setEnabled(false);
+    QAccessible::queryAccessibleInterface(p)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+}
+
+// The focus frame shows while the keyboard is in use and never for the mouse.
+TEST(PictureControl, FocusFrameShowsForTheKeyboardOnly) {
+    ASSERT_TRUE(testApp());
+    QWidget window;
+    window.resize(120, 80);
+    auto* p = new Picture(&window);
+    p->setButton(true);
+    p->setGeometry(10, 10, 48, 48);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    p->setFocus(Qt::TabFocusReason);
+    const auto mousePress = [&] {
+        QMouseEvent mouse(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &mouse);
+    };
+    mousePress();
+    ASSERT_TRUE(p->hasFocus());
+    EXPECT_FALSE(p->showsFocusFrame());
+    const QImage mouseLook = p->grab().toImage();
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(p, &key);
+    EXPECT_TRUE(p->showsFocusFrame());
+    EXPECT_NE(p->grab().toImage(), mouseLook);
+
+    mousePress();
+    EXPECT_TRUE(p->hasFocus());
+    EXPECT_FALSE(p->showsFocusFrame());
+    EXPECT_EQ(p->grab().toImage(), mouseLook);
+}
+
+}  // namespace
