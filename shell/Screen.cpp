@@ -8,12 +8,30 @@
 #include "state/SaveFile.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 #include <limits>
 
-Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {}
+namespace {
+// Assistive tools see each screen as a window named by its caption, which a
+// screen reader announces when it comes to the front.
+QAccessibleInterface* accessibleScreen(const QString& className, QObject* object) {
+    if (className == QLatin1String("Screen") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+}  // namespace
+
+Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleScreen);
+        return true;
+    }();
+    (void)installed;
+}
 
 void Screen::finishDesign() {
     fonts::applyTo(this);
