@@ -286,6 +286,7 @@ void BattleScreen::placeByKey(int slot) {
     // The last of the three slots filled by keys: the skill is ready and
     // its button takes the focus, so that Enter sets it off.
     if (!complete && ui->ボタンスキル発動->isVisible()) {
+        lastCommand_ = held_;  // back at the prompt, the focus returns to it
         putDown();
         ui->ボタンスキル発動->setFocus(Qt::OtherFocusReason);
     }
