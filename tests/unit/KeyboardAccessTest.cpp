@@ -82,6 +82,8 @@ const Case kCases[] = {
     {"version", ScreenId::Version, {}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
+
 class KeyboardAccess : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
