@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -54,8 +55,9 @@ bool Screen::focusToward(int qtKey) {
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w == from || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
         const QPoint d = w->mapTo(this, w->rect().center()) - c;
-        // Distance along the arrow, and twice the distance across it: the
-        // neighbour in the same row or column wins over a nearer one aside.
+        // Within a quarter turn of the arrow: distance along it, and twice
+        // the distance across it, so that the neighbour in the same row or
+        // column wins over a nearer one aside.
         int along = 0, across = 0;
         switch (qtKey) {
         case Qt::Key_Left: along = -d.x(), across = d.y(); break;
@@ -64,7 +66,7 @@ bool Screen::focusToward(int qtKey) {
         case Qt::Key_Down: along = d.y(), across = d.x(); break;
         default: return false;
         }
-        if (along <= 0) continue;
+        if (along <= 0 || std::abs(across) > along) continue;
         const long score = long(along) + 2L * std::abs(across);
         if (score < bestScore) bestScore = score, best = w;
     }

@@ -55,6 +55,37 @@ void pressKey(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     if (QApplication::focusWidget()) QApplication::sendEvent(QApplication::focusWidget(), &release);
 }
 
+// The game on one screen, over a hero of its own in a temporary folder.
+struct Game {
+    QTemporaryDir dir;
+    std::unique_ptr<Navigator> nav;
+    Screen* screen = nullptr;
+};
+
+void open(Game& game, ScreenId id, const std::vector<const char*>& clicks) {
+    ASSERT_TRUE(testApp());
+    ASSERT_TRUE(game.dir.isValid());
+    SaveData r;
+    r.heroName = HeroName::fromText("レオン");
+    r.vars[slot::Portrait] = 1;
+    r.vars[slot::Level] = 5;
+    r.vars[slot::Gold] = 1000;
+    r.vars[slot::Hp] = r.vars[slot::MaxHp] = 50;
+    r.vars[slot::Mp] = r.vars[slot::MaxMp] = 30;
+    r.vars[slot::Stage] = 7;
+    r.vars[slot::Floor] = 1;
+    for (int s = slot::PotionA; s <= slot::EtherC; ++s) r.vars[size_t(s)] = 2;
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(game.dir.filePath(QStringLiteral("kv_data")).toStdString())
+                    .save(r, [](int low, int) { return low; }, error));
+    game.nav = std::make_unique<Navigator>(game.dir.path().toStdString(), createScreen);
+    game.nav->open(id);
+    game.screen = game.nav->front();
+    ASSERT_TRUE(game.screen && game.screen->id() == id);
+    for (const char* name : clicks) click(game.screen, name);
+    QApplication::processEvents();
+}
+
 struct Case {
     const char* label;
     ScreenId screen;
@@ -87,31 +118,11 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 class KeyboardAccess : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testApp());
-        ASSERT_TRUE(dir.isValid());
-        SaveData r;
-        r.heroName = HeroName::fromText("レオン");
-        r.vars[slot::Portrait] = 1;
-        r.vars[slot::Level] = 5;
-        r.vars[slot::Gold] = 1000;
-        r.vars[slot::Hp] = r.vars[slot::MaxHp] = 50;
-        r.vars[slot::Mp] = r.vars[slot::MaxMp] = 30;
-        r.vars[slot::Stage] = 7;
-        r.vars[slot::Floor] = 1;
-        for (int s = slot::PotionA; s <= slot::EtherC; ++s) r.vars[size_t(s)] = 2;
-        std::optional<SaveFileError> error;
-        ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                        .save(r, [](int low, int) { return low; }, error));
-        nav = std::make_unique<Navigator>(dir.path().toStdString(), createScreen);
-        nav->open(GetParam().screen);
-        screen = nav->front();
-        ASSERT_TRUE(screen && screen->id() == GetParam().screen);
-        for (const char* name : GetParam().clicks) click(screen, name);
-        QApplication::processEvents();
+        ASSERT_NO_FATAL_FAILURE(open(game, GetParam().screen, GetParam().clicks));
+        screen = game.screen;
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<Navigator> nav;
+    Game game;
     Screen* screen = nullptr;
 };
 
@@ -162,6 +173,44 @@ TEST_P(KeyboardAccess, TabFromTheFirstControlVisitsEveryVisibleControlOnce) {
     // Shift+Tab walks the same ring backwards.
     pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), visited.back()) << nameOf(QApplication::focusWidget());
+}
+
+// The arrow keys go to the nearest control that way, keeping to the row or
+// column, and nowhere when there is none within a quarter turn.
+TEST(ArrowKeys, MoveToTheNeighbourInTheirDirection) {
+    const struct {
+        ScreenId screen;
+        std::vector<const char*> clicks;
+        const char* from;
+        int key;
+        const char* to;
+    } table[] = {
+        {ScreenId::Title, {}, "ボタンnewgame", Qt::Key_Right, "ボタンcontinue"},
+        {ScreenId::Title, {}, "ボタンexit", Qt::Key_Right, "ボタンexit"},
+        {ScreenId::Title, {}, "ボタンabout", Qt::Key_Left, "ボタンstaff"},
+        {ScreenId::Town, {}, "Image4", Qt::Key_Right, "Image5"},
+        {ScreenId::Town, {}, "Image5", Qt::Key_Down, "Image7"},
+        {ScreenId::Town, {}, "Image3", Qt::Key_Left, "Image7"},
+        {ScreenId::Town, {}, "Image2", Qt::Key_Up, "Image4"},
+        {ScreenId::Town, {"Image5"}, "薬C", Qt::Key_Right, "魔法薬A"},
+        {ScreenId::Town, {"Image5"}, "薬A", Qt::Key_Down, "薬A"},
+        {ScreenId::Battle, {}, "剣", Qt::Key_Down, "Image1"},
+        {ScreenId::Battle, {}, "火", Qt::Key_Down, "アイテム"},
+        {ScreenId::Battle, {}, "アイテム", Qt::Key_Up, "火"},
+        {ScreenId::Battle, {}, "フェイント", Qt::Key_Right, "火"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(std::string(row.from) + " " + std::to_string(row.key));
+        Game game;
+        ASSERT_NO_FATAL_FAILURE(open(game, row.screen, row.clicks));
+        QWidget* from = game.screen->findChild<QWidget*>(QString::fromUtf8(row.from));
+        ASSERT_TRUE(from);
+        game.screen->activateWindow();
+        from->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(from->hasFocus());
+        pressKey(row.key);
+        EXPECT_EQ(nameOf(QApplication::focusWidget()), row.to);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardAccess, ::testing::ValuesIn(kCases),
