@@ -1,6 +1,9 @@
 // Every screen can be played without a mouse and read by a screen reader:
 // each widget that acts on a click is a push button to assistive tools,
-// with a name, and Tab visits every control that shows, once each.
+// with a name, Tab visits every control that shows, once each, and the
+// arrow keys go to neighbours. A picture that acts as a button answers
+// Enter, Space and the press action, and wears its focus frame only while
+// the keyboard is in use.
 #include "LabelFit.h"
 #include "TestApp.h"
 #include "platform/Picture.h"
