@@ -163,7 +163,7 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
             o = execute(words);
             settle();
             static const QStringList setUps{QStringLiteral("kvdata"), QStringLiteral("nofile"), QStringLiteral("poke"),
-                                            QStringLiteral("open"), QStringLiteral("savefail")};
+                                            QStringLiteral("open"), QStringLiteral("savefail"), QStringLiteral("focus")};
             if (o.result == Passed && setupObserver_ && setUps.contains(words[0])) setupObserver_(words);
             if (timed && o.result == Passed)
                 reportTime(opened_ != openedBefore ? "handover" : words[0] == u"click" ? "click" : "drag", start);
@@ -220,13 +220,17 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         return {};
     }
     if (cmd == u"key") {
-        // key CODE [COUNT]: a key held down for COUNT presses; the platform
-        // repeats it (every press after the first is an auto-repeat).
+        // key [shift] CODE [COUNT]: a key held down for COUNT presses; the
+        // platform repeats it (every press after the first is an
+        // auto-repeat). With shift, Shift is held too (Shift+Tab goes back).
+        const bool shift = w.size() > 1 && w[1] == u"shift";
+        const QStringList a = shift ? w.mid(1) : w;
         qint64 code = 0, count = 1;
-        if ((w.size() != 2 && w.size() != 3) || !parseInt(w[1], code) ||
-            (w.size() == 3 && (!parseInt(w[2], count) || count < 1)))
-            return usage("key CODE [COUNT]");
-        const Qt::Key key = keys::qtKeyOf(int(code));
+        if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) ||
+            (a.size() == 3 && (!parseInt(a[2], count) || count < 1)))
+            return usage("key [shift] CODE [COUNT]");
+        const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
+        const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
         // Letters, digits and the space bar type their character too.
         const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
         const QString text = types ? QString(QChar(char16_t(code))) : QString();
@@ -236,7 +240,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
             if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
             target = QApplication::focusWidget();
             if (!target || target->window() != front) target = front;
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text, i > 0);
+            QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), quint32(code), 0, text, i > 0);
             const int openedBefore = opened_;
             const Stamp start = stamp();
             QApplication::sendEvent(target, &press);
@@ -244,7 +248,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
             reportTime(opened_ != openedBefore ? "handover" : "key", start);
             if (nav_.ended() || !pendingError_.isEmpty()) return {};
         }
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
+        QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), quint32(code), 0, text);
         if (target) QApplication::sendEvent(target, &release);
         return {};
     }
@@ -401,7 +405,7 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
     const auto usage = Outcome{WrongScript, QStringLiteral("usage: expect screen NAME | expect NAME \"TEXT\" | "
-                                                           "expect NAME visible|hidden|enabled|disabled | expect NAME hint \"TEXT\" | "
+                                                           "expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\" | "
                                                            "expect box \"TEXT\" | expect slot I V | "
                                                            "expect name \"TEXT\" | expect ended")};
     const auto mismatch = [](const QString& what, const QString& wanted, const QString& seen) {
@@ -471,10 +475,19 @@ ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
     // A bare word names a state; anything else is the caption (quote a
     // caption that reads like a state word).
     static const QStringList states{QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("enabled"),
-                                    QStringLiteral("disabled")};
+                                    QStringLiteral("disabled"), QStringLiteral("focused")};
     const bool isState = !quoted_.value(2) && states.contains(state);
     if (!isState && !quoted_.value(2)) return usage;
     if (isState) {
+        if (state == u"focused") {
+            // The keyboard focus: the widget itself, or a screen holding it.
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == target) return {};
+            const QString seen = !focus ? QStringLiteral("(nothing)")
+                                 : focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                                 : focus->objectName();
+            return mismatch(QStringLiteral("the focus on"), what, seen);
+        }
         const bool has = state == u"visible"  ? target->isVisible()
                        : state == u"hidden"   ? !target->isVisible()
                        : state == u"enabled"  ? target->isEnabled()
