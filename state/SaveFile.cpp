@@ -194,6 +194,8 @@ bool resolveTarget(const std::string& path, std::string& target, std::optional<m
     }
 }
 
+// What a new file gets: rw-r--r-- less the process's umask (which can only
+// be read by setting it; the game has one thread).
 mode_t defaultMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -380,6 +382,7 @@ bool SaveFile::load(SaveData& record, std::optional<SaveFileError>& error) const
         return false;
     }
     if (st.st_size > off_t(kSaveFileLimit)) return failWith(Kind::TooLarge, 0);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a plain file: read as usual
     std::string text;
     char buf[8192];
     while (text.size() <= kSaveFileLimit) {  // one byte past the limit tells a file that grew
