@@ -20,19 +20,19 @@
 // Why a file could not be used, and where.
 struct SaveFileError {
     enum class Kind {
-        Missing,      // no file at all
-        Unreadable,   // the file exists but cannot be opened or read
-        NotAFile,     // a folder, a pipe, a device: not a plain file
-        TooLarge,     // far longer than any record
-        Empty,        // nothing in it
-        Short,        // the file ends before the name line is complete
-        FieldCount,   // a line 1..101 without exactly three fields
-        NotANumber,   // a value field holds something else
-        OutOfRange,   // a number outside its column's range
+        Missing,        // no file at all
+        Unreadable,     // the file exists but cannot be opened or read
+        NotAFile,       // a folder, a pipe, a device: not a plain file
+        TooLarge,       // far longer than any record
+        Empty,          // nothing in it
+        Short,          // the file ends before the name line is complete
+        FieldCount,     // a line 1..101 without exactly three fields
+        NotANumber,     // a value field holds something else
+        OutOfRange,     // a number outside its column's range
         NameNotQuoted,  // the name line does not open with a double quote
         NameNotClosed,  // the name's closing quote is missing
-        Trailing,     // something after the name line
-        WriteFailed,  // a save did not reach the disk
+        Trailing,       // something after the name line
+        WriteFailed,    // a save did not reach the disk
     };
     Kind kind;
     std::string path;

@@ -61,10 +61,11 @@ expect_in("${err}" "が大きすぎます")
 run(${FOLDER}/link 0)
 expect_in("${out}" "\nhero:  [^\n]+\nstage: [5-9], ")
 
-# The title's continue on the pipe: the message, and the pipe left alone.
+# The title's continue on the pipe, recorded: the message, and the pipe left
+# alone.
 file(WRITE ${FOLDER}/continue.kvs "click ボタンcontinue\nexpect box contains \"特殊なファイル\"\nexpect screen タイトル\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-                        ${GAME} --dir ${FOLDER}/pipe --script ${FOLDER}/continue.kvs
+                        ${GAME} --dir ${FOLDER}/pipe --script ${FOLDER}/continue.kvs --record ${FOLDER}/continue.rec.kvs
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "continue on a pipe: status ${rc}\n${out}${err}")
