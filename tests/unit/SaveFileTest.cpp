@@ -160,7 +160,7 @@ TEST_F(SaveFileTest, ReadsWhatOtherWritersProduce) {
 }
 
 TEST_F(SaveFileTest, NumbersUpToTheEdgesOfTheirColumns) {
-    writeText(fileWithLine(5, "-32768,-2147483648,32767") );
+    writeText(fileWithLine(5, "-32768,-2147483648,32767"));
     SaveData r;
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
