@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <filesystem>
+
 namespace {
 
 // A widget name as a script word: bare unless it needs quotes.
@@ -55,6 +57,10 @@ QString Recorder::copyOfSaveFile(const QString& to) const {
     const QString save = QString::fromStdString(nav_.savePath());
     QFile::remove(to);
     if (!QFile::exists(save)) return QStringLiteral("nofile");
+    // Reading a pipe would wait for a writer for ever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nav_.savePath(), ec))
+        return QStringLiteral("# kv_data is not a plain file and was not copied");
     if (!QFile::copy(save, to)) return QStringLiteral("# kv_data could not be copied to ") + to;
     return QStringLiteral("kvdata ") + word(QFileInfo(to).fileName());
 }

@@ -17,12 +17,32 @@
 #include <QMouseEvent>
 #include <QTextStream>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+// The most presses one `key` line may hold down: far beyond any walk across
+// a floor, and small enough that a slip of the finger cannot run for minutes.
+constexpr qint64 kMaxKeyPresses = 1000;
 
 bool parseDouble(const QString& s, double& out) {
     bool ok = false;
     out = s.toDouble(&ok);
     return ok;
+}
+
+// A roll as the dice give it: a number in [0, 1). Says why not otherwise.
+bool parseRoll(const QString& s, double& out, QString& why) {
+    if (!parseDouble(s, out) || !std::isfinite(out)) {
+        why = QStringLiteral("%1 is not a number").arg(s);
+        return false;
+    }
+    if (out < 0 || out >= 1) {
+        why = QStringLiteral("%1 is outside [0, 1)").arg(s);
+        return false;
+    }
+    return true;
 }
 
 bool parseInt(const QString& s, qint64& out) {
@@ -226,9 +246,10 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         const bool shift = w.size() > 1 && w[1] == u"shift";
         const QStringList a = shift ? w.mid(1) : w;
         qint64 code = 0, count = 1;
-        if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) ||
-            (a.size() == 3 && (!parseInt(a[2], count) || count < 1)))
+        if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
             return usage("key [shift] CODE [COUNT]");
+        if (count < 1 || count > kMaxKeyPresses)
+            return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(kMaxKeyPresses)};
         const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
         const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
         // Letters, digits and the space bar type their character too.
@@ -287,7 +308,8 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
         std::vector<double> rolls;
         for (int i = 1; i < w.size(); ++i) {
             double r = 0;
-            if (!parseDouble(w[i], r) || r < 0 || r >= 1) return usage("rolls R1 R2 ... (0 <= R < 1)");
+            QString why;
+            if (!parseRoll(w[i], r, why)) return {WrongScript, QStringLiteral("rolls: ") + why};
             rolls.push_back(r);
         }
         if (rolls.empty()) return usage("rolls R1 R2 ... (0 <= R < 1)");
@@ -299,14 +321,18 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
             rng_.setAlways(std::nullopt);
             return {};
         }
+        if (w.size() != 2) return usage("always R|off");
         double r = 0;
-        if (w.size() != 2 || !parseDouble(w[1], r) || r < 0 || r >= 1) return usage("always R|off");
+        QString why;
+        if (!parseRoll(w[1], r, why)) return {WrongScript, QStringLiteral("always: ") + why};
         rng_.setAlways(r);
         return {};
     }
     if (cmd == u"seed") {
         qint64 n = 0;
         if (w.size() != 2 || !parseInt(w[1], n)) return usage("seed N");
+        if (n < 0 || n > qint64(std::numeric_limits<unsigned>::max()))
+            return {WrongScript, QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
         rng_.seed(unsigned(n));
         return {};
     }
@@ -372,8 +398,14 @@ ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
     }
     if (cmd == u"poke") {
         qint64 index = 0, value = 0;
-        if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value) || index < 0 || index >= slot::Count)
-            return usage("poke SLOT VALUE");
+        if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value)) return usage("poke SLOT VALUE");
+        if (index < 0 || index >= slot::Count)
+            return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::Count - 1)};
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            return {WrongScript, QStringLiteral("poke: %1 does not fit a slot (%2..%3)")
+                                     .arg(w[2])
+                                     .arg(std::numeric_limits<std::int32_t>::min())
+                                     .arg(std::numeric_limits<std::int32_t>::max())};
         SaveFile file(nav_.savePath());
         SaveData record;
         std::optional<SaveFileError> error;
