@@ -8,9 +8,16 @@
 
 namespace {
 
-// The keyboard focus goes where a newly shown window would give it: the
-// first widget of the screen that takes focus by Tab, else the screen.
+// The keyboard focus goes where a newly shown window would give it: where
+// the screen keeps it (a screen shown again, or one that holds the focus
+// itself), else to its first widget that takes focus by Tab, else to the
+// screen.
 void focusInto(Screen* screen) {
+    if (QWidget* kept = screen->focusWidget();
+        kept && (kept == screen || screen->isAncestorOf(kept)) && kept->isVisibleTo(screen) && kept->isEnabled()) {
+        kept->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
         if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::ActiveWindowFocusReason);
