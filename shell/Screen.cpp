@@ -17,11 +17,15 @@
 #include <limits>
 
 namespace {
-// Assistive tools see each screen as a window named by its caption, which a
-// screen reader announces when it comes to the front.
+// Assistive tools see the game's window as a window named by the caption
+// of the screen it shows, which a screen reader announces when it changes;
+// a screen inside it is a pane of it, a box a window of its own.
 QAccessibleInterface* accessibleScreen(const QString& className, QObject* object) {
-    if (className == QLatin1String("Screen") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("GameWindow")) return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("Screen"))
+        return new QAccessibleWidget(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     return nullptr;
 }
 }  // namespace

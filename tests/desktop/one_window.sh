@@ -43,7 +43,7 @@ await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 # A widget's rectangle in a screen's design: "x y width height".
 rect_of() {
-  grep -A1 "name=\"$2\"" "$source/screens/$1.ui" | head -n2 |
+  grep -A6 "name=\"$2\"" "$source/screens/$1.ui" |
     sed -n 's|.*<x>\([0-9]*\)</x><y>\([0-9]*\)</y><width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2 \3 \4|p' | head -n1
 }
 # The size of a screen's design: "width height".

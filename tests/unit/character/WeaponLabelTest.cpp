@@ -73,7 +73,9 @@ TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
             const QString last = lines.last();
             EXPECT_TRUE(last.endsWith(u')') && last.contains(u'(')) << where << ": the last line is " << last.toStdString();
             for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;
-            if (name == names.front()) EXPECT_EQ(lines.size(), 1) << where;
+            if (name == names.front()) {
+                EXPECT_EQ(lines.size(), 1) << where;
+            }
             EXPECT_EQ(labelCutOff(label), QString()) << where;
         }
     }
