@@ -33,7 +33,7 @@ const char kWatchedBy[] = "korvalisRecorder";
 QString Recorder::startCopyPath(const QString& recording) { return withoutScriptSuffix(recording) + QStringLiteral(".start.kv"); }
 QString Recorder::endCopyPath(const QString& recording) { return withoutScriptSuffix(recording) + QStringLiteral(".end.kv"); }
 
-Recorder::Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString& path)
+Recorder::Recorder(Navigator& nav, Rng& rng, EventHook& app, const QString& path)
     : nav_(nav), rng_(rng), app_(app), previous_(&Dialogs::current()), path_(path), file_(path) {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error_ = file_.errorString();

@@ -2,13 +2,13 @@
 // rules and the repaint of the screen, offscreen), beside a plain label
 // whose caption changes and repaints, measured the same way in the same run.
 // Prints the median and the 99th percentile of each and their ratio.
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <QApplication>

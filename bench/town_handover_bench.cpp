@@ -7,11 +7,11 @@
 // screens, one save of kv_data alone.
 //
 //   town_handover_bench [ROUNDS]     (offscreen platform unless one is set)
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <QApplication>

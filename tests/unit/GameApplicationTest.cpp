@@ -1,9 +1,9 @@
-#include "shell/Application.h"
+#include "app/Application.h"
 #include "TestApp.h"
 
+#include "app/ScreenFactory.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The session recorder on a screen that rolls dice and asks questions: what
 // it writes, and that the script driver replays it to the same end.
+#include "app/Application.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
-#include "shell/Application.h"
 #include "TestApp.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"

@@ -3,11 +3,11 @@
 // gauge at its limit and the longest lines of the fight.
 #include "../LabelFit.h"
 #include "../TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 #include "state/Slots.h"
 

@@ -1,10 +1,10 @@
 // The character screens show every text whole: with long names and large
 // numbers no label is cut off.
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 #include "../LabelFit.h"
 #include "../TestApp.h"

@@ -2,10 +2,10 @@
 // long name, the most gold and the longest counts a record can hold.
 #include "../LabelFit.h"
 #include "../TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <gtest/gtest.h>
