@@ -1,4 +1,4 @@
-#include "screens/battle/Dice.h"
+#include "rules/Dice.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/battle/Roster.h"
+#include "rules/Roster.h"
 
 #include "state/EventFlags.h"
 

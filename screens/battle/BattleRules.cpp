@@ -1,10 +1,10 @@
 #include "screens/battle/BattleRules.h"
 
-#include "screens/battle/BattleNumbers.h"
+#include "rules/Abilities.h"
+#include "rules/Arithmetic.h"
+#include "rules/Potions.h"
 #include "screens/battle/Skills.h"
-#include "state/Abilities.h"
 #include "state/EventFlags.h"
-#include "state/Potions.h"
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
@@ -413,15 +413,14 @@ Outcome openItems(BattleState&) { return say(std::string(text::ChooseItem), Phas
 Outcome closeItems(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
 
 Outcome usePotion(BattleState& state, SaveData& save, Potion which, const Dice& dice) {
-    const int index = static_cast<int>(which);
-    const potion::Drunk drunk = potion::drink(save, index, [&] {
+    const potion::Drunk drunk = potion::drink(save, which, [&] {
         const int roll = dice.die(potion::RollSides);
         state.roll = static_cast<std::int16_t>(roll);
         return std::int64_t{roll};
     });
     if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
-    const bool forHp = potion::healsHp(index);
+    const bool forHp = potion::healsHp(which);
     const std::string what = hero(save) + (forHp ? "のＨＰが" : "のＭＰが");
     Outcome o;
     o.lines[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");

@@ -5,8 +5,9 @@
 // panel is visible) and which labels to refresh. Every command except a drop
 // starts by blanking the message lines, the three drop slots' pictures and
 // the skill button; the screen does that for every Outcome it receives.
-#include "screens/battle/Dice.h"
-#include "screens/battle/Roster.h"
+#include "rules/Dice.h"
+#include "rules/Potions.h"
+#include "rules/Roster.h"
 #include "state/SaveData.h"
 
 #include <array>
@@ -191,7 +192,6 @@ Outcome afterCapture(BattleState& state);
 // ---- Potions ------------------------------------------------------------------
 
 // The six potions, in the order of their count slots vars[37]..vars[42].
-enum class Potion { A, B, C, MagicA, MagicB, MagicC };
 
 // アイテム: the panel (counts from vars[37..42]).
 Outcome openItems(BattleState& state);

@@ -2,12 +2,12 @@
 
 #include "platform/Picture.h"
 #include "platform/Rng.h"
+#include "rules/Potions.h"
+#include "rules/WeaponName.h"
 #include "screens/battle/BattleRules.h"
 #include "screens/battle/Skills.h"
-#include "screens/character/WeaponName.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
-#include "state/Potions.h"
 #include "ui_BattleScreen.h"
 
 #include <QKeyEvent>
@@ -190,7 +190,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (int i = 0; i < 6; ++i) {
-        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(i))]);
+        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
         potions[i]->setVisible(on);
         counts[i]->setVisible(on);
     }
@@ -271,7 +271,7 @@ void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)
 void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
 
 void BattleScreen::usePotion(int which) {
-    present(battle::usePotion(engine_->state, record, battle::Potion(which), engine_->dice));
+    present(battle::usePotion(engine_->state, record, kPotions[which], engine_->dice));
 }
 
 void BattleScreen::itemEnd() { closeItemPanel(); }

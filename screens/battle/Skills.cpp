@@ -1,7 +1,7 @@
 #include "screens/battle/Skills.h"
 
-#include "screens/battle/BattleNumbers.h"
-#include "state/Abilities.h"
+#include "rules/Abilities.h"
+#include "rules/Arithmetic.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
 

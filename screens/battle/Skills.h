@@ -46,7 +46,7 @@ const std::array<Skill, 20>& skillTable();
 const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save);
 
 // The power of a skill from the current record (for 精霊の歌 the heal), with
-// exact fractions: P, K and S are パンチ, キック and 剣 of state/Abilities.h
+// exact fractions: P, K and S are パンチ, キック and 剣 of rules/Abilities.h
 // (集中力/3 + 腕力 + 洞察力/3, 集中力/3 + 敏捷値 + 洞察力/3, and
 // 集中力/3 + 武器攻撃力 + 腕力 + 洞察力/3). Not yet limited to 16 bits.
 std::int64_t skillPowerOf(const Skill& skill, const SaveData& save);

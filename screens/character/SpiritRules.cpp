@@ -1,6 +1,6 @@
 #include "screens/character/SpiritRules.h"
 
-#include "screens/battle/Roster.h"
+#include "rules/Roster.h"
 #include "state/Slots.h"
 
 #include <span>

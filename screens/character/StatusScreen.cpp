@@ -1,8 +1,8 @@
 #include "screens/character/StatusScreen.h"
 
 #include "platform/Dialogs.h"
+#include "rules/WeaponName.h"
 #include "screens/character/StatusRules.h"
-#include "screens/character/WeaponName.h"
 #include "ui_StatusScreen.h"
 
 namespace {

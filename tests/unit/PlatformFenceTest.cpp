@@ -32,7 +32,7 @@ TEST(PlatformFence, OnlyPlatformTouchesBoxesDiceAndTheClock) {
     const fs::path root = KORVALIS_SOURCE_DIR;
     std::vector<std::string> offenders;
     int scanned = 0;
-    for (const char* folder : {"state", "shell", "screens", "automation"}) {
+    for (const char* folder : {"state", "rules", "shell", "screens", "automation", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h" && ext != ".ui") continue;

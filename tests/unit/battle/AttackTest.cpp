@@ -1,4 +1,4 @@
-#include "screens/battle/BattleNumbers.h"
+#include "rules/Arithmetic.h"
 #include "state/Saturating.h"
 #include "tests/unit/battle/BattleFixture.h"
 

@@ -1,4 +1,4 @@
-#include "screens/battle/Roster.h"
+#include "rules/Roster.h"
 #include "tests/unit/battle/BattleFixture.h"
 
 #include <set>

@@ -1,4 +1,4 @@
-#include "screens/character/WeaponName.h"
+#include "rules/WeaponName.h"
 
 #include <gtest/gtest.h>
 
