@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-namespace battle {
-
 int Dice::zeroBased(int n) const {
     const double r = rnd ? rnd() : 0.0;
     // A value outside [0, 1) from a hand-written roll list stays on the die.
@@ -14,5 +12,3 @@ int Dice::zeroBased(int n) const {
 }
 
 int Dice::die(int n) const { return zeroBased(n) + 1; }
-
-}  // namespace battle

@@ -1,7 +1,6 @@
 #include "screens/battle/BattleScreen.h"
 
 #include "platform/Picture.h"
-#include "platform/Rng.h"
 #include "rules/Potions.h"
 #include "rules/WeaponName.h"
 #include "screens/battle/BattleRules.h"
@@ -18,7 +17,6 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 struct BattleScreen::Engine {
     battle::BattleState state;
-    battle::Dice dice{[] { return Rng::shared().rnd(); }, [] { Rng::shared().reseedFromClock(); }};
 };
 
 BattleScreen::BattleScreen(Navigator& nav)
@@ -74,7 +72,7 @@ bool BattleScreen::opening() {
     ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
     ui->キャラクターパネル->fill(record);
     auto& st = engine_->state;
-    const battle::Outcome o = battle::openBattle(st, record, engine_->dice);
+    const battle::Outcome o = battle::openBattle(st, record, dice());
     for (int k = 1; k <= 3; ++k) {
         Picture* shown = monsterPictures_[k - 1];
         const battle::MonsterSlot& m = st.monster(k);
@@ -212,11 +210,11 @@ void BattleScreen::plainAttack() { chooseTarget(); }
 
 void BattleScreen::cancelChoice() { present(battle::cancelChoice(engine_->state)); }
 
-void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, engine_->dice)); }
+void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, dice())); }
 
-void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, engine_->dice)); }
+void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, dice())); }
 
-void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, engine_->dice)); }
+void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, dice())); }
 
 void BattleScreen::turnEnd() {
     const battle::Outcome o = battle::endTurn(engine_->state, record);
@@ -232,7 +230,7 @@ void BattleScreen::gameOverEnd() {
 }
 
 void BattleScreen::victorySummary() {
-    battle::Outcome o = battle::victory(engine_->state, record, engine_->dice);
+    battle::Outcome o = battle::victory(engine_->state, record, dice());
     const bool saved = !o.save || saveRecord();
     if (o.next == battle::Phase::Ending) {
         if (saved) {
@@ -245,7 +243,7 @@ void BattleScreen::victorySummary() {
     present(o);
 }
 
-void BattleScreen::escape() { present(battle::escape(engine_->state, record, engine_->dice)); }
+void BattleScreen::escape() { present(battle::escape(engine_->state, record, dice())); }
 
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
     Picture* target = slots_[size_t(slot - 1)];
@@ -260,18 +258,18 @@ void BattleScreen::activateSkill() { present(battle::activateSkill(engine_->stat
 
 void BattleScreen::skillAttackContinue() { present(battle::skillAttack(engine_->state)); }
 
-void BattleScreen::charge() { present(battle::charge(engine_->state, record, engine_->dice)); }
+void BattleScreen::charge() { present(battle::charge(engine_->state, record, dice())); }
 
 void BattleScreen::openPersuasion() { present(battle::persuadeChoice(engine_->state)); }
 
-void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, engine_->dice)); }
+void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, dice())); }
 
 void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)); }
 
 void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
 
 void BattleScreen::usePotion(int which) {
-    present(battle::usePotion(engine_->state, record, kPotions[which], engine_->dice));
+    present(battle::usePotion(engine_->state, record, kPotions[which], dice()));
 }
 
 void BattleScreen::itemEnd() { closeItemPanel(); }

@@ -38,8 +38,11 @@ constexpr EventItem kEventItems[] = {
 
 }  // namespace
 
-bool drink(SaveData& record, Potion p, const std::function<double()>& reseedAndDraw) {
-    return potion::drink(record, p, [&] { return int64_t(std::floor(reseedAndDraw() * potion::RollSides + 1)); })
+bool drink(SaveData& record, Potion p, const Dice& dice) {
+    return potion::drink(record, p, [&] {
+               dice.reseedNow();
+               return int64_t(std::floor(dice.rnd() * potion::RollSides + 1));
+           })
         .drunk;
 }
 

@@ -1,6 +1,5 @@
 #include "screens/character/ItemScreen.h"
 
-#include "platform/Rng.h"
 #include "screens/character/ItemRules.h"
 #include "ui_ItemScreen.h"
 
@@ -18,10 +17,7 @@ ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::m
     };
     for (const auto& p : potions) {
         connect(p.picture, &Picture::clicked, this, [this, count = p.count, potion = p.potion] {
-            const bool drunk = items::drink(record, potion, [] {
-                Rng::shared().reseedFromClock();
-                return Rng::shared().rnd();
-            });
+            const bool drunk = items::drink(record, potion, dice());
             if (!drunk) return;  // none left: nothing happens
             count->setNum(record.vars[size_t(potion::countSlot(potion))]);
             ui->キャラクター->refreshNumbers(record);

@@ -94,7 +94,7 @@ void Fortress::guardPosition() {
     }
 }
 
-void Fortress::press(int keyCode, FortressHost& host) {
+void Fortress::press(int keyCode, const Dice& dice, FortressHost& host) {
     redraw();
     clearMessages();
     guardPosition();
@@ -123,20 +123,20 @@ void Fortress::press(int keyCode, FortressHost& host) {
     case FloorCell:
         placeHero(target);
         redraw();
-        rollEncounter(host);
+        rollEncounter(dice);
         return;
     case Wall:
         showLabelsAt(stepBack(target));
-        rollEncounter(host);
+        rollEncounter(dice);
         return;
     case Door:
         mapGrid_.set(target, FloorCell);
         placeHero(target);
         redraw();
         lines_[0] = text::doorOpened;
-        rollDoorEncounter(host);
+        rollDoorEncounter(dice);
         return;
-    case LockedDoor: lockedDoor(target, host); return;
+    case LockedDoor: lockedDoor(target, dice); return;
     case StairsUp: stairsUp(target, host); return;
     case StairsDown: stairsDown(target, host); return;
     default:  // treasure, inscription, signboard, boss spot
@@ -147,7 +147,7 @@ void Fortress::press(int keyCode, FortressHost& host) {
     }
 }
 
-void Fortress::lockedDoor(GridCell target, FortressHost& host) {
+void Fortress::lockedDoor(GridCell target, const Dice& dice) {
     placeHero(target);
     redraw();
     bool opens;
@@ -171,7 +171,7 @@ void Fortress::lockedDoor(GridCell target, FortressHost& host) {
         lines_[0] = text::doorLocked;
         lines_[1] = text::keyOpensDoor;
     }
-    rollDoorEncounter(host);
+    rollDoorEncounter(dice);
 }
 
 void Fortress::stairsUp(GridCell target, FortressHost& host) {
@@ -219,14 +219,14 @@ void Fortress::announce(int line) {
     battleButton_ = true;
 }
 
-void Fortress::rollEncounter(FortressHost& host) {
-    encounterRoll_ = int(host.rnd() * 50 + 1);
+void Fortress::rollEncounter(const Dice& dice) {
+    encounterRoll_ = int(dice.rnd() * 50 + 1);
     if (encounterRoll_ == 1) announce(0);
 }
 
-void Fortress::rollDoorEncounter(FortressHost& host) {
+void Fortress::rollDoorEncounter(const Dice& dice) {
     // The door's line is already in the first line.
-    encounterRoll_ = int(host.rnd() * 3 + 1);
+    encounterRoll_ = int(dice.rnd() * 3 + 1);
     if (encounterRoll_ == 1) announce(1);
 }
 

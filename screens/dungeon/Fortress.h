@@ -3,6 +3,8 @@
 // key press with its steps in order, doors, locked doors, stairs, the cell
 // events, the encounter rolls and what the screen shows. The screen keeps a
 // Fortress, lets it act and copies what it shows onto the widgets.
+#include "rules/Dice.h"
+#include "rules/Host.h"
 #include "screens/dungeon/FloorMap.h"
 #include "screens/dungeon/MapEvents.h"
 #include "state/SaveData.h"
@@ -25,20 +27,10 @@ inline constexpr std::string_view monsterMet = "モンスターと遭遇した�
 inline constexpr std::string_view placeName = " 忘れられた砦「ブリンダル」";
 }  // namespace text
 
-// What the rules need from the screen and the platform. The screen shows
-// the fortress's current state before every box it opens.
-class FortressHost {
+// The boxes and the save (rules/Host.h) and the way out to the town. The
+// screen shows the fortress's current state before every box it opens.
+class FortressHost : public Host {
 public:
-    virtual ~FortressHost() = default;
-    // Rnd: uniform in [0, 1).
-    virtual double rnd() = 0;
-    // The box with an OK button.
-    virtual void inform(std::string_view text) = 0;
-    // The Yes/No question; true for Yes.
-    virtual bool ask(std::string_view text) = 0;
-    // Writes the whole record to kv_data. False when it did not reach the
-    // disk (the player has been told).
-    virtual bool save() = 0;
     // Closes the fortress and opens the town.
     virtual void leaveForTown() = 0;
 };
@@ -57,7 +49,7 @@ public:
     void load();
 
     // One key press (the platform's key code, platform/KeyCodes.h).
-    void press(int keyCode, FortressHost& host);
+    void press(int keyCode, const Dice& dice, FortressHost& host);
 
     // Copies the position into the record and saves it.
     bool saveAndLeave(FortressHost& host);
@@ -95,11 +87,11 @@ private:
     void showLabelsAt(GridCell c);
     GridCell stepBack(GridCell c) const;
     void guardPosition();
-    void lockedDoor(GridCell target, FortressHost& host);
+    void lockedDoor(GridCell target, const Dice& dice);
     void stairsUp(GridCell target, FortressHost& host);
     void stairsDown(GridCell target, FortressHost& host);
-    void rollEncounter(FortressHost& host);
-    void rollDoorEncounter(FortressHost& host);
+    void rollEncounter(const Dice& dice);
+    void rollDoorEncounter(const Dice& dice);
     void announce(int line);
     void lockScreen() { locked_ = true; }
 

@@ -2,7 +2,6 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
-#include "platform/Rng.h"
 #include "screens/dungeon/MapFont.h"
 #include "shell/Navigator.h"
 #include "ui_FortressScreen.h"
@@ -78,7 +77,7 @@ bool FortressScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FortressScreen::keyPressed(int code) {
-    fortress.press(code, *this);
+    fortress.press(code, dice(), *this);
     if (!leaving_) showFortress();
 }
 
@@ -86,8 +85,6 @@ void FortressScreen::leave(ScreenId next) {
     leaving_ = true;
     handOver(next);
 }
-
-double FortressScreen::rnd() { return Rng::shared().rnd(); }
 
 void FortressScreen::inform(std::string_view text) {
     showFortress();

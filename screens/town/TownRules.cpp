@@ -85,7 +85,7 @@ bool Town::buy(int goods) {
     return true;
 }
 
-bool Town::donate(const std::function<double()>& roll) {
+bool Town::donate(const Dice& dice) {
     if (service_ != Service::Temple) return false;
     if (record_.vars[slot::Gold] < kDonation) {
         message_ = text::kTempleTooLittle;
@@ -93,7 +93,7 @@ bool Town::donate(const std::function<double()>& roll) {
     }
     pay(kDonation);
     message_ = text::kTempleThanks;
-    const int k = std::clamp(int(roll() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
+    const int k = std::clamp(int(dice.rnd() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
     std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;

@@ -2,11 +2,11 @@
 // The town of エルサーナ: the inn, the item shop and the temple, the gold
 // line and which service is open. Plain rules on the record; the town
 // screen shows what they say.
+#include "rules/Dice.h"
 #include "state/SaveData.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace town {
@@ -69,9 +69,9 @@ public:
     // One of the goods, by its place in kGoods. False when nothing was
     // bought: too little gold, or a count that cannot grow any more.
     bool buy(int goods);
-    // A donation; `roll` gives Rnd for the bonus it raises and is used only
-    // when the donation is taken. False when the hero cannot pay.
-    bool donate(const std::function<double()>& roll);
+    // A donation; one roll of `dice` picks the bonus it raises, only when
+    // the donation is taken. False when the hero cannot pay.
+    bool donate(const Dice& dice);
 
     Service service() const { return service_; }
     bool menuEnabled() const { return service_ == Service::None; }

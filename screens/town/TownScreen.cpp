@@ -1,6 +1,5 @@
 #include "screens/town/TownScreen.h"
 
-#include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "ui_TownScreen.h"
 
@@ -34,7 +33,7 @@ TownScreen::TownScreen(Navigator& nav)
         showTown();
     });
     connect(ui->寄付, &QPushButton::clicked, this, [this] {
-        town_.donate([] { return Rng::shared().rnd(); });
+        town_.donate(dice());
         showTown();
     });
     Picture* const goods[] = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};

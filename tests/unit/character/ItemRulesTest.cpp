@@ -44,10 +44,11 @@ TEST(ItemRules, PotionsHealByTheirRollUpToTheMaximum) {
     for (const auto& c : cases) {
         SaveData r = c.record;
         int draws = 0;
-        EXPECT_TRUE(items::drink(r, c.potion, [&] {
-            ++draws;
-            return c.r;
-        })) << c.what;
+        EXPECT_TRUE(items::drink(r, c.potion, Dice{[&] {
+                                               ++draws;
+                                               return c.r;
+                                           }}))
+            << c.what;
         EXPECT_EQ(r.vars[slot::Hp], c.hp) << c.what;
         EXPECT_EQ(r.vars[slot::Mp], c.mp) << c.what;
         EXPECT_EQ(draws, c.draws) << c.what;
@@ -61,7 +62,7 @@ TEST(ItemRules, AnEmptyPotionDoesNothing) {
             SaveData r = hero(10, 120, 5, 40);
             r.vars[size_t(potion::countSlot(p))] = count;
             const SaveData before = r;
-            EXPECT_FALSE(items::drink(r, p, [] { return 0.5; }));
+            EXPECT_FALSE(items::drink(r, p, Dice{[] { return 0.5; }}));
             EXPECT_EQ(r.vars, before.vars);
         }
     }

@@ -173,20 +173,20 @@ TEST(Town, DonationsRaiseTheBonusTheDieNames) {
         Town t(r);
         t.arrive();
         t.enterTemple();
-        EXPECT_TRUE(t.donate([roll = roll] { return roll; }));
+        EXPECT_TRUE(t.donate(Dice{[roll = roll] { return roll; }}));
         EXPECT_EQ(r.vars[slot::Gold], 0);
         for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s)
             EXPECT_EQ(r.vars[size_t(s)], s == bonus ? 4 : 3) << "roll " << roll << " slot " << s;
         EXPECT_EQ(t.message(), "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
         EXPECT_EQ(t.goldLine(), "ＧＯＬＤ:0");
         // The next donation is refused, without a roll.
-        EXPECT_FALSE(t.donate(noRoll));
+        EXPECT_FALSE(t.donate(Dice{noRoll}));
         EXPECT_EQ(t.message(), "寄付金がたりないようじゃのぉ");
     }
     SaveData r = hero(99);
     Town t(r);
     t.enterTemple();
-    EXPECT_FALSE(t.donate(noRoll));
+    EXPECT_FALSE(t.donate(Dice{noRoll}));
     EXPECT_EQ(r.vars[slot::Gold], 99);
     EXPECT_EQ(t.message(), "寄付金がたりないようじゃのぉ");
 }
@@ -209,7 +209,7 @@ TEST(Town, NothingWrapsRoundNearTheLimits) {
     EXPECT_FALSE(t.buy(1));
     t.leaveService();
     t.enterTemple();
-    EXPECT_TRUE(t.donate([] { return 0.0; }));
+    EXPECT_TRUE(t.donate(Dice{[] { return 0.0; }}));
     EXPECT_EQ(r.vars[slot::SpiritAttack], kMax);
     EXPECT_EQ(r.vars[slot::Gold], kMax - 200);
 }
