@@ -3,8 +3,12 @@
 // that rolls. A screen passes Screen::dice() (the game's shared generator,
 // platform/Rng.h); tests pass values of their own.
 #include <functional>
+#include <utility>
 
 struct Dice {
+    explicit Dice(std::function<double()> rnd, std::function<void()> reseed = {})
+        : rnd(std::move(rnd)), reseed(std::move(reseed)) {}
+
     std::function<double()> rnd;   // uniform in [0, 1)
     std::function<void()> reseed;  // reseed from the clock
 
