@@ -1,6 +1,7 @@
 cmake_minimum_required(VERSION 3.22)
-# cmake --install into a fresh prefix: the game, the launcher, the menu entry
-# and the icon land there, and the installed game runs on its own.
+# cmake --install into a fresh prefix: the game, the launcher, the menu entry,
+# the icon, the manual page and the AppStream data land there, and the
+# installed game runs on its own.
 file(REMOVE_RECURSE ${FOLDER})
 set(prefix ${FOLDER}/prefix)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${prefix} RESULT_VARIABLE rc OUTPUT_QUIET)
@@ -9,9 +10,21 @@ if(NOT rc EQUAL 0)
 endif()
 
 foreach(f bin/korvalis bin/korvalis-launch share/applications/korvalis.desktop
-          share/icons/hicolor/scalable/apps/korvalis.svg share/korvalis/sample/kv_data)
+          share/icons/hicolor/scalable/apps/korvalis.svg share/korvalis/sample/kv_data
+          share/man/man6/korvalis.6.gz share/man/man6/korvalis-launch.6.gz)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install has no ${f}")
+  endif()
+endforeach()
+file(GLOB metainfo ${prefix}/share/metainfo/*.metainfo.xml)
+list(LENGTH metainfo n)
+if(NOT n EQUAL 1)
+  message(FATAL_ERROR "the install has ${n} AppStream files in share/metainfo, not one")
+endif()
+# What only the Debian package carries stays out of a plain install.
+foreach(f games share/doc share/lintian)
+  if(EXISTS ${prefix}/${f})
+    message(FATAL_ERROR "the install has the package's ${f}")
   endif()
 endforeach()
 
