@@ -108,7 +108,7 @@ void Fortress::press(int keyCode, const Dice& dice, FortressHost& host) {
         arrow = true;
     }
     // Any other key: the hint, then the press acts on the hero's own cell.
-    if (!arrow) host.inform(text::keyHint);
+    if (!arrow) host.inform(text::KeyHint);
 
     showLabelsAt(target);
 
@@ -133,7 +133,7 @@ void Fortress::press(int keyCode, const Dice& dice, FortressHost& host) {
         mapGrid_.set(target, FloorCell);
         placeHero(target);
         redraw();
-        lines_[0] = text::doorOpened;
+        lines_[0] = text::DoorOpened;
         rollDoorEncounter(dice);
         return;
     case LockedDoor: lockedDoor(target, dice); return;
@@ -156,7 +156,7 @@ void Fortress::lockedDoor(GridCell target, const Dice& dice) {
     else return;  // no lock acts here: he simply stands on the door
 
     if (!opens) {
-        lines_[0] = text::doorLocked;
+        lines_[0] = text::DoorLocked;
         placeHero(stepBack(hero()));
         showLabelsAt(hero());
         redraw();
@@ -165,11 +165,11 @@ void Fortress::lockedDoor(GridCell target, const Dice& dice) {
     mapGrid_.set(target, FloorCell);
     redraw();
     if (floorNo_ == 3) {
-        lines_[0] = text::doorOpened;
+        lines_[0] = text::DoorOpened;
     } else {
         // The lock is seen first, then the key turns.
-        lines_[0] = text::doorLocked;
-        lines_[1] = text::keyOpensDoor;
+        lines_[0] = text::DoorLocked;
+        lines_[1] = text::KeyOpensDoor;
     }
     rollDoorEncounter(dice);
 }
@@ -180,7 +180,7 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
     host.save();
     placeHero(target);
     redraw();
-    if (!host.ask(text::askClimb)) return;
+    if (!host.ask(text::AskClimb)) return;
     heroRow_ -= kFloorSize;
     floorNo_ -= 1;
     labelFloor_ = floorNo_;
@@ -206,7 +206,7 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
 void Fortress::stairsDown(GridCell target, FortressHost& host) {
     placeHero(target);
     redraw();
-    if (!host.ask(text::askDescend)) return;
+    if (!host.ask(text::AskDescend)) return;
     heroRow_ += kFloorSize;
     floorNo_ += 1;
     labelFloor_ = floorNo_;
@@ -214,7 +214,7 @@ void Fortress::stairsDown(GridCell target, FortressHost& host) {
 }
 
 void Fortress::announce(int line) {
-    lines_[std::size_t(line)] = text::monsterMet;
+    lines_[std::size_t(line)] = text::MonsterMet;
     lockScreen();
     battleButton_ = true;
 }

@@ -17,14 +17,14 @@ namespace dungeon {
 
 // The texts of the fortress screen besides the cell events.
 namespace text {
-inline constexpr std::string_view keyHint = "カーソルキーで移動します";
-inline constexpr std::string_view doorOpened = "扉を開けました。";
-inline constexpr std::string_view doorLocked = "扉には鍵が掛かっている。";
-inline constexpr std::string_view keyOpensDoor = "要塞の鍵で扉が開いた。";
-inline constexpr std::string_view askClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
-inline constexpr std::string_view askDescend = "階段をくだりますか？";
-inline constexpr std::string_view monsterMet = "モンスターと遭遇した！";
-inline constexpr std::string_view placeName = " 忘れられた砦「ブリンダル」";
+inline constexpr std::string_view KeyHint = "カーソルキーで移動します";
+inline constexpr std::string_view DoorOpened = "扉を開けました。";
+inline constexpr std::string_view DoorLocked = "扉には鍵が掛かっている。";
+inline constexpr std::string_view KeyOpensDoor = "要塞の鍵で扉が開いた。";
+inline constexpr std::string_view AskClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
+inline constexpr std::string_view AskDescend = "階段をくだりますか？";
+inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
+inline constexpr std::string_view PlaceName = " 忘れられた砦「ブリンダル」";
 }  // namespace text
 
 // The boxes and the save (rules/Host.h) and the way out to the town. The
