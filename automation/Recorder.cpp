@@ -13,6 +13,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <filesystem>
+
 namespace {
 
 // A widget name as a script word: bare unless it needs quotes.
@@ -55,6 +57,10 @@ QString Recorder::copyOfSaveFile(const QString& to) const {
     const QString save = QString::fromStdString(nav_.savePath());
     QFile::remove(to);
     if (!QFile::exists(save)) return QStringLiteral("nofile");
+    // Reading a pipe would wait for a writer for ever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(nav_.savePath(), ec))
+        return QStringLiteral("# kv_data is not a plain file and was not copied");
     if (!QFile::copy(save, to)) return QStringLiteral("# kv_data could not be copied to ") + to;
     return QStringLiteral("kvdata ") + word(QFileInfo(to).fileName());
 }
@@ -86,7 +92,8 @@ void Recorder::flushKey() {
     if (!heldKey_) return;
     const int code = *heldKey_;
     heldKey_.reset();
-    writeAction(QStringLiteral("key %1").arg(code));
+    // Shift matters to the game only with Tab, where it moves the focus back.
+    writeAction(QString::fromLatin1(heldBacktab_ ? "key shift %1" : "key %1").arg(code));
 }
 
 void Recorder::scriptSetUp(const QStringList& words) {
@@ -166,9 +173,12 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
         // Written once its release has been handled too, with every roll
         // and answer of both.
         flushKey();
-        const int code = keys::codeOf(static_cast<QKeyEvent*>(event)->key());
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int code = keys::codeOf(key->key());
+        const bool backtab =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         const bool result = handled();
-        if (code) heldKey_ = code;
+        if (code) heldKey_ = code, heldBacktab_ = backtab;
         return result;
     }
     case QEvent::KeyRelease: {

@@ -17,12 +17,32 @@
 #include <QMouseEvent>
 #include <QTextStream>
 
+#include <cmath>
+#include <limits>
+
 namespace {
+
+// The most presses one `key` line may hold down: far beyond any walk across
+// a floor, and small enough that a slip of the finger cannot run for minutes.
+constexpr qint64 kMaxKeyPresses = 1000;
 
 bool parseDouble(const QString& s, double& out) {
     bool ok = false;
     out = s.toDouble(&ok);
     return ok;
+}
+
+// A roll as the dice give it: a number in [0, 1). Says why not otherwise.
+bool parseRoll(const QString& s, double& out, QString& why) {
+    if (!parseDouble(s, out) || !std::isfinite(out)) {
+        why = QStringLiteral("%1 is not a number").arg(s);
+        return false;
+    }
+    if (out < 0 || out >= 1) {
+        why = QStringLiteral("%1 is outside [0, 1)").arg(s);
+        return false;
+    }
+    return true;
 }
 
 bool parseInt(const QString& s, qint64& out) {
@@ -219,13 +239,18 @@ ScriptDriver::Outcome ScriptDriver::click(const QStringList& w) {
 }
 
 ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
-    // key CODE [COUNT]: a key held down for COUNT presses; the platform
-    // repeats it (every press after the first is an auto-repeat).
+    // key [shift] CODE [COUNT]: a key held down for COUNT presses; the
+    // platform repeats it (every press after the first is an
+    // auto-repeat). With shift, Shift is held too (Shift+Tab goes back).
+    const bool shift = w.size() > 1 && w[1] == u"shift";
+    const QStringList a = shift ? w.mid(1) : w;
     qint64 code = 0, count = 1;
-    if ((w.size() != 2 && w.size() != 3) || !parseInt(w[1], code) ||
-        (w.size() == 3 && (!parseInt(w[2], count) || count < 1)))
+    if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
         return usage();
-    const Qt::Key key = keys::qtKeyOf(int(code));
+    if (count < 1 || count > kMaxKeyPresses)
+        return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(kMaxKeyPresses)};
+    const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
     // Letters, digits and the space bar type their character too.
     const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
     const QString text = types ? QString(QChar(char16_t(code))) : QString();
@@ -235,7 +260,7 @@ ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
         if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
         target = QApplication::focusWidget();
         if (!target || target->window() != front) target = front;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, quint32(code), quint32(code), 0, text, i > 0);
+        QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), quint32(code), 0, text, i > 0);
         const int openedBefore = opened_;
         const Stamp start = stamp();
         QApplication::sendEvent(target, &press);
@@ -243,7 +268,7 @@ ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
         reportTime(opened_ != openedBefore ? "handover" : "key", start);
         if (nav_.ended() || !pendingError_.isEmpty()) return {};
     }
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, quint32(code), quint32(code), 0, text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), quint32(code), 0, text);
     if (target) QApplication::sendEvent(target, &release);
     return {};
 }
@@ -304,7 +329,8 @@ ScriptDriver::Outcome ScriptDriver::rolls(const QStringList& w) {
     std::vector<double> rolls;
     for (int i = 1; i < w.size(); ++i) {
         double r = 0;
-        if (!parseDouble(w[i], r) || r < 0 || r >= 1) return usage();
+        QString why;
+        if (!parseRoll(w[i], r, why)) return {WrongScript, QStringLiteral("rolls: ") + why};
         rolls.push_back(r);
     }
     if (rolls.empty()) return usage();
@@ -317,8 +343,10 @@ ScriptDriver::Outcome ScriptDriver::always(const QStringList& w) {
         rng_.setAlways(std::nullopt);
         return {};
     }
+    if (w.size() != 2) return usage();
     double r = 0;
-    if (w.size() != 2 || !parseDouble(w[1], r) || r < 0 || r >= 1) return usage();
+    QString why;
+    if (!parseRoll(w[1], r, why)) return {WrongScript, QStringLiteral("always: ") + why};
     rng_.setAlways(r);
     return {};
 }
@@ -326,6 +354,8 @@ ScriptDriver::Outcome ScriptDriver::always(const QStringList& w) {
 ScriptDriver::Outcome ScriptDriver::seed(const QStringList& w) {
     qint64 n = 0;
     if (w.size() != 2 || !parseInt(w[1], n)) return usage();
+    if (n < 0 || n > qint64(std::numeric_limits<unsigned>::max()))
+        return {WrongScript, QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
     rng_.seed(unsigned(n));
     return {};
 }
@@ -420,10 +450,19 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
     // A bare word names a state; anything else is the caption (quote a
     // caption that reads like a state word).
     static const QStringList states{QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("enabled"),
-                                    QStringLiteral("disabled")};
+                                    QStringLiteral("disabled"), QStringLiteral("focused")};
     const bool isState = !quoted_.value(2) && states.contains(state);
     if (!isState && !quoted_.value(2)) return usage();
     if (isState) {
+        if (state == u"focused") {
+            // The keyboard focus: the widget itself, or a screen holding it.
+            QWidget* focus = QApplication::focusWidget();
+            if (focus == target) return {};
+            const QString seen = !focus ? QStringLiteral("(nothing)")
+                                 : focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
+                                                                 : focus->objectName();
+            return mismatch(QStringLiteral("the focus on"), what, seen);
+        }
         const bool has = state == u"visible"  ? target->isVisible()
                        : state == u"hidden"   ? !target->isVisible()
                        : state == u"enabled"  ? target->isEnabled()
@@ -458,8 +497,14 @@ ScriptDriver::Outcome ScriptDriver::nofile(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::poke(const QStringList& w) {
     qint64 index = 0, value = 0;
-    if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value) || index < 0 || index >= slot::Count)
-        return usage();
+    if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value)) return usage();
+    if (index < 0 || index >= slot::Count)
+        return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::Count - 1)};
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return {WrongScript, QStringLiteral("poke: %1 does not fit a slot (%2..%3)")
+                                 .arg(w[2])
+                                 .arg(std::numeric_limits<std::int32_t>::min())
+                                 .arg(std::numeric_limits<std::int32_t>::max())};
     SaveFile file(nav_.savePath());
     SaveData record;
     std::optional<SaveFileError> error;
@@ -525,8 +570,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
     using D = ScriptDriver;
     static const std::vector<Command> table = {
         {"click", "click NAME", &D::click, Command::Timed},
-        {"key", "key CODE [COUNT]", &D::key},
-        {"focus", "focus NAME", &D::focus},
+        {"key", "key [shift] CODE [COUNT]", &D::key},
+        {"focus", "focus NAME", &D::focus, Command::SetUp},
         {"drag", "drag SOURCE TARGET", &D::drag, Command::Timed},
         {"close", "close [SCREEN]", &D::close},
         {"answer", "answer yes|no", &D::answer},
@@ -539,7 +584,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect name", "expect name \"TEXT\"", &D::expectName},
         {"expect kvdata", "expect kvdata FILE|none", &D::expectKvdata},
         {"expect ended", "expect ended", &D::expectEnded},
-        {"expect", "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled | expect NAME hint \"TEXT\"",
+        {"expect", "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},
         {"kvdata", "kvdata FIXTURE", &D::kvdata, Command::SetUp},
         {"nofile", "nofile", &D::nofile, Command::SetUp},

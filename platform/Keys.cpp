@@ -20,6 +20,7 @@ int codeOf(int qtKey) {
     for (const Pair& p : kNamed)
         if (p.key == qtKey) return p.code;
     if (qtKey == Qt::Key_Enter) return 13;
+    if (qtKey == Qt::Key_Backtab) return 9;  // Shift+Tab: the Tab key
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return 112 + (qtKey - Qt::Key_F1);
     return 0;

@@ -2,19 +2,120 @@
 
 #include "platform/Pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 const QString kMime = QStringLiteral("application/x-korvalis-picture");
+
+// Whether the player is using the keyboard: a key press turns it on, a
+// mouse press off. The focus frame shows only meanwhile, so that mouse play
+// looks as it always did.
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool keyboard = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        const bool key = e->type() == QEvent::KeyPress;
+        const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+        if ((key && !keyboard) || (mouse && keyboard)) {
+            keyboard = key;
+            if (auto* focused = qobject_cast<Picture*>(QApplication::focusWidget())) focused->update();
+        }
+        return QObject::eventFilter(watched, e);
+    }
+};
+
+InputWatch* inputWatch() {
+    static QPointer<InputWatch> watch;
+    if (!watch && QCoreApplication::instance()) {
+        watch = new InputWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    return watch;
 }
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+// What assistive tools see of a picture: a push button that can be pressed
+// when it acts as one, a graphic otherwise; named by its accessible name
+// (or its hint), described by its hint.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture* p) : QAccessibleWidget(p) {}
+
+    QAccessible::Role role() const override { return picture()->isButton() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QString text(QAccessible::Text t) const override {
+        const Picture* p = picture();
+        const QString name = p->accessibleName().isEmpty() ? p->toolTip() : p->accessibleName();
+        if (t == QAccessible::Name) return name;
+        if (t == QAccessible::Description) {
+            if (!p->accessibleDescription().isEmpty()) return p->accessibleDescription();
+            return p->toolTip() == name ? QString() : p->toolTip();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isButton()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction()) picture()->click();
+        else QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction()) return {QStringLiteral("Enter"), QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("Picture") && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<Picture*>(object));
+    return nullptr;
+}
+}  // namespace
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    (void)installed;
+    inputWatch();
+}
+
+void Picture::setButton(bool on) {
+    button_ = on;
+    // Tab reaches it; a click leaves the focus where it was, as it always has.
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void Picture::click() {
+    if (isEnabled()) emit clicked();
+}
+
+bool Picture::showsFocusFrame() const {
+    const InputWatch* watch = inputWatch();
+    return button_ && hasFocus() && watch && watch->keyboard;
+}
 
 void Picture::setArt(const QString& art) {
     art_ = art;
@@ -87,6 +188,39 @@ void Picture::paintEvent(QPaintEvent*) {
         p.setPen(QPen(QColor(0x8a, 0x94, 0x9a), 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (showsFocusFrame()) {
+        // The game's focus frame: a light rounded line on a dark one, so it
+        // reads on bright artwork and dark alike; the gold frame stays the
+        // mark of an icon picked up in battle.
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x06, 0x0d, 0x14), 3));
+        p.drawRoundedRect(r, 4, 4);
+        p.setPen(QPen(QColor(0xe8, 0xe2, 0xd0), 1.5));
+        p.drawRoundedRect(r, 4, 4);
+    }
+}
+
+void Picture::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    const bool press = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space;
+    if (!button_ || !press || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // A held key presses once.
+    if (!e->isAutoRepeat()) click();
+}
+
+void Picture::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void Picture::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }
 
 void Picture::changeEvent(QEvent* e) {

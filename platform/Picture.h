@@ -1,6 +1,11 @@
 #pragma once
 // A picture widget: shows one artwork of the game, stretched to the widget,
 // serves as a button (clicked), as a drag source and as a drop target.
+// A picture that acts as a button is a control to the keyboard and to screen
+// readers: Tab reaches it, Enter and Space press it as a click does, the
+// focused one wears a frame while the keyboard is in use, and assistive
+// tools see a push button named by its accessible name, its hint read as
+// the description.
 #include <QPixmap>
 #include <QWidget>
 
@@ -10,6 +15,7 @@ class Picture : public QWidget {
     Q_PROPERTY(bool framed READ framed WRITE setFramed)
     Q_PROPERTY(bool draggable READ draggable WRITE setDraggable)
     Q_PROPERTY(bool dropTarget READ dropTarget WRITE setDropTarget)
+    Q_PROPERTY(bool button READ isButton WRITE setButton)
 
 public:
     explicit Picture(QWidget* parent = nullptr);
@@ -33,6 +39,17 @@ public:
     bool dropTarget() const { return dropTarget_; }
     void setDropTarget(bool on);
 
+    // Acts on a click: takes the focus by Tab (a mouse click leaves the
+    // focus where it is) and answers Enter and Space.
+    bool isButton() const { return button_; }
+    void setButton(bool on);
+    // What a click does, from the keyboard or an assistive tool: nothing
+    // while the picture is disabled.
+    void click();
+    // Whether the focus frame shows: the picture holds the focus and the
+    // last thing the player used was the keyboard.
+    bool showsFocusFrame() const;
+
     // What a drop of `source` on this picture does; a drop on screen and a
     // scripted drag both arrive here.
     void receiveDrop(Picture* source);
@@ -51,6 +68,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent*) override;
     void dropEvent(QDropEvent*) override;
     void changeEvent(QEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void focusInEvent(QFocusEvent*) override;
+    void focusOutEvent(QFocusEvent*) override;
 
 private:
     QPixmap pixmapForSize();
@@ -60,6 +80,7 @@ private:
     bool framed_ = false;
     bool draggable_ = false;
     bool dropTarget_ = false;
+    bool button_ = false;
     bool pressed_ = false;
     QPoint pressPos_;
     QPixmap cache_;

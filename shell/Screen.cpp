@@ -2,18 +2,104 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
-Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {}
+#include <cstdlib>
+#include <limits>
+
+namespace {
+// Assistive tools see each screen as a window named by its caption, which a
+// screen reader announces when it comes to the front.
+QAccessibleInterface* accessibleScreen(const QString& className, QObject* object) {
+    if (className == QLatin1String("Screen") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+}  // namespace
+
+Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleScreen);
+        return true;
+    }();
+    (void)installed;
+}
 
 void Screen::finishDesign() {
     fonts::applyTo(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFocusPolicy(Qt::TabFocus);
+}
+
+void Screen::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (holdsFocus_ && !focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool Screen::focusToward(int qtKey) {
+    QWidget* from = focusWidget();
+    if (!from || from == this) return false;
+    const QPoint c = from->mapTo(this, from->rect().center());
+    QWidget* best = nullptr;
+    long bestScore = std::numeric_limits<long>::max();
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w == from || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+        const QPoint d = w->mapTo(this, w->rect().center()) - c;
+        // Within a quarter turn of the arrow: distance along it, and twice
+        // the distance across it, so that the neighbour in the same row or
+        // column wins over a nearer one aside.
+        int along = 0, across = 0;
+        switch (qtKey) {
+        case Qt::Key_Left: along = -d.x(), across = d.y(); break;
+        case Qt::Key_Right: along = d.x(), across = d.y(); break;
+        case Qt::Key_Up: along = -d.y(), across = d.x(); break;
+        case Qt::Key_Down: along = d.y(), across = d.x(); break;
+        default: return false;
+        }
+        if (along <= 0 || std::abs(across) > along) continue;
+        const long score = long(along) + 2L * std::abs(across);
+        if (score < bestScore) bestScore = score, best = w;
+    }
+    if (!best) return false;
+    best->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+void Screen::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A push button takes Space by itself; Enter comes here.
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
+            if (!e->isAutoRepeat()) b->click();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (escape_ && escape_->isVisible() && escape_->isEnabled()) {
+            if (!e->isAutoRepeat()) escape_->click();
+            return;
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (focusToward(e->key())) return;
+        break;
+    default: break;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 bool Screen::loadRecord() {

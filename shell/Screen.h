@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class Navigator;
+class Picture;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -33,8 +34,19 @@ protected:
     // rules' commands that roll.
     static const Dice& dice();
 
-    // Fixes the window to the size of its design and sets its caption.
+    // Fixes the window to the size of its design and sets its caption; its
+    // push buttons, like its pictures that act as buttons, take the focus
+    // by Tab but not by a click.
     void finishDesign();
+    // Esc does what a click on `back` does while it shows (the screen's
+    // 戻る or 出る).
+    void setEscapeButton(Picture* back) { escape_ = back; }
+    // The screen itself holds the keyboard focus when it opens, so that no
+    // control takes the screen's own keys before the player tabs to it.
+    void holdFocusOnOpening() { holdsFocus_ = true; }
+    // Moves the focus to the nearest control in the direction of an arrow
+    // key; false when there is none that way.
+    bool focusToward(int qtKey);
 
     // Load and Save of the record. On failure they show the player what is
     // wrong and return false; the caller then stays where it is.
@@ -45,10 +57,16 @@ protected:
     void handOver(ScreenId next);
 
     void closeEvent(QCloseEvent* e) override;
+    // Keys no control took: Enter presses the push button that holds the
+    // focus, the arrow keys move between neighbouring controls, Esc goes back.
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
     SaveData record;
 
 private:
     Navigator& nav_;
     ScreenId id_;
+    Picture* escape_ = nullptr;
+    bool holdsFocus_ = false;
 };

@@ -1,8 +1,8 @@
 #include "state/SaveFile.h"
 
 #include <cerrno>
-#include <charconv>
-#include <cstring>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -11,84 +11,132 @@
 
 namespace {
 
-constexpr int NumericFields = slot::Count * 3;
+constexpr int kNameLine = slot::Count + 1;
+// A quoted bad field shows at most this many characters.
+constexpr int kQuotedChars = 16;
+// Links followed from kv_data to the file it names, as the system allows.
+constexpr int kMaxLinkHops = 40;
 
 bool g_simulateWriteFailure = false;
 
-struct Field {
-    std::string text;
-    int line;
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool onlyWhiteSpace(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// The file line by line; a line ends at LF, and a CR right before the LF
+// belongs to the line end.
+class Lines {
+public:
+    explicit Lines(std::string_view s) : s_(s) {}
+    bool atEnd() const { return pos_ >= s_.size(); }
+    std::string_view rest() const { return s_.substr(pos_); }
+    std::string_view next() {
+        const size_t lf = s_.find('\n', pos_);
+        size_t end = lf == std::string_view::npos ? s_.size() : lf;
+        const size_t start = pos_;
+        pos_ = lf == std::string_view::npos ? s_.size() : lf + 1;
+        if (lf != std::string_view::npos && end > start && s_[end - 1] == '\r') --end;
+        return s_.substr(start, end - start);
+    }
+
+private:
+    std::string_view s_;
+    size_t pos_ = 0;
 };
 
-// Splits a file into fields the way the series' readers do: a field ends at
-// a comma or a line end; blanks around it are dropped; a field that opens
-// with a double quote runs to the next double quote, commas included.
-std::vector<Field> splitFields(std::string_view s) {
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+struct Field {
+    std::string_view raw;    // as in the file, blanks around it dropped
+    std::string_view value;  // without its double quotes
+};
+
+// Splits one line at its commas. A field in double quotes is taken without
+// them; a quote that is not closed on the line, or text after the closing
+// quote, leaves the field as it stands (and so not a number).
+std::vector<Field> splitLine(std::string_view line) {
     std::vector<Field> fields;
+    if (trimmed(line).empty()) return fields;
     size_t i = 0;
-    int line = 1;
-    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
-    const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-    const auto skipLineEnd = [&] {
-        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
-        ++i;
-        ++line;
-    };
-    while (i < s.size()) {
-        while (i < s.size() && isBlank(s[i])) ++i;
-        if (i >= s.size()) break;
-        if (isLineEnd(s[i])) {  // an empty line holds no field
-            skipLineEnd();
-            continue;
+    for (;;) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        const size_t start = i;
+        bool quotedWell = false;
+        std::string_view inner;
+        if (i < line.size() && line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close != std::string_view::npos) {
+                size_t after = close + 1;
+                while (after < line.size() && isBlank(line[after])) ++after;
+                if (after == line.size() || line[after] == ',') {
+                    quotedWell = true;
+                    inner = trimmed(line.substr(i + 1, close - i - 1));
+                    i = after;
+                }
+            }
         }
-        Field f{{}, line};
-        if (s[i] == '"') {
-            const size_t close = s.find('"', i + 1);
-            const size_t end = close == std::string_view::npos ? s.size() : close;
-            f.text.assign(s.substr(i + 1, end - i - 1));
-            i = close == std::string_view::npos ? s.size() : close + 1;
-            while (i < s.size() && s[i] != ',' && !isLineEnd(s[i])) ++i;  // text after the quotes is dropped
-        } else {
-            const size_t start = i;
-            while (i < s.size() && s[i] != ',' && !isLineEnd(s[i])) ++i;
-            size_t end = i;
-            while (end > start && isBlank(s[end - 1])) --end;
-            f.text.assign(s.substr(start, end - start));
+        if (!quotedWell) {
+            i = line.find(',', start);
+            if (i == std::string_view::npos) i = line.size();
         }
-        fields.push_back(std::move(f));
-        if (i < s.size()) {
-            if (s[i] == ',') ++i;
-            else skipLineEnd();
-        }
+        const std::string_view raw = trimmed(line.substr(start, i - start));
+        fields.push_back({raw, quotedWell ? inner : raw});
+        if (i >= line.size()) break;
+        ++i;  // the comma
     }
     return fields;
 }
 
 enum class NumberCheck { Ok, NotANumber, OutOfRange };
 
-NumberCheck toInt32(const std::string& text, std::int32_t& out) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') ++first;
-    if (first == last) return NumberCheck::NotANumber;
-    std::int64_t wide = 0;
-    auto [ptr, ec] = std::from_chars(first, last, wide);
-    if (ec == std::errc::result_out_of_range) return NumberCheck::OutOfRange;
-    if (ec != std::errc() || ptr != last) return NumberCheck::NotANumber;
-    if (wide < INT32_MIN || wide > INT32_MAX) return NumberCheck::OutOfRange;
-    out = static_cast<std::int32_t>(wide);
+// A decimal integer, an optional sign and digits only, within [low, high].
+NumberCheck toNumber(std::string_view t, long long low, long long high, long long& out) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    if (i == t.size()) return NumberCheck::NotANumber;
+    for (size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9') return NumberCheck::NotANumber;
+    constexpr long long kBeyondAnyRange = 1'000'000'000'000LL;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        v = v * 10 + (t[i] - '0');
+        if (v > kBeyondAnyRange) return NumberCheck::OutOfRange;
+    }
+    if (negative) v = -v;
+    if (v < low || v > high) return NumberCheck::OutOfRange;
+    out = v;
     return NumberCheck::Ok;
 }
 
-std::int16_t clampTo16(std::int32_t v) {
-    return static_cast<std::int16_t>(v < INT16_MIN ? INT16_MIN : v > INT16_MAX ? INT16_MAX : v);
-}
-
-SaveFileError makeError(SaveFileError::Kind kind, const std::string& path) {
+SaveFileError makeError(SaveFileError::Kind kind, const std::string& path, int line = 0) {
     SaveFileError e{};
     e.kind = kind;
     e.path = path;
+    e.line = line;
     return e;
+}
+
+// The start of a field for a message: as the player would read it, with
+// control characters made visible and a long field cut.
+std::string quoteStart(std::string_view bytes) {
+    const std::string utf8 = cp932::toUtf8(bytes.substr(0, kQuotedChars * 2));
+    std::string out;
+    int chars = 0;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (chars == kQuotedChars) return out + "…";
+        if (lead < 0x20 || lead == 0x7F) out += '?';
+        else out.append(utf8, i, length);
+        i += length;
+        ++chars;
+    }
+    return bytes.size() > kQuotedChars * 2 ? out + "…" : out;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -111,66 +159,183 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+std::string baseNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The file a save replaces: kv_data itself, or the file its chain of
+// symbolic links ends at. `mode` gets the permissions of an existing file.
+bool resolveTarget(const std::string& path, std::string& target, std::optional<mode_t>& mode, int& err) {
+    target = path;
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0) {
+            if (errno == ENOENT) return true;  // a new file (or a link to one)
+            err = errno;
+            return false;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            mode = st.st_mode & 07777;
+            return true;
+        }
+        if (hops == kMaxLinkHops) {
+            err = ELOOP;
+            return false;
+        }
+        std::string link(size_t(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) {
+            err = errno;
+            return false;
+        }
+        link.resize(size_t(n));
+        target = !link.empty() && link[0] == '/' ? link : folderOf(target) + "/" + link;
+    }
+}
+
+// What a new file gets: rw-r--r-- less the process's umask (which can only
+// be read by setting it; the game has one thread).
+mode_t defaultMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0644 & ~mask;
+}
+
 }  // namespace
+
+std::string systemErrorText(int e, bool writing) {
+    switch (e) {
+    case ENOENT: return "ファイルまたはフォルダがありません";
+    case EACCES:
+    case EPERM: return writing ? "書き込みが許可されていません" : "読み込みが許可されていません";
+    case ENOSPC:
+    case EDQUOT: return "ディスクの空きが足りません";
+    case EROFS: return "読み取り専用の場所です";
+    case EISDIR: return "同じ名前のフォルダがあります";
+    case ENOTDIR: return "途中の名前がフォルダではありません";
+    case ELOOP: return "リンクが多すぎるか、循環しています";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    case EIO: return "ディスクの読み書きに失敗しました";
+    case EFBIG: return "ファイルが大きすぎます";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case ENOMEM: return "メモリが足りません";
+    case EBUSY:
+    case ETXTBSY: return "ファイルが使用中です";
+    case EXDEV: return "別のディスクをまたいでいます";
+    }
+    return "システムエラー " + std::to_string(e);
+}
 
 std::string SaveFileError::message() const {
     const std::string file = "保存データ「" + path + "」";
+    const std::string at = file + "の" + std::to_string(line) + "行目";
+    const std::string damaged = "ファイルが壊れています。";
     switch (kind) {
     case Kind::Missing:
         return file + "が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。";
     case Kind::Unreadable:
-        return file + "を読み込めません（" + std::strerror(errorNumber) + "）。";
+        return file + "を読み込めません（" + systemErrorText(errorNumber, false) + "）。";
+    case Kind::NotAFile:
+        return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
+               "です。保存データとして読み込めません。";
+    case Kind::TooLarge:
+        return file + "が大きすぎます（" + std::to_string(kSaveFileLimit / 1024) + "KBを超えています）。" + damaged;
     case Kind::Empty:
-        return file + "が空です。ファイルが壊れています。";
+        return file + "が空です。" + damaged;
     case Kind::Short:
-        return file + "が途中で切れています（" + std::to_string(fieldsRead) + "項目しかありません）。ファイルが壊れています。";
+        return file + "が途中で切れています（" + std::to_string(count) + "行しかありません）。" + damaged;
+    case Kind::FieldCount:
+        if (count == 0) return at + "が空です。" + damaged;
+        return at + "に値が" + std::to_string(count) + "個あります（3個のはずです）。" + damaged;
     case Kind::NotANumber:
-        return file + "の" + std::to_string(line) + "行目に数値でない値「" + field + "」があります。ファイルが壊れています。";
+        return at + "に数値でない値「" + quoteStart(field) + "」があります。" + damaged;
     case Kind::OutOfRange:
-        return file + "の" + std::to_string(line) + "行目の値「" + field + "」が大きすぎます。ファイルが壊れています。";
-    case Kind::WriteFailed: {
-        const std::string why = errorNumber == ENOSPC ? "ディスクの空きが足りません"
-                              : (errorNumber == EACCES || errorNumber == EROFS || errorNumber == EPERM)
-                                  ? "書き込みが許可されていません"
-                                  : std::strerror(errorNumber);
-        return file + "に書き込めませんでした（" + why + "）。ゲームの進行は保存されていません。";
-    }
+        return at + "の値「" + quoteStart(field) + "」が範囲外です（" + std::to_string(low) + "～" +
+               std::to_string(high) + "）。" + damaged;
+    case Kind::NameNotQuoted:
+        return at + "に「\"」で囲んだ名前がありません（「" + quoteStart(field) + "」）。" + damaged;
+    case Kind::NameNotClosed:
+        return at + "の名前「" + quoteStart(field) + "」を閉じる「\"」がありません。" + damaged;
+    case Kind::Trailing:
+        return at + "に余分なデータ「" + quoteStart(field) + "」があります。" + damaged;
+    case Kind::WriteFailed:
+        return file + "に書き込めませんでした（" + systemErrorText(errorNumber, true) + "）。ゲームの進行は保存されていません。";
     }
     return file + "を扱えません。";
 }
 
 bool parseRecord(std::string_view text, const std::string& path, SaveData& record,
                  std::optional<SaveFileError>& error) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-        error = makeError(SaveFileError::Kind::Empty, path);
+    using Kind = SaveFileError::Kind;
+    const auto fail = [&](Kind kind, int line, std::string_view field = {}) {
+        error = makeError(kind, path, line);
+        error->field.assign(field.substr(0, kQuotedChars * 4));
         return false;
-    }
-    const std::vector<Field> fields = splitFields(text);
-    if (fields.size() < NumericFields + 1) {
-        error = makeError(SaveFileError::Kind::Short, path);
-        error->fieldsRead = static_cast<int>(fields.size());
-        return false;
-    }
+    };
+    if (text.size() > kSaveFileLimit) return fail(Kind::TooLarge, 0);
+    if (onlyWhiteSpace(text)) return fail(Kind::Empty, 0);
+
+    struct Column {
+        long long low, high;
+    };
+    constexpr Column kColumns[3] = {{INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}};
+
+    Lines lines(text);
     SaveData parsed;
-    for (int i = 0; i < NumericFields; ++i) {
-        std::int32_t v = 0;
-        const NumberCheck check = toInt32(fields[i].text, v);
-        if (check != NumberCheck::Ok) {
-            error = makeError(check == NumberCheck::NotANumber ? SaveFileError::Kind::NotANumber
-                                                               : SaveFileError::Kind::OutOfRange,
-                              path);
-            error->line = fields[i].line;
-            error->field = fields[i].text;
+    for (int row = 0; row < slot::Count; ++row) {
+        const int lineNo = row + 1;
+        const std::string_view line = lines.next();
+        const std::vector<Field> fields = splitLine(line);
+        if (fields.size() != 3) {
+            // Fewer fields and nothing after them: the file was cut here.
+            if (fields.size() < 3 && onlyWhiteSpace(lines.rest())) {
+                fail(Kind::Short, lineNo);
+                error->count = row;
+                return false;
+            }
+            fail(Kind::FieldCount, lineNo, trimmed(line));
+            error->count = int(fields.size());
             return false;
         }
-        const int row = i / 3;
-        switch (i % 3) {
-        case 0: parsed.fillerA[row] = clampTo16(v); break;
-        case 1: parsed.vars[row] = v; break;
-        default: parsed.fillerB[row] = clampTo16(v); break;
+        for (int col = 0; col < 3; ++col) {
+            long long v = 0;
+            const NumberCheck check = toNumber(fields[col].value, kColumns[col].low, kColumns[col].high, v);
+            if (check == NumberCheck::NotANumber) return fail(Kind::NotANumber, lineNo, fields[col].raw);
+            if (check == NumberCheck::OutOfRange) {
+                fail(Kind::OutOfRange, lineNo, fields[col].raw);
+                error->low = kColumns[col].low;
+                error->high = kColumns[col].high;
+                return false;
+            }
+            if (col == 0) parsed.fillerA[row] = std::int16_t(v);
+            else if (col == 1) parsed.vars[row] = std::int32_t(v);
+            else parsed.fillerB[row] = std::int16_t(v);
         }
     }
-    parsed.heroName = HeroName::fromBytes(fields[NumericFields].text);
+
+    // The name: one field in double quotes on the line after the values.
+    if (onlyWhiteSpace(lines.rest())) {
+        fail(Kind::Short, kNameLine);
+        error->count = slot::Count;
+        return false;
+    }
+    std::string_view line = lines.next();
+    while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
+    if (line.empty() || line.front() != '"') return fail(Kind::NameNotQuoted, kNameLine, trimmed(line));
+    const size_t close = line.find('"', 1);
+    if (close == std::string_view::npos) return fail(Kind::NameNotClosed, kNameLine, line.substr(1));
+    const std::string_view name = line.substr(1, close - 1);
+    const std::string_view after = trimmed(line.substr(close + 1));
+    if (!after.empty()) return fail(Kind::Trailing, kNameLine, after);
+
+    // Nothing but empty lines after it.
+    for (int lineNo = kNameLine + 1; !lines.atEnd(); ++lineNo) {
+        const std::string_view extra = trimmed(lines.next());
+        if (!extra.empty()) return fail(Kind::Trailing, lineNo, extra);
+    }
+    parsed.heroName = HeroName::fromBytes(std::string(name));
     record = std::move(parsed);
     return true;
 }
@@ -193,27 +358,41 @@ std::string formatRecord(const SaveData& record) {
 }
 
 bool SaveFile::load(SaveData& record, std::optional<SaveFileError>& error) const {
+    using Kind = SaveFileError::Kind;
     error.reset();
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK opening a pipe would wait for a writer for ever;
+    // what is not a plain file is refused right after the open.
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = makeError(errno == ENOENT ? SaveFileError::Kind::Missing : SaveFileError::Kind::Unreadable, path_);
+        error = makeError(errno == ENOENT ? Kind::Missing : Kind::Unreadable, path_);
         error->errorNumber = errno;
         return false;
     }
+    const auto failWith = [&](Kind kind, int err) {
+        ::close(fd);
+        error = makeError(kind, path_);
+        error->errorNumber = err;
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failWith(Kind::Unreadable, errno);
+    if (!S_ISREG(st.st_mode)) {
+        failWith(Kind::NotAFile, 0);
+        error->folder = S_ISDIR(st.st_mode);
+        return false;
+    }
+    if (st.st_size > off_t(kSaveFileLimit)) return failWith(Kind::TooLarge, 0);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a plain file: read as usual
     std::string text;
     char buf[8192];
-    for (;;) {
+    while (text.size() <= kSaveFileLimit) {  // one byte past the limit tells a file that grew
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            error = makeError(SaveFileError::Kind::Unreadable, path_);
-            error->errorNumber = errno;
-            ::close(fd);
-            return false;
+            return failWith(Kind::Unreadable, errno);
         }
         text.append(buf, static_cast<size_t>(n));
-        if (text.size() > (1u << 20)) break;  // a real record is a few kilobytes
     }
     ::close(fd);
     return parseRecord(text, path_, record, error);
@@ -227,7 +406,6 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         fresh.fillerB[i] = static_cast<std::int16_t>(fillers(1, 100));
     }
     const std::string text = formatRecord(fresh);
-    const std::string tmp = temporaryPath();
     const auto fail = [&](int err) {
         error = makeError(SaveFileError::Kind::WriteFailed, path_);
         error->errorNumber = err;
@@ -235,26 +413,32 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
     };
     if (g_simulateWriteFailure) return fail(ENOSPC);
 
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string target;
+    std::optional<mode_t> mode;
+    int err = 0;
+    if (!resolveTarget(path_, target, mode, err)) return fail(err);
+
+    // A fresh name that nothing else uses: mkostemps creates it exclusively,
+    // so a file or link already lying there is never opened or followed.
+    std::string tmp = folderOf(target) + "/" + baseNameOf(target) + "-XXXXXX.tmp";
+    const int fd = ::mkostemps(tmp.data(), 4, O_CLOEXEC);
     if (fd < 0) return fail(errno);
+    const auto failAndRemove = [&](int e) {
+        ::unlink(tmp.c_str());
+        return fail(e);
+    };
+    // The permissions of the file it replaces; a file system that keeps none
+    // (a memory card's) refuses this, and the save goes on without them.
+    ::fchmod(fd, mode.value_or(defaultMode()));
     if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        const int err = errno;
+        const int e = errno;
         ::close(fd);
-        ::unlink(tmp.c_str());
-        return fail(err);
+        return failAndRemove(e);
     }
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(err);
-    }
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return fail(err);
-    }
+    if (::close(fd) != 0) return failAndRemove(errno);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(errno);
     // Make the rename itself durable.
-    const int dir = ::open(folderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -3,11 +3,15 @@
 // series hand to each other:
 //   101 lines  fillerA,value,fillerB   (CR LF after each)
 //   1 line     "hero name"             (Shift_JIS, CR LF)
-// Reading accepts what the series' writers produce: fields separated by
-// commas or line ends, blanks around a field ignored, a field in double
-// quotes taken without its quotes.
+// A file is read only when it has exactly this shape. Reading accepts what
+// the series' writers may produce besides: blanks around a field, LF alone
+// as line end, a number in double quotes, empty lines after the name.
+// Anything else is refused with a reason, and the file is left as it was:
+// one stray field would shift every value after it, and the next save
+// would make the damage permanent.
 #include "state/SaveData.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,24 +20,40 @@
 // Why a file could not be used, and where.
 struct SaveFileError {
     enum class Kind {
-        Missing,      // no file at all
-        Unreadable,   // the file exists but cannot be opened or read
-        Empty,        // nothing in it
-        Short,        // fewer fields than a record has
-        NotANumber,   // a value field holds something else
-        OutOfRange,   // a number that does not fit 32 bits
-        WriteFailed,  // a save did not reach the disk
+        Missing,        // no file at all
+        Unreadable,     // the file exists but cannot be opened or read
+        NotAFile,       // a folder, a pipe, a device: not a plain file
+        TooLarge,       // far longer than any record
+        Empty,          // nothing in it
+        Short,          // the file ends before the name line is complete
+        FieldCount,     // a line 1..101 without exactly three fields
+        NotANumber,     // a value field holds something else
+        OutOfRange,     // a number outside its column's range
+        NameNotQuoted,  // the name line does not open with a double quote
+        NameNotClosed,  // the name's closing quote is missing
+        Trailing,       // something after the name line
+        WriteFailed,    // a save did not reach the disk
     };
     Kind kind;
     std::string path;
-    int line = 0;          // 1-based line of the field (NotANumber, OutOfRange)
-    int fieldsRead = 0;    // Short: how many fields there were
-    std::string field;     // the offending text
+    int line = 0;          // 1-based line of the fault (all but Missing, Unreadable, NotAFile, TooLarge, Empty, WriteFailed)
+    int count = 0;         // FieldCount: fields on the line; Short: complete lines
+    std::string field;     // the start of the offending text, as it is in the file
+    long long low = 0;     // OutOfRange: what the column holds
+    long long high = 0;
     int errorNumber = 0;   // errno for Unreadable and WriteFailed
+    bool folder = false;   // NotAFile: a folder rather than a pipe or device
 
     // The message the player sees, in Japanese.
     std::string message() const;
 };
+
+// The longest file that is read at all. A record is under 3 KB even with
+// the longest values; the rest leaves room for blanks and a long name.
+inline constexpr std::size_t kSaveFileLimit = 64 * 1024;
+
+// The reason behind a system error, in Japanese (for the player).
+std::string systemErrorText(int errorNumber, bool writing);
 
 // Draws one filler value in [low, high]. The save file's noise columns come
 // from a generator of their own, never from the game's dice.
@@ -44,19 +64,21 @@ public:
     explicit SaveFile(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
 
-    // Reads the whole record. On failure `error` says what is wrong and the
-    // record is left as it was.
+    // Reads the whole record. Only a plain file is read; a pipe or a device
+    // is refused without waiting on it. On failure `error` says what is
+    // wrong and the record is left as it was.
     bool load(SaveData& record, std::optional<SaveFileError>& error) const;
 
     // Replaces the file with the whole record, with fresh fillers drawn from
-    // `fillers`. The new contents are written to a temporary file in the same
-    // folder, flushed to disk and renamed over kv_data, so the file on disk is
-    // always the old record or the new one. Returns false, with `error`, when
-    // the record did not reach the disk; kv_data is then unchanged.
+    // `fillers`. The new contents go to a freshly created temporary file of
+    // a unique name in the same folder (never an existing name, never
+    // through a link), are flushed to disk and renamed over kv_data, so the
+    // file on disk is always the old record or the new one. A kv_data that
+    // is a symbolic link is saved through it: the link stays and the file it
+    // points to is replaced the same way in its own folder. The file keeps
+    // its permissions. Returns false, with `error`, when the record did not
+    // reach the disk; kv_data is then unchanged.
     bool save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const;
-
-    // The temporary file a save writes before it renames it over kv_data.
-    std::string temporaryPath() const { return path_ + ".tmp"; }
 
     // Testing aid: when set, saves fail as if the disk were full.
     static void simulateWriteFailure(bool on);

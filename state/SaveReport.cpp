@@ -62,7 +62,7 @@ std::string describeRecord(const SaveData& record) {
     for (int i = 0; i < slot::Count; ++i) {
         const slot::SlotMeaning* m = meaningOf(i);
         const int value = record.vars[size_t(i)];
-        char index[8];
+        char index[16];
         std::snprintf(index, sizeof index, "%4d", i);
         std::string line = std::string(index) + "  " + padded(m ? m->meaning : "", nameWidth) + "  " +
                            rightAligned(std::to_string(value), valueWidth);

@@ -11,6 +11,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 }  // namespace
@@ -23,6 +25,9 @@ BattleScreen::BattleScreen(Navigator& nav)
     : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), engine_(std::make_unique<Engine>()) {
     ui->setupUi(this);
     finishDesign();
+    // The screen holds the focus until the player tabs to an icon: Enter and
+    // Space press the "次へ" place, 1, 2 and 3 choose.
+    holdFocusOnOpening();
     ui->持ち上げ枠->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     dragIcons_ = {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土};
@@ -113,6 +118,9 @@ void BattleScreen::refreshNumbers() { ui->キャラクターパネル->refreshNu
 // Shows what a command left: its message lines, then exactly the widgets of
 // the phase it leads to.
 void BattleScreen::present(const battle::Outcome& o) {
+    QWidget* focusedBefore = focusWidget();
+    if (std::find(commandIcons_.begin(), commandIcons_.end(), focusedBefore) != commandIcons_.end())
+        lastCommand_ = static_cast<Picture*>(focusedBefore);
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
     for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(o.lines[i]));
@@ -123,6 +131,22 @@ void BattleScreen::present(const battle::Outcome& o) {
     if (o.refreshOverbreak) ui->オーバーブレイク->setNum(engine_->state.overbreak);
     hideDeadMonsters();
     enterPhase(o.next);
+    settleFocus(focusedBefore);
+}
+
+void BattleScreen::settleFocus(QWidget* before) {
+    // Back at the prompt, the command the player chose by keyboard holds the
+    // focus again. A control that went away with the phase hands the focus
+    // to the screen (Enter and Space then press "次へ"), not to whatever
+    // control follows it.
+    QWidget* now = focusWidget();
+    const bool kept = now && now == before && now->isVisible() && now->isEnabled();
+    if (lastCommand_ && lastCommand_->isEnabled() && lastCommand_->isVisible() && (!now || now == this || !kept)) {
+        lastCommand_->setFocus(Qt::OtherFocusReason);
+        lastCommand_ = nullptr;
+    } else if (now && !kept) {
+        setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void BattleScreen::enterPhase(battle::Phase phase) {
@@ -254,6 +278,18 @@ void BattleScreen::dropOnSlot(int slot, Picture* source) {
     if (battle::dropOn(engine_->state, slot, code)) ui->ボタンスキル発動->show();
 }
 
+void BattleScreen::placeByKey(int slot) {
+    const bool complete = ui->ボタンスキル発動->isVisible();
+    dropOnSlot(slot, held_);
+    // The last of the three slots filled by keys: the skill is ready and
+    // its button takes the focus, so that Enter sets it off.
+    if (!complete && ui->ボタンスキル発動->isVisible()) {
+        lastCommand_ = held_;  // back at the prompt, the focus returns to it
+        putDown();
+        ui->ボタンスキル発動->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void BattleScreen::activateSkill() { present(battle::activateSkill(engine_->state, record)); }
 
 void BattleScreen::skillAttackContinue() { present(battle::skillAttack(engine_->state)); }
@@ -304,11 +340,36 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
+    case Qt::Key_Space: {
         // A held key does not race through the messages unread.
         if (e->isAutoRepeat()) return;
-        if (QPushButton* b = advanceButton()) b->click();
+        // Enter on a focused push button presses that one (Space never gets
+        // here from one: the button takes it).
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* b = focused && focused->isVisible() && focused->isEnabled() ? focused : advanceButton();
+        if (b) b->click();
         return;
+    }
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3: {
+        // The number of a drop slot for the icon picked up, else of a
+        // monster to attack or persuade.
+        if (e->isAutoRepeat()) return;
+        const int slot = e->key() - Qt::Key_0;
+        if (held_) {
+            placeByKey(slot);
+            return;
+        }
+        for (const auto* row : {&targetButtons_, &persuadeButtons_}) {
+            QPushButton* b = (*row)[size_t(slot - 1)];
+            if (b->isVisible() && b->isEnabled()) {
+                b->click();
+                return;
+            }
+        }
+        return;
+    }
     case Qt::Key_Escape:
         putDown();
         return;

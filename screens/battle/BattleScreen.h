@@ -57,6 +57,10 @@ private:
     void victorySummary();
     void escape();
     void dropOnSlot(int slot, Picture* source);
+    // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
+    void placeByKey(int slot);
+    // Where the keyboard focus goes once a command has been shown.
+    void settleFocus(QWidget* before);
     void activateSkill();
     void skillAttackContinue();
     void charge();
@@ -85,5 +89,6 @@ private:
     std::array<QPushButton*, 3> targetButtons_{};
     std::array<QPushButton*, 3> persuadeButtons_{};
     Picture* held_ = nullptr;  // the icon picked up by a click
+    Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
     bool deathSaved_ = true;   // false while a defeat's save has failed
 };

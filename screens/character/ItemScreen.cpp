@@ -6,6 +6,7 @@
 ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::make_unique<Ui::ItemScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->戻るアイコン);
     const struct {
         Picture* picture;
         QLabel* count;

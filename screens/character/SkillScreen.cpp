@@ -6,6 +6,7 @@
 SkillScreen::SkillScreen(Navigator& nav) : Screen(nav, ScreenId::Skills), ui(std::make_unique<Ui::SkillScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->戻るアイコン);
     connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
 }
 

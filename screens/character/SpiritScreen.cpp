@@ -6,6 +6,7 @@
 SpiritScreen::SpiritScreen(Navigator& nav) : Screen(nav, ScreenId::Spirit), ui(std::make_unique<Ui::SpiritScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->戻るアイコン);
     connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
 }
 

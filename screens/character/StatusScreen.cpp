@@ -14,6 +14,7 @@ QString statistic(int32_t value) { return QStringLiteral("：　") + QString::nu
 StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(std::make_unique<Ui::StatusScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->戻るアイコン);
     const struct {
         Picture* icon;
         const char* text;

@@ -17,6 +17,9 @@ FortressScreen::FortressScreen(Navigator& nav)
     ui->setupUi(this);
     finishDesign();
 
+    // The screen holds the focus until the player tabs to a button, so that
+    // Enter and Space keep their hint.
+    holdFocusOnOpening();
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
@@ -71,8 +74,34 @@ void FortressScreen::showFortress() {
 
 bool FortressScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab and Shift+Tab move between the buttons; Enter and Space press the
+    // button that holds the focus. Every other key, and Enter and Space
+    // while no button holds the focus, is the map's: the arrows walk, the
+    // rest give the hint.
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (pressFocusedButton(key->isAutoRepeat())) return true;
+        break;
+    default: break;
+    }
     // Held keys repeat: every press the platform delivers is one step.
-    if (!leaving_) keyPressed(keys::codeOf(static_cast<QKeyEvent*>(event)->key()));
+    if (!leaving_) keyPressed(keys::codeOf(key->key()));
+    return true;
+}
+
+bool FortressScreen::pressFocusedButton(bool repeated) {
+    QWidget* focused = focusWidget();
+    auto* picture = qobject_cast<Picture*>(focused);
+    auto* button = qobject_cast<QPushButton*>(focused);
+    if (!(button || (picture && picture->isButton())) || !focused->isVisible() || !focused->isEnabled()) return false;
+    if (leaving_ || repeated) return true;  // a held key presses once
+    if (button) button->click();
+    else picture->click();
     return true;
 }
 

@@ -26,6 +26,8 @@ protected:
 
 private:
     void keyPressed(int code);
+    // Enter or Space on the button that holds the focus; false when none does.
+    bool pressFocusedButton(bool repeated);
     // Copies what the rules show onto the widgets.
     void showFortress();
     void leave(ScreenId next);

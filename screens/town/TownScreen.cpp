@@ -11,17 +11,21 @@ TownScreen::TownScreen(Navigator& nav)
     : Screen(nav, ScreenId::Town), ui(std::make_unique<Ui::TownScreen>()), town_(record) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->戻るアイコン);
 
     connect(ui->Image4, &Picture::clicked, this, [this] {
         town_.enterInn();
+        serviceIcon_ = ui->Image4;
         showTown();
     });
     connect(ui->Image5, &Picture::clicked, this, [this] {
         town_.enterShop();
+        serviceIcon_ = ui->Image5;
         showTown();
     });
     connect(ui->image8, &Picture::clicked, this, [this] {
         town_.enterTemple();
+        serviceIcon_ = ui->image8;
         showTown();
     });
     connect(ui->戻るアイコン, &Picture::clicked, this, [this] {
@@ -71,6 +75,7 @@ void TownScreen::resetTownMenu() {
 void TownScreen::showTown() {
     using town::Service;
     const Service service = town_.service();
+    QWidget* const focusedBefore = focusWidget();
     if (town_.menuEnabled()) resetTownMenu();
     else disableTownMenu();
 
@@ -98,6 +103,23 @@ void TownScreen::showTown() {
     ui->メッセージボックス->setVisible(!town_.message().empty());
     ui->お金表示->setText(qs(town_.goldLine()));
     ui->人物欄->refreshNumbers(record);
+    keepFocus(focusedBefore);
+}
+
+void TownScreen::keepFocus(QWidget* before) {
+    // The keyboard follows the player into a service and back out to its
+    // icon when the control that held the focus went away or rests (and
+    // not to whatever control follows it).
+    QWidget* f = focusWidget();
+    if (f && f == before && f != this && f->isVisible() && f->isEnabled()) return;
+    QWidget* next = serviceIcon_ ? serviceIcon_ : ui->Image4;
+    switch (town_.service()) {
+    case town::Service::Shop: next = ui->薬A; break;
+    case town::Service::Inn: next = ui->寝る->isVisible() ? ui->寝る : static_cast<QWidget*>(ui->戻るアイコン); break;
+    case town::Service::Temple: next = ui->寄付; break;
+    case town::Service::None: break;
+    }
+    if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
 }
 
 void TownScreen::leaveFor(ScreenId next) {

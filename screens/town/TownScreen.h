@@ -23,10 +23,12 @@ private:
     void showTown();
     void disableTownMenu();
     void resetTownMenu();
+    void keepFocus(QWidget* before);
     // The ways out: set the slots the next place needs, save, hand over.
     void leaveFor(ScreenId next);
     void saveAndQuit();
 
     std::unique_ptr<Ui::TownScreen> ui;
     town::Town town_;
+    Picture* serviceIcon_ = nullptr;  // the icon of the service last entered
 };

@@ -1,16 +1,25 @@
 cmake_minimum_required(VERSION 3.22)
 # korvalis --show: the table of a good file on standard output with status 0;
-# a damaged or missing file gets the game's message and status 1. Runs
-# without any display.
+# a damaged or missing file gets the game's message and status 1, and so
+# does what is not a plain file, without waiting on a pipe. Runs without any
+# display.
 file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER}/good ${FOLDER}/short ${FOLDER}/none)
+file(MAKE_DIRECTORY ${FOLDER}/good ${FOLDER}/short ${FOLDER}/none ${FOLDER}/pipe ${FOLDER}/huge ${FOLDER}/link)
 file(COPY_FILE ${FIXTURES}/hero.kv ${FOLDER}/good/kv_data)
 file(COPY_FILE ${FIXTURES}/short.kv ${FOLDER}/short/kv_data)
+execute_process(COMMAND mkfifo ${FOLDER}/pipe/kv_data RESULT_VARIABLE made)
+if(made)
+  message(FATAL_ERROR "cannot make a pipe")
+endif()
+file(READ ${FIXTURES}/hero.kv hero)
+string(REPEAT "\r\n" 40000 padding)
+file(WRITE ${FOLDER}/huge/kv_data "${hero}${padding}")
+file(CREATE_LINK ../good/kv_data ${FOLDER}/link/kv_data SYMBOLIC)
 
 function(run dir expected_rc)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                           ${GAME} --show --dir ${dir}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "--show --dir ${dir}: status ${rc}, expected ${expected_rc}\n${out}${err}")
   endif()
@@ -42,3 +51,26 @@ endif()
 
 run(${FOLDER}/none 1)
 expect_in("${err}" "が見つかりません")
+
+run(${FOLDER}/pipe 1)
+expect_in("${err}" "はパイプや装置などの特殊なファイルです")
+
+run(${FOLDER}/huge 1)
+expect_in("${err}" "が大きすぎます")
+
+run(${FOLDER}/link 0)
+expect_in("${out}" "\nhero:  [^\n]+\nstage: [5-9], ")
+
+# The title's continue on the pipe, recorded: the message, and the pipe left
+# alone.
+file(WRITE ${FOLDER}/continue.kvs "click ボタンcontinue\nexpect box contains \"特殊なファイル\"\nexpect screen タイトル\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                        ${GAME} --dir ${FOLDER}/pipe --script ${FOLDER}/continue.kvs --record ${FOLDER}/continue.rec.kvs
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "continue on a pipe: status ${rc}\n${out}${err}")
+endif()
+execute_process(COMMAND stat -c %F ${FOLDER}/pipe/kv_data OUTPUT_VARIABLE kind OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT kind STREQUAL "fifo")
+  message(FATAL_ERROR "continue on a pipe left a ${kind}")
+endif()

@@ -244,6 +244,8 @@ TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->dice->geometry().center());
         QTest::keyClick(screen->windowHandle(), Qt::Key_Left);
         QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->result->geometry().center());
+        // Shift, then Tab with Shift held: the focus goes back.
+        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
         recorder.finish();
     }
     Dialogs::install(nullptr);
@@ -252,5 +254,6 @@ TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
         if (l.startsWith(QLatin1String("click ")) || l.startsWith(QLatin1String("key ")) ||
             l.startsWith(QLatin1String("answer ")))
             actions << l;
-    EXPECT_EQ(actions, (QStringList{QStringLiteral("answer no"), QStringLiteral("click dice"), QStringLiteral("key 37")}));
+    EXPECT_EQ(actions, (QStringList{QStringLiteral("answer no"), QStringLiteral("click dice"), QStringLiteral("key 37"),
+                                    QStringLiteral("key 16"), QStringLiteral("key shift 9")}));
 }

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -41,9 +44,32 @@ protected:
         return r;
     }
 
+    // Every name in the test's folder, links included.
+    std::vector<std::string> folderNames(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
     fs::path dir;
     std::string path;
 };
+
+// A well-formed file whose line `line` (1-based, 102 is the name) is
+// replaced by `content`, CR LF throughout.
+std::string fileWithLine(int line, const std::string& content) {
+    std::string t;
+    for (int i = 1; i <= slot::Count; ++i) t += (i == line ? content : "1," + std::to_string(i) + ",1") + "\r\n";
+    return t + (line == slot::Count + 1 ? content : "\"x\"") + "\r\n";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 // Fills the noise columns with fixed values so the text can be compared.
 const FillerSource kSteady = [](int low, int high) { return low + high; };
@@ -63,7 +89,7 @@ TEST_F(SaveFileTest, WritesTheSeriesFormatExactly) {
     expected += "\"\x83\x41\x83\x8B\"\r\n";
     EXPECT_EQ(readText(), expected);
     EXPECT_EQ(r.fillerA[0], 51) << "the record keeps the fillers it wrote";
-    EXPECT_FALSE(fs::exists(SaveFile(path).temporaryPath()));
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"kv_data"}) << "no temporary file is left behind";
 }
 
 TEST_F(SaveFileTest, RoundTripKeepsEveryValueAndTheNameBytes) {
@@ -96,51 +122,113 @@ TEST_F(SaveFileTest, RoundTripKeepsEveryValueAndTheNameBytes) {
 }
 
 TEST_F(SaveFileTest, ReadsWhatOtherWritersProduce) {
-    // LF endings, blanks around fields, a quoted number, fillers far outside
-    // their usual range, a blank line, a name with a comma.
-    std::string text;
-    for (int i = 0; i < slot::Count; ++i) {
-        if (i == 5) text += " -32768 , \"42\" ,\t32767\n\n";
-        else text += "900," + std::to_string(-i) + ",-5\n";
+    // Every form here is the series' record with the same values; only the
+    // way it is written differs.
+    const auto record = [](const std::function<std::string(int)>& line, const std::string& nameLine,
+                           const std::string& end) {
+        std::string t;
+        for (int i = 0; i < slot::Count; ++i) t += line(i) + end;
+        return t + nameLine;
+    };
+    const auto plain = [](int i) { return "7," + std::to_string(-i) + ",9"; };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"as written", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\r\n", "\r\n")},
+        {"LF alone", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\n", "\n")},
+        {"no line end after the name", record(plain, "\"Al, the \x97\x45\x8E\xD2\"", "\r\n")},
+        {"empty lines after the name", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\r\n\r\n \r\n\n", "\r\n")},
+        {"blanks around fields", record([](int i) { return " 7 ,\t" + std::to_string(-i) + " , 9\t"; },
+                                        "  \"Al, the \x97\x45\x8E\xD2\"  \r\n", "\r\n")},
+        {"numbers in quotes", record([](int i) { return "\"7\",\"" + std::to_string(-i) + "\", \" 9 \""; },
+                                     "\"Al, the \x97\x45\x8E\xD2\"\r\n", "\r\n")},
+        {"plus signs and leading zeros", record([](int i) { return "+7,-000" + std::to_string(i) + ",09"; },
+                                                "\"Al, the \x97\x45\x8E\xD2\"\r\n", "\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeText(c.text);
+        SaveData r;
+        std::optional<SaveFileError> error;
+        ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
+        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], -i) << "slot " << i;
+        EXPECT_EQ(r.fillerA[50], 7);
+        EXPECT_EQ(r.fillerB[50], 9);
+        EXPECT_EQ(r.heroName.text(), "Al, the 勇者");
     }
-    text += "  \"Al, the \x97\x45\x8E\xD2\"  \n";
-    writeText(text);
+}
+
+TEST_F(SaveFileTest, NumbersUpToTheEdgesOfTheirColumns) {
+    writeText(fileWithLine(5, "-32768,-2147483648,32767"));
     SaveData r;
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
-    EXPECT_EQ(r.vars[5], 42);
-    EXPECT_EQ(r.vars[100], -100);
-    EXPECT_EQ(r.heroName.text(), "Al, the 勇者");
+    EXPECT_EQ(r.fillerA[4], -32768);
+    EXPECT_EQ(r.vars[4], INT32_MIN);
+    EXPECT_EQ(r.fillerB[4], 32767);
+    writeText(fileWithLine(5, "1,2147483647,1"));
+    ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
+    EXPECT_EQ(r.vars[4], INT32_MAX);
 }
 
+// A file that is not the series' record in every line is refused with a
+// reason, and neither the record in memory nor the file changes: one stray
+// field would shift every value after it.
 TEST_F(SaveFileTest, DamagedFilesAreReportedNotTrusted) {
-    std::string good;
-    for (int i = 0; i < slot::Count; ++i) good += "1," + std::to_string(i) + ",1\r\n";
-    const std::string name = "\"x\"\r\n";
-    const auto withLine = [&](int line, const std::string& content) {
-        std::string t;
-        for (int i = 0; i < slot::Count; ++i) t += (i + 1 == line ? content : "1," + std::to_string(i) + ",1") + "\r\n";
-        return t + name;
-    };
+    using Kind = SaveFileError::Kind;
+    const std::string good = fileWithLine(0, "");
+    std::string sample = slurp(KORVALIS_SOURCE_DIR "/saves/kv_data");
+    const size_t nameStart = sample.rfind("\r\n\"") + 2;
+    const size_t line101 = sample.rfind("\r\n", nameStart - 3) + 2;
+    std::string line101Twice = sample;
+    line101Twice.insert(nameStart, sample.substr(line101, nameStart - line101));
+    std::string crOnly;
+    for (const char ch : good)
+        if (ch != '\n') crOnly += ch;
+    std::string nameUnclosed = sample;
+    nameUnclosed.erase(nameUnclosed.size() - 3, 1);  // the closing quote
+    std::string overLimit = good;
+    overLimit += std::string(kSaveFileLimit, '\n');
     const struct {
         const char* what;
         std::optional<std::string> text;  // nothing: no file
-        SaveFileError::Kind kind;
+        Kind kind;
         int line;
         const char* inMessage;
     } cases[] = {
-        {"missing", std::nullopt, SaveFileError::Kind::Missing, 0, "見つかりません"},
-        {"empty", std::string(), SaveFileError::Kind::Empty, 0, "空です"},
-        {"blank", std::string("\r\n  \r\n"), SaveFileError::Kind::Empty, 0, "空です"},
-        {"no name", good, SaveFileError::Kind::Short, 0, "303項目"},
-        {"cut short", good.substr(0, 40), SaveFileError::Kind::Short, 0, "途中で切れています"},
-        {"word", withLine(35, "1,abc,1"), SaveFileError::Kind::NotANumber, 35, "35行目"},
-        {"trailing junk", withLine(2, "1,12x,1"), SaveFileError::Kind::NotANumber, 2, "「12x」"},
-        {"decimal", withLine(3, "1,1.5,1"), SaveFileError::Kind::NotANumber, 3, "数値でない"},
-        {"empty field", withLine(4, "1,,1"), SaveFileError::Kind::NotANumber, 4, "4行目"},
-        {"too big", withLine(24, "1,2147483648,1"), SaveFileError::Kind::OutOfRange, 24, "大きすぎます"},
-        {"far too big", withLine(24, "1,99999999999999999999999,1"), SaveFileError::Kind::OutOfRange, 24, "24行目"},
-        {"filler too big", withLine(7, "-2147483649,1,1"), SaveFileError::Kind::OutOfRange, 7, "7行目"},
+        {"missing", std::nullopt, Kind::Missing, 0, "見つかりません"},
+        {"empty", std::string(), Kind::Empty, 0, "空です"},
+        {"blank", std::string("\r\n  \r\n"), Kind::Empty, 0, "空です"},
+        {"no name", good.substr(0, good.rfind("\"x\"")), Kind::Short, 102, "101行しかありません"},
+        {"cut in a line", good.substr(0, 38), Kind::Short, 6, "5行しかありません"},
+        {"cut after a comma", good.substr(0, good.find("1,7,") + 2), Kind::Short, 7, "途中で切れています"},
+        {"line 101 twice", line101Twice, Kind::NameNotQuoted, 102, "「26,0,51」"},
+        {"a fourth field", fileWithLine(1, "21,1,20,9"), Kind::FieldCount, 1, "1行目に値が4個あります"},
+        {"two fields", fileWithLine(40, "21,1"), Kind::FieldCount, 40, "40行目に値が2個"},
+        {"a comma too many", fileWithLine(3, "1,2,3,"), Kind::FieldCount, 3, "値が4個"},
+        {"an empty line among the values", fileWithLine(9, ""), Kind::FieldCount, 9, "9行目が空です"},
+        {"CR alone as line end", crOnly, Kind::FieldCount, 1, "1行目に値が"},
+        {"name's closing quote missing", nameUnclosed, Kind::NameNotClosed, 102, "を閉じる「\"」がありません"},
+        {"name without quotes", fileWithLine(102, "Al"), Kind::NameNotQuoted, 102, "「Al」"},
+        {"text after the name", fileWithLine(102, "\"Al\" x"), Kind::Trailing, 102, "余分なデータ「x」"},
+        {"a line after the name", good + "\r\n5,5,5\r\n", Kind::Trailing, 104, "104行目に余分なデータ「5,5,5」"},
+        {"over the size limit", overLimit, Kind::TooLarge, 0, "大きすぎます"},
+        {"word", fileWithLine(35, "1,abc,1"), Kind::NotANumber, 35, "35行目に数値でない値「abc」"},
+        {"trailing junk", fileWithLine(2, "1,12x,1"), Kind::NotANumber, 2, "「12x」"},
+        {"decimal", fileWithLine(3, "1,1.5,1"), Kind::NotANumber, 3, "数値でない"},
+        {"empty field", fileWithLine(4, "1,,1"), Kind::NotANumber, 4, "4行目"},
+        {"sign alone", fileWithLine(4, "1,-,1"), Kind::NotANumber, 4, "「-」"},
+        {"quote not closed", fileWithLine(6, "\"1,2,3"), Kind::NotANumber, 6, "「\"1」"},
+        {"text after a quoted number", fileWithLine(6, "\"1\"2,2,3"), Kind::NotANumber, 6, "「\"1\"2」"},
+        {"a comma inside quotes", fileWithLine(6, "1,\"2,3\""), Kind::FieldCount, 6, "値が2個"},
+        {"value too big", fileWithLine(24, "1,2147483648,1"), Kind::OutOfRange, 24, "「2147483648」が範囲外です（-2147483648～2147483647）"},
+        {"value too small", fileWithLine(24, "1,-2147483649,1"), Kind::OutOfRange, 24, "範囲外"},
+        {"far too big", fileWithLine(24, "1,99999999999999999999999,1"), Kind::OutOfRange, 24, "24行目"},
+        {"filler over 16 bits", fileWithLine(7, "40000,1,1"), Kind::OutOfRange, 7, "（-32768～32767）"},
+        {"second filler under 16 bits", fileWithLine(7, "1,1,-32769"), Kind::OutOfRange, 7, "「-32769」"},
+        {"a long bad field is quoted by its start", fileWithLine(8, "1," + std::string(5000, 'z') + ",1"),
+         Kind::NotANumber, 8, "「zzzzzzzzzzzzzzzz…」"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,15 +239,177 @@ TEST_F(SaveFileTest, DamagedFilesAreReportedNotTrusted) {
         std::optional<SaveFileError> error;
         EXPECT_FALSE(SaveFile(path).load(r, error));
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, c.kind);
-        EXPECT_EQ(error->line, c.line);
+        EXPECT_EQ(error->kind, c.kind) << error->message();
+        EXPECT_EQ(error->line, c.line) << error->message();
         EXPECT_NE(error->message().find(c.inMessage), std::string::npos) << error->message();
         EXPECT_NE(error->message().find(path), std::string::npos) << "the message names the file";
+        EXPECT_LT(error->message().size(), path.size() + 400) << "the message quotes only the start of a field";
         EXPECT_EQ(r.vars[0], 77) << "a failed load leaves the record alone";
         if (c.text) {
             EXPECT_EQ(readText(), *c.text) << "a failed load leaves the file alone";
         }
     }
+}
+
+// Only a plain file is read; a pipe must not make the game wait for ever.
+// The load runs in a child process, so a hang fails the test instead of
+// stopping it.
+TEST_F(SaveFileTest, OnlyPlainFilesAreRead) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool folder;
+    } cases[] = {
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }, true},
+        {"device behind a link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path);
+        c.make(path);
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveData r;
+            std::optional<SaveFileError> error;
+            const bool loaded = SaveFile(path).load(r, error);
+            const std::string out = loaded ? std::string("loaded")
+                                           : std::to_string(int(error->kind)) + (error->folder ? "F " : "  ") + error->message();
+            (void)!::write(pipeFds[1], out.data(), out.size());
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int status = 0;
+        bool finished = false;
+        for (int waited = 0; waited < 500 && !finished; ++waited) {
+            finished = ::waitpid(child, &status, WNOHANG) == child;
+            if (!finished) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!finished) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        std::string out(4096, '\0');
+        const ssize_t n = ::read(pipeFds[0], out.data(), out.size());
+        ::close(pipeFds[0]);
+        out.resize(size_t(std::max<ssize_t>(n, 0)));
+        ASSERT_TRUE(finished) << "the load waited for ever";
+        const std::string expected = std::to_string(int(SaveFileError::Kind::NotAFile)) + (c.folder ? "F " : "  ");
+        EXPECT_EQ(out.substr(0, expected.size()), expected) << out;
+        EXPECT_NE(out.find(c.folder ? "フォルダです" : "特殊なファイル"), std::string::npos) << out;
+    }
+}
+
+// System errors reach the player in Japanese, never as the system's English.
+TEST_F(SaveFileTest, SystemErrorsAreToldInJapanese) {
+    // Real failures that even root meets.
+    fs::create_symlink("kv_data", path);  // a link to itself
+    SaveData r;
+    std::optional<SaveFileError> error;
+    EXPECT_FALSE(SaveFile(path).load(r, error));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->kind, SaveFileError::Kind::Unreadable);
+    EXPECT_NE(error->message().find("リンクが多すぎる"), std::string::npos) << error->message();
+    EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
+    EXPECT_NE(error->message().find("リンクが多すぎる"), std::string::npos) << error->message();
+
+    fs::remove(path);
+    writeText("x");
+    EXPECT_FALSE(SaveFile(path + "/kv_data").load(r, error));
+    EXPECT_NE(error->message().find("フォルダではありません"), std::string::npos) << error->message();
+
+    // Whatever the system says, no English reaches the message.
+    for (int e = 1; e < 134; ++e) {
+        for (const bool writing : {false, true}) {
+            const std::string text = systemErrorText(e, writing);
+            EXPECT_EQ(text.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), std::string::npos)
+                << e << ": " << text;
+        }
+    }
+    EXPECT_NE(systemErrorText(ENOSPC, true).find("ディスクの空き"), std::string::npos);
+    EXPECT_NE(systemErrorText(EROFS, true).find("読み取り専用"), std::string::npos);
+    EXPECT_NE(systemErrorText(EACCES, true).find("許可されていません"), std::string::npos);
+    EXPECT_NE(systemErrorText(ENOENT, false).find("ありません"), std::string::npos);
+}
+
+// A kv_data shared between the scenarios' folders through a link stays
+// shared: the save replaces the file at the end of the links, in its own
+// folder, and the links stay as they were.
+TEST_F(SaveFileTest, SavesThroughALinkAndKeepsTheLink) {
+    fs::create_directories(dir / "shared" / "deep");
+    fs::create_directories(dir / "scenario3");
+    const fs::path real = dir / "shared" / "deep" / "kv_data";
+    SaveData r = sample();
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(real.string()).save(r, kSteady, error));
+    // scenario3/kv_data -> ../shared/kv_data -> deep/kv_data (relative, two hops)
+    fs::create_symlink("deep/kv_data", dir / "shared" / "kv_data");
+    fs::create_symlink("../shared/kv_data", dir / "scenario3" / "kv_data");
+    const std::string through = (dir / "scenario3" / "kv_data").string();
+
+    r.vars[23] = 4321;
+    ASSERT_TRUE(SaveFile(through).save(r, kSteady, error)) << error->message();
+    EXPECT_TRUE(fs::is_symlink(through));
+    EXPECT_EQ(fs::read_symlink(through), "../shared/kv_data");
+    EXPECT_EQ(fs::read_symlink(dir / "shared" / "kv_data"), "deep/kv_data");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+    SaveData back;
+    ASSERT_TRUE(SaveFile(real.string()).load(back, error));
+    EXPECT_EQ(back.vars[23], 4321);
+    EXPECT_EQ(folderNames(dir / "scenario3"), std::vector<std::string>{"kv_data"});
+    EXPECT_EQ(folderNames(dir / "shared"), (std::vector<std::string>{"deep", "kv_data"}));
+    EXPECT_EQ(folderNames(dir / "shared" / "deep"), std::vector<std::string>{"kv_data"});
+
+    // A link to a file that is not there yet: the save makes the file.
+    fs::remove(real);
+    ASSERT_TRUE(SaveFile(through).save(r, kSteady, error)) << error->message();
+    EXPECT_TRUE(fs::is_symlink(through));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+}
+
+TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
+    const mode_t oldMask = ::umask(022);
+    SaveData r = sample();
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644)) << "a new file as the system's usual";
+    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        ASSERT_TRUE(SaveFile(path).save(r, kSteady, error)) << error->message();
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(mode));
+    }
+    ::umask(oldMask);
+}
+
+// A link planted in the save folder under a name a save might use (a save
+// folder shared as an archive can carry one) is never followed: the file it
+// points to stays as it was.
+TEST_F(SaveFileTest, APlantedLinkIsNeverFollowed) {
+    const fs::path victim = dir / "victim";
+    std::ofstream(victim, std::ios::binary) << "precious";
+    fs::create_directories(dir / "save");
+    const std::string target = (dir / "save" / "kv_data").string();
+    for (const char* name : {"kv_data.tmp", "kv_data~", ".kv_data.tmp", "kv_data.new"})
+        fs::create_symlink(victim, dir / "save" / name);
+
+    SaveData r = sample();
+    std::optional<SaveFileError> error;
+    for (int round = 0; round < 3; ++round) {  // with and without a kv_data already there
+        r.vars[1] = round;
+        ASSERT_TRUE(SaveFile(target).save(r, kSteady, error)) << error->message();
+    }
+    EXPECT_EQ(slurp(victim), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(fs::read_symlink(dir / "save" / "kv_data.tmp"), victim);
+    EXPECT_EQ(folderNames(dir / "save"),
+              (std::vector<std::string>{".kv_data.tmp", "kv_data", "kv_data.new", "kv_data.tmp", "kv_data~"}));
+    SaveData back;
+    ASSERT_TRUE(SaveFile(target).load(back, error));
+    EXPECT_EQ(back.vars[1], 2);
 }
 
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
@@ -168,22 +418,34 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
     ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
     const std::string before = readText();
 
-    // Something in the way of the temporary file: the write cannot happen,
-    // even for root.
-    fs::create_directory(SaveFile(path).temporaryPath());
-    r.vars[23] = 999;
-    EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->kind, SaveFileError::Kind::WriteFailed);
-    EXPECT_NE(error->message().find("保存されていません"), std::string::npos);
+    // A write that really fails, even for root: a child process whose files
+    // may not grow past 100 bytes.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        SaveData c = sample();
+        c.vars[23] = 999;
+        std::optional<SaveFileError> e;
+        const bool saved = SaveFile(path).save(c, kSteady, e);
+        ::_exit(saved ? 1 : e->kind == SaveFileError::Kind::WriteFailed && e->errorNumber == EFBIG ? 0 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the save claimed success, 2: another error";
     EXPECT_EQ(readText(), before);
-    fs::remove(SaveFile(path).temporaryPath());
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"kv_data"}) << "the temporary file is removed";
 
     SaveFile::simulateWriteFailure(true);
+    r.vars[23] = 999;
     EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
     SaveFile::simulateWriteFailure(false);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->message().find("ディスクの空き"), std::string::npos);
+    EXPECT_NE(error->message().find("保存されていません"), std::string::npos);
     EXPECT_EQ(readText(), before);
 }
 

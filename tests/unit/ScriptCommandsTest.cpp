@@ -22,7 +22,9 @@ std::string commandOf(const std::string& form) {
     return first + " " + second;
 }
 
-// Every command named in the first column of the documentation's tables.
+// Every command named in the first column of the documentation's tables. A
+// lone word after the row's first form continues that form (`expect NAME
+// visible` / `hidden`, `savefail on` / `off`).
 std::set<std::string> documentedCommands(std::istream& doc) {
     static const std::regex code("`([^`]+)`");
     std::set<std::string> names;
@@ -30,8 +32,11 @@ std::set<std::string> documentedCommands(std::istream& doc) {
     while (std::getline(doc, line)) {
         if (line.rfind("| `", 0) != 0) continue;
         const std::string firstColumn = line.substr(1, line.find('|', 1) - 1);
-        for (std::sregex_iterator m(firstColumn.begin(), firstColumn.end(), code), end; m != end; ++m)
-            names.insert(commandOf((*m)[1].str()));
+        bool first = true;
+        for (std::sregex_iterator m(firstColumn.begin(), firstColumn.end(), code), end; m != end; ++m, first = false) {
+            const std::string form = (*m)[1].str();
+            if (first || form.find(' ') != std::string::npos) names.insert(commandOf(form));
+        }
     }
     return names;
 }
@@ -44,21 +49,19 @@ TEST(ScriptCommands, ReadsTheCommandsOfADocumentTable) {
         "|---|---|\n"
         "| `key CODE` | a key |\n"
         "| `close` / `close SCREEN` | close, with `click` in the meaning |\n"
+        "| `savefail on` / `off` | saves fail |\n"
         "| `expect screen NAME` | the front screen |\n"
         "| `expect NAME visible` / `hidden` | a state |\n"
         "| `expect box contains \"TEXT\"` | part of a box |\n"
         "`seed N` outside a table\n");
     EXPECT_EQ(documentedCommands(doc),
-              (std::set<std::string>{"key", "close", "expect screen", "expect", "hidden", "expect box"}));
+              (std::set<std::string>{"key", "close", "savefail", "expect screen", "expect", "expect box"}));
 }
 
 TEST(ScriptCommands, TheDocumentAndTheDriverNameTheSameCommands) {
     std::ifstream doc(std::string(KORVALIS_SOURCE_DIR) + "/docs/scripting.md");
     ASSERT_TRUE(doc) << "docs/scripting.md not found";
-    std::set<std::string> documented = documentedCommands(doc);
-    // `hidden`, `enabled`, `disabled` and `off` continue a form of the row
-    // before them.
-    for (const char* continuation : {"hidden", "enabled", "disabled", "off"}) documented.erase(continuation);
+    const std::set<std::string> documented = documentedCommands(doc);
     std::set<std::string> driven;
     for (const QString& name : ScriptDriver::commandNames()) driven.insert(name.toStdString());
     EXPECT_EQ(documented, driven);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Reads the title and the town over the accessibility bus as a screen reader
+# would: a private session bus and accessibility bus on a display of their
+# own. Skips (status 77) only when the tools for it are not installed.
+# Usage: screen_reader.sh GAME FOLDER FIXTURE
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+python=/usr/bin/python3
+for tool in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$python" "$here/screen_reader.py" "$@"
