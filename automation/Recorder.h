@@ -75,11 +75,11 @@ private:
     QFile file_;
     QString error_;
     Pending pending_;
-    int depth_ = 0;                   // > 0 while an action is being handled
-    std::optional<QString> action_;   // what the action being handled turned out to be
-    std::optional<int> heldKey_;      // a key press waiting for its release
-    bool heldBacktab_ = false;        // that press was Shift+Tab
-    bool started_ = false;            // the set-up line is written
-    int copies_ = 0;                  // copies of the save file kept after the start
+    int depth_ = 0;                  // > 0 while an action is being handled
+    std::optional<QString> action_;  // what the action being handled turned out to be
+    std::optional<int> heldKey_;     // a key press waiting for its release
+    bool heldBacktab_ = false;       // that press was Shift+Tab
+    bool started_ = false;           // the set-up line is written
+    int copies_ = 0;                 // copies of the save file kept after the start
     bool finished_ = false;
 };

@@ -230,8 +230,8 @@ ScriptDriver::Outcome ScriptDriver::click(const QStringList& w) {
     const QPointF centre = QRectF(target->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QPointer<QWidget> guard(target);
     QApplication::sendEvent(target, &press);
     if (guard) QApplication::sendEvent(target, &release);
@@ -355,7 +355,8 @@ ScriptDriver::Outcome ScriptDriver::seed(const QStringList& w) {
     qint64 n = 0;
     if (w.size() != 2 || !parseInt(w[1], n)) return usage();
     if (n < 0 || n > qint64(std::numeric_limits<unsigned>::max()))
-        return {WrongScript, QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
+        return {WrongScript,
+                QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
     rng_.seed(unsigned(n));
     return {};
 }
@@ -370,7 +371,8 @@ ScriptDriver::Outcome mismatch(const QString& what, const QString& wanted, const
 
 ScriptDriver::Outcome ScriptDriver::expectEnded(const QStringList& w) {
     if (w.size() != 2) return usage();
-    return nav_.ended() ? Outcome{} : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
+    return nav_.ended() ? Outcome{}
+                        : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
 }
 
 ScriptDriver::Outcome ScriptDriver::expectScreen(const QStringList& w) {
@@ -383,8 +385,9 @@ ScriptDriver::Outcome ScriptDriver::expectScreen(const QStringList& w) {
 ScriptDriver::Outcome ScriptDriver::expectBox(const QStringList& w) {
     const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
     if (w.size() == 4 && w[2] == u"contains" && quoted_.value(3))
-        return lastBox_ && lastBox_->contains(w[3]) ? Outcome{}
-                                                    : mismatch(QStringLiteral("a box with"), quoteForScript(w[3]), seen);
+        return lastBox_ && lastBox_->contains(w[3])
+                   ? Outcome{}
+                   : mismatch(QStringLiteral("a box with"), quoteForScript(w[3]), seen);
     if (w.size() == 3 && quoted_.value(2))
         return lastBox_ == w[2] ? Outcome{} : mismatch(QStringLiteral("box"), quoteForScript(w[2]), seen);
     return usage();
@@ -396,7 +399,8 @@ ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
     QFile file(QString::fromStdString(nav_.savePath()));
     const bool exists = file.exists();
     if (w[2] == u"none" && !quoted_.value(2))
-        return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file")) : Outcome{};
+        return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file"))
+                      : Outcome{};
     QFile fixture(QDir(scriptFolder_).filePath(w[2]));
     if (!fixture.open(QIODevice::ReadOnly)) return {WrongScript, QStringLiteral("cannot read %1").arg(w[2])};
     if (!exists || !file.open(QIODevice::ReadOnly))
@@ -419,8 +423,9 @@ ScriptDriver::Outcome ScriptDriver::expectSlot(const QStringList& w) {
     qint64 index = 0, value = 0;
     if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::Count) return usage();
     const qint64 seen = record.vars[size_t(index)];
-    return seen == value ? Outcome{}
-                         : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
+    return seen == value
+               ? Outcome{}
+               : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
 }
 
 ScriptDriver::Outcome ScriptDriver::expectName(const QStringList& w) {
@@ -440,7 +445,8 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
         QWidget* target = widget(what, o);
         if (!target) return o;
         const QString seen = target->toolTip();
-        return seen == w[3] ? Outcome{} : mismatch(what + QStringLiteral(" hint"), quoteForScript(w[3]), quoteForScript(seen));
+        return seen == w[3] ? Outcome{}
+                            : mismatch(what + QStringLiteral(" hint"), quoteForScript(w[3]), quoteForScript(seen));
     }
     if (w.size() != 3) return usage();
     Outcome o;
@@ -458,15 +464,15 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
             // The keyboard focus: the widget itself, or a screen holding it.
             QWidget* focus = QApplication::focusWidget();
             if (focus == target) return {};
-            const QString seen = !focus ? QStringLiteral("(nothing)")
+            const QString seen = !focus                          ? QStringLiteral("(nothing)")
                                  : focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                                                  : focus->objectName();
             return mismatch(QStringLiteral("the focus on"), what, seen);
         }
-        const bool has = state == u"visible"  ? target->isVisible()
-                       : state == u"hidden"   ? !target->isVisible()
-                       : state == u"enabled"  ? target->isEnabled()
-                                              : !target->isEnabled();
+        const bool has = state == u"visible"   ? target->isVisible()
+                         : state == u"hidden"  ? !target->isVisible()
+                         : state == u"enabled" ? target->isEnabled()
+                                               : !target->isEnabled();
         if (has) return {};
         const QString seen = state == u"visible" || state == u"hidden"
                                  ? (target->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"))
@@ -584,7 +590,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect name", "expect name \"TEXT\"", &D::expectName},
         {"expect kvdata", "expect kvdata FILE|none", &D::expectKvdata},
         {"expect ended", "expect ended", &D::expectEnded},
-        {"expect", "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
+        {"expect",
+         "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},
         {"kvdata", "kvdata FIXTURE", &D::kvdata, Command::SetUp},
         {"nofile", "nofile", &D::nofile, Command::SetUp},

@@ -31,7 +31,9 @@ public:
     // Sees each set-up command that changed the game outside the player's
     // hands (kvdata, nofile, poke, open, savefail) once it has run; the
     // session recorder writes them down.
-    void setSetupObserver(std::function<void(const QStringList& words)> observer) { setupObserver_ = std::move(observer); }
+    void setSetupObserver(std::function<void(const QStringList& words)> observer) {
+        setupObserver_ = std::move(observer);
+    }
 
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
@@ -111,8 +113,8 @@ private:
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;
-    bool timing_ = false;   // `timing on`: print how long each action took
-    int opened_ = 0;        // screens opened so far: an action that opens one is a hand-over
+    bool timing_ = false;               // `timing on`: print how long each action took
+    int opened_ = 0;                    // screens opened so far: an action that opens one is a hand-over
     const Command* current_ = nullptr;  // the command being run
 };
 

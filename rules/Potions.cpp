@@ -17,10 +17,8 @@ Drunk drink(SaveData& record, Potion potion, const std::function<std::int64_t()>
     const std::int64_t amount = roll() + baseOf(potion);
     // The sum is taken in 64 bits and added with a stop at the 32-bit limit,
     // so a record near the limit never wraps around.
-    if (std::int64_t{current} + amount > maximum)
-        current = maximum;
-    else
-        current = saturatingAdd32(current, amount);
+    if (std::int64_t{current} + amount > maximum) current = maximum;
+    else current = saturatingAdd32(current, amount);
     return {true, false, amount};
 }
 

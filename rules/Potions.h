@@ -11,8 +11,7 @@
 
 // In the order above.
 enum class Potion { A, B, C, MagicA, MagicB, MagicC };
-inline constexpr Potion kPotions[] = {Potion::A,      Potion::B,      Potion::C,
-                                      Potion::MagicA, Potion::MagicB, Potion::MagicC};
+inline constexpr Potion kPotions[] = {Potion::A, Potion::B, Potion::C, Potion::MagicA, Potion::MagicB, Potion::MagicC};
 
 namespace potion {
 
@@ -28,9 +27,9 @@ inline constexpr int RollSides = 7;
 constexpr int baseOf(Potion p) { return indexOf(p) % 3 == 0 ? 6 : 46; }
 
 struct Drunk {
-    bool drunk = false;        // false: none was left, nothing changed
-    bool full = false;         // filled up to the maximum
-    std::int64_t amount = 0;   // otherwise the base plus the roll
+    bool drunk = false;       // false: none was left, nothing changed
+    bool full = false;        // filled up to the maximum
+    std::int64_t amount = 0;  // otherwise the base plus the roll
 };
 
 // Drinks one potion: nothing when none is left; otherwise one fewer, and

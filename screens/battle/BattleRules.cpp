@@ -104,7 +104,8 @@ bool opposedElement(std::string_view monsterElement, std::string_view attackElem
 
 std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackElement, std::int64_t skillPower,
                           const SaveData& save, int roll) {
-    std::int64_t damage = roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
+    std::int64_t damage =
+        roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
     if (opposedElement(target.element, attackElement)) damage = 2 * skillPower + roll;
     if (target.element == element::Hard && attackElement == element::Body)
         damage = 2 * skillPower + roll + var(save, slot::SpiritAttack);
@@ -234,7 +235,8 @@ void levelUp(SaveData& save, const Dice& dice) {
     save.vars[slot::MaxMp] = clampToSlot(v(slot::Concentration) + 2 * v(slot::MagicPower));
     save.vars[slot::Hp] = save.vars[slot::MaxHp];
     save.vars[slot::Mp] = save.vars[slot::MaxMp];
-    if (const std::int32_t next = experienceForLevel(save.vars[slot::Level])) save.vars[slot::NextLevelExperience] = next;
+    if (const std::int32_t next = experienceForLevel(save.vars[slot::Level]))
+        save.vars[slot::NextLevelExperience] = next;
 }
 
 Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {

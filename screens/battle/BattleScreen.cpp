@@ -31,8 +31,8 @@ BattleScreen::BattleScreen(Navigator& nav)
     ui->持ち上げ枠->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     dragIcons_ = {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土};
-    commandIcons_ = {ui->剣,  ui->盾,  ui->パンチ, ui->キック, ui->フェイント, ui->火,     ui->水,
-                     ui->風,  ui->土,  ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得};
+    commandIcons_ = {ui->剣, ui->盾, ui->パンチ,   ui->キック, ui->フェイント, ui->火,     ui->水,
+                     ui->風, ui->土, ui->普通攻撃, ui->ためる, ui->アイテム,   ui->逃げる, ui->説得};
     monsterPictures_ = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
     slots_ = {ui->Image1, ui->Image2, ui->Image3};
     targetButtons_ = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
@@ -152,8 +152,9 @@ void BattleScreen::settleFocus(QWidget* before) {
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
     const auto& st = engine_->state;
-    for (QPushButton* b : {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2,
-                           ui->逃げ成功, ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
+    for (QPushButton* b :
+         {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2, ui->逃げ成功,
+          ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
         b->hide();
     for (int i = 0; i < 3; ++i) {
         targetButtons_[i]->hide();
@@ -199,10 +200,8 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     const bool playersTurn = phase == Phase::Prompt || phase == Phase::ItemEmpty || phase == Phase::TargetChoice ||
                              phase == Phase::SkillAttack;
     ui->スキル攻撃->setVisible(st.skillAttackShown && playersTurn);
-    if (battle::commandsEnabled(phase))
-        enableCommands();
-    else
-        disableCommands();
+    if (battle::commandsEnabled(phase)) enableCommands();
+    else disableCommands();
 }
 
 void BattleScreen::setItemPanelVisible(bool on) {
@@ -304,9 +303,7 @@ void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)
 
 void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
 
-void BattleScreen::usePotion(int which) {
-    present(battle::usePotion(engine_->state, record, kPotions[which], dice()));
-}
+void BattleScreen::usePotion(int which) { present(battle::usePotion(engine_->state, record, kPotions[which], dice())); }
 
 void BattleScreen::itemEnd() { closeItemPanel(); }
 
@@ -330,8 +327,9 @@ void BattleScreen::putDown() {
 
 QPushButton* BattleScreen::advanceButton() const {
     // Front first: the later a button lies in the design, the nearer the front.
-    for (QPushButton* b : {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
-                           ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
+    for (QPushButton* b :
+         {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
+          ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
         if (b->isVisible()) return b;
     return nullptr;
 }
@@ -370,9 +368,7 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         }
         return;
     }
-    case Qt::Key_Escape:
-        putDown();
-        return;
+    case Qt::Key_Escape: putDown(); return;
     default: Screen::keyPressEvent(e);
     }
 }

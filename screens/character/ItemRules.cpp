@@ -39,10 +39,11 @@ constexpr EventItem kEventItems[] = {
 }  // namespace
 
 bool drink(SaveData& record, Potion p, const Dice& dice) {
-    return potion::drink(record, p, [&] {
-               dice.reseedNow();
-               return int64_t(std::floor(dice.rnd() * potion::RollSides + 1));
-           })
+    return potion::drink(record, p,
+                         [&] {
+                             dice.reseedNow();
+                             return int64_t(std::floor(dice.rnd() * potion::RollSides + 1));
+                         })
         .drunk;
 }
 

@@ -12,8 +12,8 @@ ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::m
         QLabel* count;
         Potion potion;
     } potions[] = {
-        {ui->Image1, ui->回復薬A, Potion::A}, {ui->Image2, ui->回復薬B, Potion::B},
-        {ui->Image3, ui->回復薬C, Potion::C},  {ui->Image4, ui->魔法薬A, Potion::MagicA},
+        {ui->Image1, ui->回復薬A, Potion::A},      {ui->Image2, ui->回復薬B, Potion::B},
+        {ui->Image3, ui->回復薬C, Potion::C},      {ui->Image4, ui->魔法薬A, Potion::MagicA},
         {ui->Image5, ui->魔法薬B, Potion::MagicB}, {ui->Image6, ui->魔法薬C, Potion::MagicC},
     };
     for (const auto& p : potions) {

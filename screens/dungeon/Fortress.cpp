@@ -6,7 +6,6 @@
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
-
 namespace dungeon {
 namespace {
 

@@ -58,14 +58,14 @@ public:
     bool startBossBattle(FortressHost& host);
 
     // What the screen shows.
-    const std::string& mapText() const { return mapText_; }  // マップメイン画面
-    std::string xLabel() const;                                 // 横座標label
-    std::string yLabel() const;                                 // 縦座標label
-    std::string floorLabel() const;                             // 階数label
-    const MessageLines& messages() const { return lines_; }     // メッセージ1..4
-    bool bossButtonShown() const { return bossButton_; }        // ボス戦闘へ
-    bool battleButtonShown() const { return battleButton_; }    // 決定ボタン
-    bool locked() const { return locked_; }                     // Image1, Image2 and the map disabled
+    const std::string& mapText() const { return mapText_; }   // マップメイン画面
+    std::string xLabel() const;                               // 横座標label
+    std::string yLabel() const;                               // 縦座標label
+    std::string floorLabel() const;                           // 階数label
+    const MessageLines& messages() const { return lines_; }   // メッセージ1..4
+    bool bossButtonShown() const { return bossButton_; }      // ボス戦闘へ
+    bool battleButtonShown() const { return battleButton_; }  // 決定ボタン
+    bool locked() const { return locked_; }                   // Image1, Image2 and the map disabled
     FortressState state() const;
 
     // The hero and the grid.

@@ -15,6 +15,7 @@ public:
     ~EndingScreen() override;
 
     bool opening() override;
+
 private:
     std::unique_ptr<Ui::EndingScreen> ui;
 };

@@ -100,8 +100,7 @@ bool Town::donate(const Dice& dice) {
 }
 
 std::string Town::goldLine() const {
-    return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) +
-           std::to_string(record_.vars[slot::Gold]);
+    return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) + std::to_string(record_.vars[slot::Gold]);
 }
 
 }  // namespace town

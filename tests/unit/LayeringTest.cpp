@@ -29,11 +29,9 @@ std::string layerOf(const std::string& path) {
 // layerOf gives them).
 bool mayInclude(const std::string& layer, const std::string& target) {
     static const std::set<std::pair<std::string, std::string>> below = {
-        {"rules", "state"},
-        {"shell", "platform"},       {"shell", "rules"},       {"shell", "state"},
-        {"screens", "shell"},        {"screens", "platform"},  {"screens", "rules"},
-        {"screens", "state"},        {"automation", "shell"},  {"automation", "platform"},
-        {"automation", "rules"},     {"automation", "state"},
+        {"rules", "state"},      {"shell", "platform"},      {"shell", "rules"},      {"shell", "state"},
+        {"screens", "shell"},    {"screens", "platform"},    {"screens", "rules"},    {"screens", "state"},
+        {"automation", "shell"}, {"automation", "platform"}, {"automation", "rules"}, {"automation", "state"},
     };
     if (layer == target || layer == "app") return true;
     const std::string from = layer.rfind("screens/", 0) == 0 ? "screens" : layer;
@@ -41,7 +39,8 @@ bool mayInclude(const std::string& layer, const std::string& target) {
 }
 
 const std::set<std::string>& projectFolders() {
-    static const std::set<std::string> folders = {"app", "automation", "platform", "rules", "screens", "shell", "state"};
+    static const std::set<std::string> folders = {"app",     "automation", "platform", "rules",
+                                                  "screens", "shell",      "state"};
     return folders;
 }
 

@@ -41,7 +41,8 @@ TEST(PlatformFence, OnlyPlatformTouchesBoxesDiceAndTheClock) {
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
                 if (std::regex_search(line, forbidden()))
-                    offenders.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line);
+                    offenders.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " +
+                                        line);
         }
     }
     EXPECT_GT(scanned, 10) << "the source folders were not found under " << root;

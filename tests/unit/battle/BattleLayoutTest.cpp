@@ -49,7 +49,8 @@ TEST(BattleLayout, NoTextIsCutOff) {
     SaveData record = seasonedHero();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(record, [](int low, int) { return low; }, error));
+                    .save(
+                        record, [](int low, int) { return low; }, error));
 
     Rng::shared().setAlways(0.0);
     Navigator nav(dir.path().toStdString(), createScreen);

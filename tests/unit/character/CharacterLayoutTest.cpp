@@ -1,14 +1,14 @@
 // The character screens show every text whole: with long names and large
 // numbers no label is cut off.
+#include "../LabelFit.h"
+#include "../SeasonedHero.h"
+#include "../TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "state/SaveFile.h"
-#include "../LabelFit.h"
-#include "../SeasonedHero.h"
-#include "../TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST(CharacterLayout, NoTextIsCutOff) {
     SaveData record = seasonedHero();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(record, [](int low, int) { return low; }, error));
+                    .save(
+                        record, [](int low, int) { return low; }, error));
 
     Navigator nav(dir.path().toStdString(), createScreen);
     for (ScreenId id : {ScreenId::Status, ScreenId::Items, ScreenId::Skills, ScreenId::Spirit}) {

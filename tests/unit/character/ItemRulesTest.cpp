@@ -45,9 +45,9 @@ TEST(ItemRules, PotionsHealByTheirRollUpToTheMaximum) {
         SaveData r = c.record;
         int draws = 0;
         EXPECT_TRUE(items::drink(r, c.potion, Dice{[&] {
-                                               ++draws;
-                                               return c.r;
-                                           }}))
+                                     ++draws;
+                                     return c.r;
+                                 }}))
             << c.what;
         EXPECT_EQ(r.vars[slot::Hp], c.hp) << c.what;
         EXPECT_EQ(r.vars[slot::Mp], c.mp) << c.what;
@@ -100,8 +100,9 @@ TEST(ItemRules, EventItemsKeepTheirLines) {
     all.vars[77] = 77;
     const std::vector<std::string> full = lines(items::eventItemList(all));
     ASSERT_EQ(full.size(), 28u);
-    const char* names[] = {"精霊の石版（水の紋）", "精霊の石版（火の紋）", "精霊の石版（風の紋）", "精霊の石版（土の紋）",
-                           "大蛇のうろこ", "剣士の勲章", "換金所の鍵", "焔のまがだま", "要塞の鍵"};
+    const char* names[] = {"精霊の石版（水の紋）", "精霊の石版（火の紋）", "精霊の石版（風の紋）",
+                           "精霊の石版（土の紋）", "大蛇のうろこ",         "剣士の勲章",
+                           "換金所の鍵",           "焔のまがだま",         "要塞の鍵"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(full[size_t(i)], names[i]);
     for (int i = 9; i < 28; ++i) EXPECT_EQ(full[size_t(i)], "");
 

@@ -24,9 +24,7 @@ struct Opened {
         fortress.load();
         host.fortress = &fortress;
     }
-    GridCell shown() const {
-        return {shownX(fortress.hero().col), shownY(fortress.hero().row, fortress.floorNo())};
-    }
+    GridCell shown() const { return {shownX(fortress.hero().col), shownY(fortress.hero().row, fortress.floorNo())}; }
     SaveData record;
     FakeFortressHost host;
     Fortress fortress;
@@ -43,9 +41,7 @@ std::string centreRow(const std::string& map) {
 // Floor 1's stairs down lie behind its boss spot, inscription and sign.
 std::vector<int> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
     const GridCell start = f.hero();
-    const struct {
-        int key, dc, dr;
-    } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
+    const struct { int key, dc, dr; } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
     std::map<std::pair<std::int64_t, std::int64_t>, std::pair<GridCell, int>> came;
     std::queue<GridCell> todo;
     todo.push(start);
@@ -119,10 +115,9 @@ TEST(Fortress, EveryStairLinkByWalking) {
         bool down;
         int toFloor, toX, toY;
     } links[] = {
-        {1, 0, 5, true, 2, 0, 5},  {2, 0, 0, true, 3, 0, 0},  {3, 0, 6, true, 4, 0, 6},
-        {4, 0, 0, true, 5, 0, 0},  {5, 3, 0, true, 6, 3, 0},  {6, 3, 0, false, 5, 3, 0},
-        {5, 0, 0, false, 4, 0, 0}, {4, 0, 6, false, 3, 0, 6}, {3, 0, 0, false, 2, 0, 0},
-        {2, 0, 6, false, 1, 0, 6},
+        {1, 0, 5, true, 2, 0, 5},  {2, 0, 0, true, 3, 0, 0},  {3, 0, 6, true, 4, 0, 6},  {4, 0, 0, true, 5, 0, 0},
+        {5, 3, 0, true, 6, 3, 0},  {6, 3, 0, false, 5, 3, 0}, {5, 0, 0, false, 4, 0, 0}, {4, 0, 6, false, 3, 0, 6},
+        {3, 0, 0, false, 2, 0, 0}, {2, 0, 6, false, 1, 0, 6},
     };
     for (const auto& l : links) {
         ASSERT_EQ(o.fortress.floorNo(), l.floor);
@@ -249,7 +244,7 @@ TEST(Fortress, TheStepsOfAKeyPressInOrder) {
     o.fortress.press(kLetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log, (std::vector<std::string>{"inform カーソルキーで移動します | 　■♀　　"}));
     EXPECT_EQ(o.fortress.messages()[0], "");
-    EXPECT_EQ(o.host.rolls, 2);  // on floor it rolls again
+    EXPECT_EQ(o.host.rolls, 2);                   // on floor it rolls again
     EXPECT_TRUE(o.fortress.battleButtonShown());  // walking never hides a button
     EXPECT_TRUE(o.fortress.locked());
 }
@@ -281,7 +276,9 @@ TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTown) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
     o.fortress.press(kUp, o.host.dice(), o.host);
-    EXPECT_EQ(o.host.log, (std::vector<std::string>{"save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　", "save", "town"}));
+    EXPECT_EQ(o.host.log,
+              (std::vector<std::string>{
+                  "save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　", "save", "town"}));
     ASSERT_EQ(o.host.saved.size(), 2u);
     EXPECT_EQ(o.host.saved[0].vars[slot::PosY], 1);
     const SaveData& last = o.host.saved[1];
@@ -332,9 +329,16 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
         std::int64_t floor;
         std::int32_t x, y;
     } files[] = {
-        {1, INT32_MAX, INT32_MAX}, {1, INT32_MAX, 0}, {6, 0, INT32_MAX - 200}, {1, 0, 143},
-        {0, 0, 0},                 {-5, 3, 3},        {7, 0, 0},               {INT32_MAX, 5, 5},
-        {INT32_MIN, 0, 0},         {99, 22, 150},
+        {1, INT32_MAX, INT32_MAX},
+        {1, INT32_MAX, 0},
+        {6, 0, INT32_MAX - 200},
+        {1, 0, 143},
+        {0, 0, 0},
+        {-5, 3, 3},
+        {7, 0, 0},
+        {INT32_MAX, 5, 5},
+        {INT32_MIN, 0, 0},
+        {99, 22, 150},
     };
     for (const auto& f : files) {
         Opened o(f.floor, f.x, f.y);

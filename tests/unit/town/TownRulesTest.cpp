@@ -163,10 +163,9 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
 }
 
 TEST(Town, DonationsRaiseTheBonusTheDieNames) {
-    const std::pair<double, int> rolls[] = {{0.0, slot::SpiritAttack},   {0.19, slot::SpiritAttack},
-                                            {0.2, slot::SpiritDefence},  {0.4, slot::SpiritAgility},
-                                            {0.6, slot::SpiritMind},     {0.8, slot::SpiritCharm},
-                                            {0.9999, slot::SpiritCharm}};
+    const std::pair<double, int> rolls[] = {
+        {0.0, slot::SpiritAttack}, {0.19, slot::SpiritAttack}, {0.2, slot::SpiritDefence}, {0.4, slot::SpiritAgility},
+        {0.6, slot::SpiritMind},   {0.8, slot::SpiritCharm},   {0.9999, slot::SpiritCharm}};
     for (const auto& [roll, bonus] : rolls) {
         SaveData r = hero(100);
         for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s) r.vars[size_t(s)] = 3;
