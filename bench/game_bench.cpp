@@ -22,8 +22,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <set>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -40,8 +40,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     bool ok = false;
-    std::string out;      // what the program printed
-    long peakKb = 0;      // peak resident memory
+    std::string out;  // what the program printed
+    long peakKb = 0;  // peak resident memory
     double wallMs = 0;
 };
 
@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
 
     std::printf("full playthrough, %d rounds; load average %.2f before, %.2f after, on %ld processors\n", rounds,
                 loadBefore, loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n\n");
+    std::printf(
+        "(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n\n");
     printActions(("save folder in " + fs::temp_directory_path().string()).c_str(), disk);
     if (haveShm) printActions("save folder in /dev/shm (no flush to disk)", shm);
 
@@ -236,7 +237,8 @@ int main(int argc, char** argv) {
     const auto& h = disk.ms["handover"];
     const auto& k = disk.ms["key"];
     std::printf("\naims\n");
-    std::printf("  hand-over p95 < 16 ms:       %7.3f ms  %s\n", percentile(h, 0.95), percentile(h, 0.95) < 16 ? "met" : "NOT met");
+    std::printf("  hand-over p95 < 16 ms:       %7.3f ms  %s\n", percentile(h, 0.95),
+                percentile(h, 0.95) < 16 ? "met" : "NOT met");
     if (haveShm) {
         const auto& hs = shm.ms["handover"];
         std::printf("    (save folder in /dev/shm:  %7.3f ms  %s)\n", percentile(hs, 0.95),
@@ -245,7 +247,8 @@ int main(int argc, char** argv) {
     if (haveShm)
         std::printf("  the save's flush to disk:    %7.3f ms  (median hand-over, temporary folder - /dev/shm)\n",
                     percentile(h, 0.5) - percentile(shm.ms["handover"], 0.5));
-    std::printf("  key press p99 < 2 ms:        %7.3f ms  %s\n", percentile(k, 0.99), percentile(k, 0.99) < 2 ? "met" : "NOT met");
+    std::printf("  key press p99 < 2 ms:        %7.3f ms  %s\n", percentile(k, 0.99),
+                percentile(k, 0.99) < 2 ? "met" : "NOT met");
     std::printf("  peak memory <= 1.5 x empty:  %7.2f     %s\n", game / empty, game / empty <= 1.5 ? "met" : "NOT met");
     return 0;
 }

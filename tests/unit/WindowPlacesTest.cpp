@@ -1,9 +1,9 @@
 // Windows open where the last one was, remember that place across runs in
 // the settings they are given, and always lie wholly on a screen.
+#include "TestApp.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "shell/WindowPlaces.h"
-#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,8 @@ TEST(WindowPlaces, CentresAndKeepsWindowsWhollyOnAScreen) {
         {{-400, 300}, {0, 51, 600, 500}},       // left of every screen
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeOnScreens(QSize(600, 500), c.centre, twoScreens), c.frame) << c.centre.x() << "," << c.centre.y();
+        EXPECT_EQ(placeOnScreens(QSize(600, 500), c.centre, twoScreens), c.frame)
+            << c.centre.x() << "," << c.centre.y();
     // Too big for the screen: the top left corner stays on it.
     EXPECT_EQ(placeOnScreens(QSize(2000, 1200), QPoint(900, 500), twoScreens).topLeft(), QPoint(0, 0));
     // A centre placed and read back does not drift.
