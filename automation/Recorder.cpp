@@ -32,10 +32,14 @@ const char kWatchedBy[] = "korvalisRecorder";
 
 }  // namespace
 
-QString Recorder::startCopyPath(const QString& recording) { return withoutScriptSuffix(recording) + QStringLiteral(".start.kv"); }
-QString Recorder::endCopyPath(const QString& recording) { return withoutScriptSuffix(recording) + QStringLiteral(".end.kv"); }
+QString Recorder::startCopyPath(const QString& recording) {
+    return withoutScriptSuffix(recording) + QStringLiteral(".start.kv");
+}
+QString Recorder::endCopyPath(const QString& recording) {
+    return withoutScriptSuffix(recording) + QStringLiteral(".end.kv");
+}
 
-Recorder::Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString& path)
+Recorder::Recorder(Navigator& nav, Rng& rng, EventHook& app, const QString& path)
     : nav_(nav), rng_(rng), app_(app), previous_(&Dialogs::current()), path_(path), file_(path) {
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error_ = file_.errorString();
@@ -80,7 +84,8 @@ void Recorder::writeLine(const QString& line) {
 void Recorder::writeAction(const QString& action) {
     if (!pending_.rolls.empty()) {
         QString line = QStringLiteral("rolls");
-        for (double r : pending_.rolls) line += u' ' + QString::number(r, 'g', QLocale::FloatingPointShortest);  // reads back exactly
+        for (double r : pending_.rolls)
+            line += u' ' + QString::number(r, 'g', QLocale::FloatingPointShortest);  // reads back exactly
         writeLine(line);
     }
     for (bool yes : pending_.answers) writeLine(yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
@@ -192,9 +197,7 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
         return result;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        flushKey();
-        return deliver();
+    case QEvent::MouseButtonDblClick: flushKey(); return deliver();
     case QEvent::MouseButtonRelease: {
         flushKey();
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || widget->objectName().isEmpty())

@@ -11,7 +11,7 @@
 // drops, window closes), stands in for the message boxes and listens to the
 // dice.
 #include "platform/Dialogs.h"
-#include "shell/Application.h"
+#include "platform/EventWatcher.h"
 
 #include <QFile>
 #include <QObject>
@@ -26,12 +26,12 @@ class Navigator;
 class Picture;
 class Rng;
 
-class Recorder final : public QObject, public Dialogs, public GameApplication::EventWatcher {
+class Recorder final : public QObject, public Dialogs, public EventWatcher {
 public:
     // Starts recording into `path`. Just before the first action it keeps a
     // copy of the save file beside the recording and writes the set-up that
     // puts it back (a script that drives the game sets its file up first).
-    Recorder(Navigator& nav, Rng& rng, GameApplication& app, const QString& path);
+    Recorder(Navigator& nav, Rng& rng, EventHook& app, const QString& path);
     ~Recorder() override;
 
     // False when the recording could not be written; `error()` says why.
@@ -69,17 +69,17 @@ private:
 
     Navigator& nav_;
     Rng& rng_;
-    GameApplication& app_;
+    EventHook& app_;
     Dialogs* previous_;
     QString path_;
     QFile file_;
     QString error_;
     Pending pending_;
-    int depth_ = 0;                   // > 0 while an action is being handled
-    std::optional<QString> action_;   // what the action being handled turned out to be
-    std::optional<int> heldKey_;      // a key press waiting for its release
-    bool heldBacktab_ = false;        // that press was Shift+Tab
-    bool started_ = false;            // the set-up line is written
-    int copies_ = 0;                  // copies of the save file kept after the start
+    int depth_ = 0;                  // > 0 while an action is being handled
+    std::optional<QString> action_;  // what the action being handled turned out to be
+    std::optional<int> heldKey_;     // a key press waiting for its release
+    bool heldBacktab_ = false;       // that press was Shift+Tab
+    bool started_ = false;           // the set-up line is written
+    int copies_ = 0;                 // copies of the save file kept after the start
     bool finished_ = false;
 };

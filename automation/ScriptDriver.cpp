@@ -174,17 +174,17 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
             continue;
         } else if (nav_.ended() && !checksWhatIsLeft(words)) {
             o = {WrongScript, QStringLiteral("the program has ended")};
+        } else if (const Command* command = find(words); !command) {
+            o = {WrongScript, QStringLiteral("unknown command %1").arg(words[0])};
         } else {
             // A click or a drag is timed from its event to the settled screen;
             // key presses time themselves, one a press.
-            const bool timed = words[0] == u"click" || words[0] == u"drag";
+            const bool timed = command->kind == Command::Timed;
             const int openedBefore = opened_;
             const Stamp start = timed ? stamp() : Stamp{};
-            o = execute(words);
+            o = execute(*command, words);
             settle();
-            static const QStringList setUps{QStringLiteral("kvdata"), QStringLiteral("nofile"), QStringLiteral("poke"),
-                                            QStringLiteral("open"), QStringLiteral("savefail"), QStringLiteral("focus")};
-            if (o.result == Passed && setupObserver_ && setUps.contains(words[0])) setupObserver_(words);
+            if (o.result == Passed && setupObserver_ && command->kind == Command::SetUp) setupObserver_(words);
             if (timed && o.result == Passed)
                 reportTime(opened_ != openedBefore ? "handover" : words[0] == u"click" ? "click" : "drag", start);
             if (o.result == Passed && !pendingError_.isEmpty()) o = {WrongScript, pendingError_};
@@ -218,288 +218,237 @@ QString ScriptDriver::captionOf(QWidget* w) const {
     return {};
 }
 
-ScriptDriver::Outcome ScriptDriver::execute(const QStringList& w) {
-    const QString& cmd = w[0];
-    const auto usage = [&](const char* form) { return Outcome{WrongScript, QStringLiteral("usage: ") + QLatin1String(form)}; };
+// ---- Player actions -----------------------------------------------------------
 
-    if (cmd == u"click") {
-        if (w.size() != 2) return usage("click NAME");
-        Outcome o;
-        QWidget* target = widget(w[1], o);
-        if (!target) return o;
-        if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
-        if (!target->isEnabled()) return {};  // a disabled widget does not react, as on screen
-        const QPointF centre = QRectF(target->rect()).center();
-        QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QPointer<QWidget> guard(target);
-        QApplication::sendEvent(target, &press);
-        if (guard) QApplication::sendEvent(target, &release);
-        return {};
-    }
-    if (cmd == u"key") {
-        // key [shift] CODE [COUNT]: a key held down for COUNT presses; the
-        // platform repeats it (every press after the first is an
-        // auto-repeat). With shift, Shift is held too (Shift+Tab goes back).
-        const bool shift = w.size() > 1 && w[1] == u"shift";
-        const QStringList a = shift ? w.mid(1) : w;
-        qint64 code = 0, count = 1;
-        if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
-            return usage("key [shift] CODE [COUNT]");
-        if (count < 1 || count > kMaxKeyPresses)
-            return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(kMaxKeyPresses)};
-        const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
-        const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
-        // Letters, digits and the space bar type their character too.
-        const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
-        const QString text = types ? QString(QChar(char16_t(code))) : QString();
-        QPointer<QWidget> target;
-        for (qint64 i = 0; i < count; ++i) {
-            Screen* front = nav_.front();
-            if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
-            target = QApplication::focusWidget();
-            if (!target || Screen::holding(target) != front) target = front;
-            QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), quint32(code), 0, text, i > 0);
-            const int openedBefore = opened_;
-            const Stamp start = stamp();
-            QApplication::sendEvent(target, &press);
-            settle();
-            reportTime(opened_ != openedBefore ? "handover" : "key", start);
-            if (nav_.ended() || !pendingError_.isEmpty()) return {};
-        }
-        QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), quint32(code), 0, text);
-        if (target) QApplication::sendEvent(target, &release);
-        return {};
-    }
-    if (cmd == u"focus") {
-        // The keyboard focus moves to NAME, as a real click or Tab would give it.
-        if (w.size() != 2) return usage("focus NAME");
-        Outcome o;
-        QWidget* target = widget(w[1], o);
-        if (!target) return o;
-        if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
-        target->window()->activateWindow();
-        target->setFocus(Qt::MouseFocusReason);
-        return {};
-    }
-    if (cmd == u"drag") {
-        if (w.size() != 3) return usage("drag SOURCE TARGET");
-        Outcome o;
-        auto* source = qobject_cast<Picture*>(widget(w[1], o));
-        if (o.result != Passed) return o;
-        auto* target = qobject_cast<Picture*>(widget(w[2], o));
-        if (o.result != Passed) return o;
-        if (!source || !target) return {WrongScript, QStringLiteral("drag takes two pictures")};
-        if (!source->isVisible() || !target->isVisible())
-            return {WrongScript, QStringLiteral("%1 is hidden").arg(source->isVisible() ? w[2] : w[1])};
-        // A picture that cannot be dragged, or a target that takes no drops,
-        // does nothing, as on screen.
-        if (source->isEnabled() && source->draggable() && target->dropTarget()) target->receiveDrop(source);
-        return {};
-    }
-    if (cmd == u"answer") {
-        if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage("answer yes|no");
-        answers_.push_back(w[1] == u"yes");
-        return {};
-    }
-    if (cmd == u"rolls") {
-        std::vector<double> rolls;
-        for (int i = 1; i < w.size(); ++i) {
-            double r = 0;
-            QString why;
-            if (!parseRoll(w[i], r, why)) return {WrongScript, QStringLiteral("rolls: ") + why};
-            rolls.push_back(r);
-        }
-        if (rolls.empty()) return usage("rolls R1 R2 ... (0 <= R < 1)");
-        rng_.queue(rolls);
-        return {};
-    }
-    if (cmd == u"always") {
-        if (w.size() == 2 && w[1] == u"off") {
-            rng_.setAlways(std::nullopt);
-            return {};
-        }
-        if (w.size() != 2) return usage("always R|off");
-        double r = 0;
-        QString why;
-        if (!parseRoll(w[1], r, why)) return {WrongScript, QStringLiteral("always: ") + why};
-        rng_.setAlways(r);
-        return {};
-    }
-    if (cmd == u"seed") {
-        qint64 n = 0;
-        if (w.size() != 2 || !parseInt(w[1], n)) return usage("seed N");
-        if (n < 0 || n > qint64(std::numeric_limits<unsigned>::max()))
-            return {WrongScript, QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
-        rng_.seed(unsigned(n));
-        return {};
-    }
-    if (cmd == u"expect") return expect(w);
-    if (cmd == u"timing") {
-        if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("timing on|off");
-        timing_ = w[1] == u"on";
-        return {};
-    }
-    if (cmd == u"dump") {
-        Screen* front = nav_.front();
-        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
-        print(QStringLiteral("screen ") + screenName(front->id()));
-        for (QWidget* c : front->findChildren<QWidget*>()) {
-            if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
-            print(QStringLiteral("  %1 %2 %3 %4 %5")
-                      .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()),
-                           c->isVisibleTo(front) ? QStringLiteral("visible") : QStringLiteral("hidden"),
-                           c->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-                           quoteForScript(captionOf(c))));
-        }
-        return {};
-    }
-
-    if (cmd == u"close") {
-        // The window frame's close button, on the front screen or the
-        // visible screen named.
-        if (w.size() > 2) return usage("close [SCREEN]");
-        Screen* target = nav_.front();
-        if (w.size() == 2) {
-            target = nullptr;
-            for (Screen* s : nav_.visibleScreens())
-                if (screenName(s->id()) == w[1]) target = s;
-            if (!target) return {WrongScript, QStringLiteral("no visible screen %1").arg(w[1])};
-        }
-        if (!target) return {WrongScript, QStringLiteral("no screen is shown")};
-        target->close();
-        return {};
-    }
-    if (cmd == u"shot") {
-        // A picture of the front screen as the player sees it.
-        if (w.size() != 2) return usage("shot FILE.png");
-        Screen* front = nav_.front();
-        if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
-        if (!front->grab().save(w[1])) return {WrongScript, QStringLiteral("cannot write %1").arg(w[1])};
-        return {};
-    }
-
-    // Setting up the save folder before or between actions.
-    if (cmd == u"kvdata") {
-        if (w.size() != 2) return usage("kvdata FIXTURE");
-        const QString from = QDir(scriptFolder_).filePath(w[1]);
-        const QString to = QString::fromStdString(nav_.savePath());
-        QFile::remove(to);
-        if (!QFile::copy(from, to)) return {WrongScript, QStringLiteral("cannot copy %1").arg(from)};
-        QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-        return {};
-    }
-    if (cmd == u"nofile") {
-        if (w.size() != 1) return usage("nofile");
-        QFile::remove(QString::fromStdString(nav_.savePath()));
-        return {};
-    }
-    if (cmd == u"poke") {
-        qint64 index = 0, value = 0;
-        if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value)) return usage("poke SLOT VALUE");
-        if (index < 0 || index >= slot::Count)
-            return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::Count - 1)};
-        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            return {WrongScript, QStringLiteral("poke: %1 does not fit a slot (%2..%3)")
-                                     .arg(w[2])
-                                     .arg(std::numeric_limits<std::int32_t>::min())
-                                     .arg(std::numeric_limits<std::int32_t>::max())};
-        SaveFile file(nav_.savePath());
-        SaveData record;
-        std::optional<SaveFileError> error;
-        if (!file.load(record, error)) return {WrongScript, QString::fromStdString(error->message())};
-        record.vars[size_t(index)] = std::int32_t(value);
-        const FillerSource steady = [](int low, int) { return low; };
-        if (!file.save(record, steady, error)) return {WrongScript, QString::fromStdString(error->message())};
-        return {};
-    }
-    if (cmd == u"open") {
-        // Puts the game on screen NAME as a hand-over to it would: every
-        // visible screen is discarded and NAME opens afresh, reading kv_data.
-        if (w.size() != 2) return usage("open SCREEN");
-        for (ScreenId id : kAllScreens) {
-            if (screenName(id) != w[1]) continue;
-            for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
-            nav_.open(id);
-            return {};
-        }
-        return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
-    }
-    if (cmd == u"savefail") {
-        if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage("savefail on|off");
-        SaveFile::simulateWriteFailure(w[1] == u"on");
-        return {};
-    }
-    return {WrongScript, QStringLiteral("unknown command %1").arg(cmd)};
+ScriptDriver::Outcome ScriptDriver::click(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    Outcome o;
+    QWidget* target = widget(w[1], o);
+    if (!target) return o;
+    if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
+    if (!target->isEnabled()) return {};  // a disabled widget does not react, as on screen
+    const QPointF centre = QRectF(target->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QPointer<QWidget> guard(target);
+    QApplication::sendEvent(target, &press);
+    if (guard) QApplication::sendEvent(target, &release);
+    return {};
 }
 
-ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
-    const auto usage = Outcome{WrongScript, QStringLiteral("usage: expect screen NAME | expect NAME \"TEXT\" | "
-                                                           "expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\" | "
-                                                           "expect box \"TEXT\" | expect slot I V | "
-                                                           "expect name \"TEXT\" | expect ended")};
-    const auto mismatch = [](const QString& what, const QString& wanted, const QString& seen) {
-        return Outcome{Failed, QStringLiteral("expected %1 %2, saw %3").arg(what, wanted, seen)};
-    };
-    if (w.size() == 2 && w[1] == u"ended") {
-        return nav_.ended() ? Outcome{} : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
-    }
-    if (w.size() < 3) return usage;
-    const QString& what = w[1];
-    if (what == u"screen" && w.size() == 3) {
+ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
+    // key [shift] CODE [COUNT]: a key held down for COUNT presses; the
+    // platform repeats it (every press after the first is an
+    // auto-repeat). With shift, Shift is held too (Shift+Tab goes back).
+    const bool shift = w.size() > 1 && w[1] == u"shift";
+    const QStringList a = shift ? w.mid(1) : w;
+    qint64 code = 0, count = 1;
+    if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
+        return usage();
+    if (count < 1 || count > kMaxKeyPresses)
+        return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(kMaxKeyPresses)};
+    const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+    // Letters, digits and the space bar type their character too.
+    const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    const QString text = types ? QString(QChar(char16_t(code))) : QString();
+    QPointer<QWidget> target;
+    for (qint64 i = 0; i < count; ++i) {
         Screen* front = nav_.front();
-        const QString seen = front ? screenName(front->id()) : QStringLiteral("(none)");
-        return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("screen"), w[2], seen);
+        if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
+        target = QApplication::focusWidget();
+        if (!target || Screen::holding(target) != front) target = front;
+        QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), quint32(code), 0, text, i > 0);
+        const int openedBefore = opened_;
+        const Stamp start = stamp();
+        QApplication::sendEvent(target, &press);
+        settle();
+        reportTime(opened_ != openedBefore ? "handover" : "key", start);
+        if (nav_.ended() || !pendingError_.isEmpty()) return {};
     }
-    if (what == u"box" && w.size() == 4 && w[2] == u"contains" && quoted_.value(3)) {
-        const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
-        return lastBox_ && lastBox_->contains(w[3]) ? Outcome{}
-                                                    : mismatch(QStringLiteral("a box with"), quoteForScript(w[3]), seen);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), quint32(code), 0, text);
+    if (target) QApplication::sendEvent(target, &release);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::focus(const QStringList& w) {
+    // The keyboard focus moves to NAME, as a real click or Tab would give it.
+    if (w.size() != 2) return usage();
+    Outcome o;
+    QWidget* target = widget(w[1], o);
+    if (!target) return o;
+    if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
+    target->window()->activateWindow();
+    target->setFocus(Qt::MouseFocusReason);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::drag(const QStringList& w) {
+    if (w.size() != 3) return usage();
+    Outcome o;
+    auto* source = qobject_cast<Picture*>(widget(w[1], o));
+    if (o.result != Passed) return o;
+    auto* target = qobject_cast<Picture*>(widget(w[2], o));
+    if (o.result != Passed) return o;
+    if (!source || !target) return {WrongScript, QStringLiteral("drag takes two pictures")};
+    if (!source->isVisible() || !target->isVisible())
+        return {WrongScript, QStringLiteral("%1 is hidden").arg(source->isVisible() ? w[2] : w[1])};
+    // A picture that cannot be dragged, or a target that takes no drops,
+    // does nothing, as on screen.
+    if (source->isEnabled() && source->draggable() && target->dropTarget()) target->receiveDrop(source);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::close(const QStringList& w) {
+    // The window frame's close button, on the front screen or the visible
+    // screen named.
+    if (w.size() > 2) return usage();
+    Screen* target = nav_.front();
+    if (w.size() == 2) {
+        target = nullptr;
+        for (Screen* s : nav_.visibleScreens())
+            if (screenName(s->id()) == w[1]) target = s;
+        if (!target) return {WrongScript, QStringLiteral("no visible screen %1").arg(w[1])};
     }
-    if (what == u"box" && w.size() == 3 && quoted_.value(2)) {
-        const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
-        return lastBox_ == w[2] ? Outcome{} : mismatch(QStringLiteral("box"), quoteForScript(w[2]), seen);
+    if (!target) return {WrongScript, QStringLiteral("no screen is shown")};
+    target->close();
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::answer(const QStringList& w) {
+    if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage();
+    answers_.push_back(w[1] == u"yes");
+    return {};
+}
+
+// ---- Dice ----------------------------------------------------------------------
+
+ScriptDriver::Outcome ScriptDriver::rolls(const QStringList& w) {
+    std::vector<double> rolls;
+    for (int i = 1; i < w.size(); ++i) {
+        double r = 0;
+        QString why;
+        if (!parseRoll(w[i], r, why)) return {WrongScript, QStringLiteral("rolls: ") + why};
+        rolls.push_back(r);
     }
-    if (what == u"kvdata" && w.size() == 3) {
-        // kv_data on disk is byte for byte the fixture, or absent for "none".
-        QFile file(QString::fromStdString(nav_.savePath()));
-        const bool exists = file.exists();
-        if (w[2] == u"none" && !quoted_.value(2))
-            return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file")) : Outcome{};
-        QFile fixture(QDir(scriptFolder_).filePath(w[2]));
-        if (!fixture.open(QIODevice::ReadOnly)) return {WrongScript, QStringLiteral("cannot read %1").arg(w[2])};
-        if (!exists || !file.open(QIODevice::ReadOnly))
-            return mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"));
-        return file.readAll() == fixture.readAll()
+    if (rolls.empty()) return usage();
+    rng_.queue(rolls);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::always(const QStringList& w) {
+    if (w.size() == 2 && w[1] == u"off") {
+        rng_.setAlways(std::nullopt);
+        return {};
+    }
+    if (w.size() != 2) return usage();
+    double r = 0;
+    QString why;
+    if (!parseRoll(w[1], r, why)) return {WrongScript, QStringLiteral("always: ") + why};
+    rng_.setAlways(r);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::seed(const QStringList& w) {
+    qint64 n = 0;
+    if (w.size() != 2 || !parseInt(w[1], n)) return usage();
+    if (n < 0 || n > qint64(std::numeric_limits<unsigned>::max()))
+        return {WrongScript,
+                QStringLiteral("seed: %1 is not in 0..%2").arg(w[1]).arg(std::numeric_limits<unsigned>::max())};
+    rng_.seed(unsigned(n));
+    return {};
+}
+
+// ---- Checks --------------------------------------------------------------------
+
+namespace {
+ScriptDriver::Outcome mismatch(const QString& what, const QString& wanted, const QString& seen) {
+    return {ScriptDriver::Failed, QStringLiteral("expected %1 %2, saw %3").arg(what, wanted, seen)};
+}
+}  // namespace
+
+ScriptDriver::Outcome ScriptDriver::expectEnded(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    return nav_.ended() ? Outcome{}
+                        : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
+}
+
+ScriptDriver::Outcome ScriptDriver::expectScreen(const QStringList& w) {
+    if (w.size() != 3) return usage();
+    Screen* front = nav_.front();
+    const QString seen = front ? screenName(front->id()) : QStringLiteral("(none)");
+    return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("screen"), w[2], seen);
+}
+
+ScriptDriver::Outcome ScriptDriver::expectBox(const QStringList& w) {
+    const QString seen = lastBox_ ? quoteForScript(*lastBox_) : QStringLiteral("no box");
+    if (w.size() == 4 && w[2] == u"contains" && quoted_.value(3))
+        return lastBox_ && lastBox_->contains(w[3])
                    ? Outcome{}
-                   : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("other contents"));
-    }
-    if ((what == u"slot" && w.size() == 4) || (what == u"name" && w.size() == 3)) {
-        SaveData record;
-        std::optional<SaveFileError> error;
-        if (!SaveFile(nav_.savePath()).load(record, error))
-            return {Failed, QStringLiteral("kv_data cannot be read: ") + QString::fromStdString(error->message())};
-        if (what == u"name") {
-            const QString seen = QString::fromStdString(record.heroName.text());
-            return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("name"), quoteForScript(w[2]), quoteForScript(seen));
-        }
-        qint64 index = 0, value = 0;
-        if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::Count) return usage;
-        const qint64 seen = record.vars[size_t(index)];
-        return seen == value ? Outcome{}
-                             : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
-    }
+                   : mismatch(QStringLiteral("a box with"), quoteForScript(w[3]), seen);
+    if (w.size() == 3 && quoted_.value(2))
+        return lastBox_ == w[2] ? Outcome{} : mismatch(QStringLiteral("box"), quoteForScript(w[2]), seen);
+    return usage();
+}
+
+ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
+    // kv_data on disk is byte for byte the fixture, or absent for "none".
+    if (w.size() != 3) return usage();
+    QFile file(QString::fromStdString(nav_.savePath()));
+    const bool exists = file.exists();
+    if (w[2] == u"none" && !quoted_.value(2))
+        return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file"))
+                      : Outcome{};
+    QFile fixture(QDir(scriptFolder_).filePath(w[2]));
+    if (!fixture.open(QIODevice::ReadOnly)) return {WrongScript, QStringLiteral("cannot read %1").arg(w[2])};
+    if (!exists || !file.open(QIODevice::ReadOnly))
+        return mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"));
+    return file.readAll() == fixture.readAll()
+               ? Outcome{}
+               : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("other contents"));
+}
+
+std::optional<ScriptDriver::Outcome> ScriptDriver::readRecord(SaveData& record) const {
+    std::optional<SaveFileError> error;
+    if (SaveFile(nav_.savePath()).load(record, error)) return std::nullopt;
+    return Outcome{Failed, QStringLiteral("kv_data cannot be read: ") + QString::fromStdString(error->message())};
+}
+
+ScriptDriver::Outcome ScriptDriver::expectSlot(const QStringList& w) {
+    if (w.size() != 4) return usage();
+    SaveData record;
+    if (auto failed = readRecord(record)) return *failed;
+    qint64 index = 0, value = 0;
+    if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::Count) return usage();
+    const qint64 seen = record.vars[size_t(index)];
+    return seen == value
+               ? Outcome{}
+               : mismatch(QStringLiteral("slot %1").arg(index), QString::number(value), QString::number(seen));
+}
+
+ScriptDriver::Outcome ScriptDriver::expectName(const QStringList& w) {
+    if (w.size() != 3) return usage();
+    SaveData record;
+    if (auto failed = readRecord(record)) return *failed;
+    const QString seen = QString::fromStdString(record.heroName.text());
+    return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("name"), quoteForScript(w[2]), quoteForScript(seen));
+}
+
+ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
+    if (w.size() < 3) return usage();
+    const QString& what = w[1];
     if (w.size() == 4 && w[2] == u"hint" && !quoted_.value(2) && quoted_.value(3)) {
         // The hint text shown while the pointer rests on the widget.
         Outcome o;
         QWidget* target = widget(what, o);
         if (!target) return o;
         const QString seen = target->toolTip();
-        return seen == w[3] ? Outcome{} : mismatch(what + QStringLiteral(" hint"), quoteForScript(w[3]), quoteForScript(seen));
+        return seen == w[3] ? Outcome{}
+                            : mismatch(what + QStringLiteral(" hint"), quoteForScript(w[3]), quoteForScript(seen));
     }
-    if (w.size() != 3) return usage;
+    if (w.size() != 3) return usage();
     Outcome o;
     QWidget* target = widget(what, o);
     if (!target) return o;
@@ -509,21 +458,21 @@ ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
     static const QStringList states{QStringLiteral("visible"), QStringLiteral("hidden"), QStringLiteral("enabled"),
                                     QStringLiteral("disabled"), QStringLiteral("focused")};
     const bool isState = !quoted_.value(2) && states.contains(state);
-    if (!isState && !quoted_.value(2)) return usage;
+    if (!isState && !quoted_.value(2)) return usage();
     if (isState) {
         if (state == u"focused") {
             // The keyboard focus: the widget itself, or a screen holding it.
             QWidget* focus = QApplication::focusWidget();
             if (focus == target) return {};
-            const QString seen = !focus ? QStringLiteral("(nothing)")
+            const QString seen = !focus                          ? QStringLiteral("(nothing)")
                                  : focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
                                                                  : focus->objectName();
             return mismatch(QStringLiteral("the focus on"), what, seen);
         }
-        const bool has = state == u"visible"  ? target->isVisible()
-                       : state == u"hidden"   ? !target->isVisible()
-                       : state == u"enabled"  ? target->isEnabled()
-                                              : !target->isEnabled();
+        const bool has = state == u"visible"   ? target->isVisible()
+                         : state == u"hidden"  ? !target->isVisible()
+                         : state == u"enabled" ? target->isEnabled()
+                                               : !target->isEnabled();
         if (has) return {};
         const QString seen = state == u"visible" || state == u"hidden"
                                  ? (target->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"))
@@ -532,4 +481,152 @@ ScriptDriver::Outcome ScriptDriver::expect(const QStringList& w) {
     }
     const QString seen = captionOf(target);
     return seen == state ? Outcome{} : mismatch(what, quoteForScript(state), quoteForScript(seen));
+}
+
+// ---- Setting up and looking ----------------------------------------------------
+
+ScriptDriver::Outcome ScriptDriver::kvdata(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    const QString from = QDir(scriptFolder_).filePath(w[1]);
+    const QString to = QString::fromStdString(nav_.savePath());
+    QFile::remove(to);
+    if (!QFile::copy(from, to)) return {WrongScript, QStringLiteral("cannot copy %1").arg(from)};
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::nofile(const QStringList& w) {
+    if (w.size() != 1) return usage();
+    QFile::remove(QString::fromStdString(nav_.savePath()));
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::poke(const QStringList& w) {
+    qint64 index = 0, value = 0;
+    if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value)) return usage();
+    if (index < 0 || index >= slot::Count)
+        return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::Count - 1)};
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return {WrongScript, QStringLiteral("poke: %1 does not fit a slot (%2..%3)")
+                                 .arg(w[2])
+                                 .arg(std::numeric_limits<std::int32_t>::min())
+                                 .arg(std::numeric_limits<std::int32_t>::max())};
+    SaveFile file(nav_.savePath());
+    SaveData record;
+    std::optional<SaveFileError> error;
+    if (!file.load(record, error)) return {WrongScript, QString::fromStdString(error->message())};
+    record.vars[size_t(index)] = std::int32_t(value);
+    const FillerSource steady = [](int low, int) { return low; };
+    if (!file.save(record, steady, error)) return {WrongScript, QString::fromStdString(error->message())};
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::open(const QStringList& w) {
+    // Puts the game on screen NAME as a hand-over to it would: every
+    // visible screen is discarded and NAME opens afresh, reading kv_data.
+    if (w.size() != 2) return usage();
+    for (ScreenId id : kAllScreens) {
+        if (screenName(id) != w[1]) continue;
+        for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
+        nav_.open(id);
+        return {};
+    }
+    return {WrongScript, QStringLiteral("no screen %1").arg(w[1])};
+}
+
+ScriptDriver::Outcome ScriptDriver::savefail(const QStringList& w) {
+    if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage();
+    SaveFile::simulateWriteFailure(w[1] == u"on");
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::dump(const QStringList&) {
+    Screen* front = nav_.front();
+    if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+    print(QStringLiteral("screen ") + screenName(front->id()));
+    for (QWidget* c : front->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || c->objectName().startsWith(QLatin1String("qt_"))) continue;
+        print(QStringLiteral("  %1 %2 %3 %4 %5")
+                  .arg(c->objectName(), QString::fromLatin1(c->metaObject()->className()),
+                       c->isVisibleTo(front) ? QStringLiteral("visible") : QStringLiteral("hidden"),
+                       c->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                       quoteForScript(captionOf(c))));
+    }
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::shot(const QStringList& w) {
+    // A picture of the front screen as the player sees it.
+    if (w.size() != 2) return usage();
+    Screen* front = nav_.front();
+    if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+    if (!front->grab().save(w[1])) return {WrongScript, QStringLiteral("cannot write %1").arg(w[1])};
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::timing(const QStringList& w) {
+    if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage();
+    timing_ = w[1] == u"on";
+    return {};
+}
+
+// ---- The table -----------------------------------------------------------------
+
+const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
+    using D = ScriptDriver;
+    static const std::vector<Command> table = {
+        {"click", "click NAME", &D::click, Command::Timed},
+        {"key", "key [shift] CODE [COUNT]", &D::key},
+        {"focus", "focus NAME", &D::focus, Command::SetUp},
+        {"drag", "drag SOURCE TARGET", &D::drag, Command::Timed},
+        {"close", "close [SCREEN]", &D::close},
+        {"answer", "answer yes|no", &D::answer},
+        {"rolls", "rolls R1 R2 ... (0 <= R < 1)", &D::rolls},
+        {"always", "always R|off", &D::always},
+        {"seed", "seed N", &D::seed},
+        {"expect screen", "expect screen NAME", &D::expectScreen},
+        {"expect box", "expect box \"TEXT\" | expect box contains \"TEXT\"", &D::expectBox},
+        {"expect slot", "expect slot I V", &D::expectSlot},
+        {"expect name", "expect name \"TEXT\"", &D::expectName},
+        {"expect kvdata", "expect kvdata FILE|none", &D::expectKvdata},
+        {"expect ended", "expect ended", &D::expectEnded},
+        {"expect",
+         "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
+         &D::expectWidget},
+        {"kvdata", "kvdata FIXTURE", &D::kvdata, Command::SetUp},
+        {"nofile", "nofile", &D::nofile, Command::SetUp},
+        {"poke", "poke SLOT VALUE", &D::poke, Command::SetUp},
+        {"open", "open SCREEN", &D::open, Command::SetUp},
+        {"savefail", "savefail on|off", &D::savefail, Command::SetUp},
+        {"dump", "dump", &D::dump},
+        {"shot", "shot FILE.png", &D::shot},
+        {"timing", "timing on|off", &D::timing},
+    };
+    return table;
+}
+
+QStringList ScriptDriver::commandNames() {
+    QStringList names;
+    for (const Command& c : commands()) names << QLatin1String(c.name);
+    return names;
+}
+
+const ScriptDriver::Command* ScriptDriver::find(const QStringList& w) {
+    // `expect WHAT` names a check of its own; any other `expect` checks a widget.
+    const QString twoWords = w.size() >= 2 ? w[0] + u' ' + w[1] : QString();
+    const Command* found = nullptr;
+    for (const Command& c : commands()) {
+        if (twoWords == QLatin1String(c.name)) return &c;
+        if (w[0] == QLatin1String(c.name)) found = &c;
+    }
+    return found;
+}
+
+ScriptDriver::Outcome ScriptDriver::usage() const {
+    return {WrongScript, QStringLiteral("usage: ") + QLatin1String(current_->usage)};
+}
+
+ScriptDriver::Outcome ScriptDriver::execute(const Command& command, const QStringList& words) {
+    current_ = &command;
+    return (this->*command.run)(words);
 }

@@ -10,9 +10,11 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Navigator;
 class Rng;
+struct SaveData;
 class QWidget;
 class QTextStream;
 
@@ -29,18 +31,66 @@ public:
     // Sees each set-up command that changed the game outside the player's
     // hands (kvdata, nofile, poke, open, savefail) once it has run; the
     // session recorder writes them down.
-    void setSetupObserver(std::function<void(const QStringList& words)> observer) { setupObserver_ = std::move(observer); }
+    void setSetupObserver(std::function<void(const QStringList& words)> observer) {
+        setupObserver_ = std::move(observer);
+    }
 
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
 
-private:
+    // The leading words of every command the driver knows ("click",
+    // "expect screen", "expect" for the widget checks), in table order.
+    static QStringList commandNames();
+
     struct Outcome {
         Result result = Passed;
         QString message;
     };
-    Outcome execute(const QStringList& words);
-    Outcome expect(const QStringList& words);
+
+private:
+    // One command: its leading words, its usage line and its handler. A
+    // timed command is one player action (`timing on`); a set-up command
+    // changes the game outside the player's hands (setSetupObserver).
+    struct Command {
+        enum Kind { Plain, Timed, SetUp };
+        const char* name;
+        const char* usage;
+        Outcome (ScriptDriver::*run)(const QStringList& words);
+        Kind kind = Plain;
+    };
+    static const std::vector<Command>& commands();
+    static const Command* find(const QStringList& words);
+    Outcome execute(const Command& command, const QStringList& words);
+    // The running command's usage line, as a script error.
+    Outcome usage() const;
+
+    Outcome click(const QStringList& words);
+    Outcome key(const QStringList& words);
+    Outcome focus(const QStringList& words);
+    Outcome drag(const QStringList& words);
+    Outcome close(const QStringList& words);
+    Outcome answer(const QStringList& words);
+    Outcome rolls(const QStringList& words);
+    Outcome always(const QStringList& words);
+    Outcome seed(const QStringList& words);
+    Outcome expectScreen(const QStringList& words);
+    Outcome expectBox(const QStringList& words);
+    Outcome expectSlot(const QStringList& words);
+    Outcome expectName(const QStringList& words);
+    Outcome expectKvdata(const QStringList& words);
+    Outcome expectEnded(const QStringList& words);
+    Outcome expectWidget(const QStringList& words);
+    Outcome kvdata(const QStringList& words);
+    Outcome nofile(const QStringList& words);
+    Outcome poke(const QStringList& words);
+    Outcome open(const QStringList& words);
+    Outcome savefail(const QStringList& words);
+    Outcome dump(const QStringList& words);
+    Outcome shot(const QStringList& words);
+    Outcome timing(const QStringList& words);
+
+    // Reads kv_data for a check; a failure when it cannot be read.
+    std::optional<Outcome> readRecord(SaveData& record) const;
     QWidget* widget(const QString& name, Outcome& outcome) const;
     QString captionOf(QWidget* w) const;
     void settle();
@@ -63,8 +113,9 @@ private:
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;
-    bool timing_ = false;   // `timing on`: print how long each action took
-    int opened_ = 0;        // screens opened so far: an action that opens one is a hand-over
+    bool timing_ = false;               // `timing on`: print how long each action took
+    int opened_ = 0;                    // screens opened so far: an action that opens one is a hand-over
+    const Command* current_ = nullptr;  // the command being run
 };
 
 // Splits a script line into words; a word in double quotes may hold blanks

@@ -3,12 +3,12 @@
 // monster turn and its end, then a paint of the whole window), beside an empty window of the
 // same size shown and painted the same way in the same run. Each sample is
 // one run; median and p95 are over the samples.
+#include "app/ScreenFactory.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 
 #include <benchmark/benchmark.h>
 

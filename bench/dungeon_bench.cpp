@@ -2,13 +2,13 @@
 // rules and the repaint of the screen, offscreen), beside a plain label
 // whose caption changes and repaints, measured the same way in the same run.
 // Prints the median and the 99th percentile of each and their ratio.
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Keys.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <QApplication>
@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     Dialogs::install(&boxes);
     Rng::shared().setAlways(0.5);  // no monster interrupts the walk
 
-    const fs::path dir = fs::temp_directory_path() / ("korvalis-dungeon-bench-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("korvalis-dungeon-bench-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(dir);
     {
         SaveData record;
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
         record.vars[slot::Floor] = 1;
         record.vars[slot::PosX] = 2;
         record.vars[slot::PosY] = 14;
-        if (!file.save(record, [](int low, int) { return low; }, error)) return 1;
+        if (!file.save(
+                record, [](int low, int) { return low; }, error))
+            return 1;
     }
 
     const int presses = argc > 1 ? std::max(100, std::atoi(argv[1])) : 6800;

@@ -24,8 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <spawn.h>
 #include <set>
+#include <spawn.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -42,8 +42,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     bool ok = false;
-    std::string out;      // what the program printed
-    long peakKb = 0;      // peak resident memory
+    std::string out;  // what the program printed
+    long peakKb = 0;  // peak resident memory
     double wallMs = 0;
 };
 
@@ -124,7 +124,8 @@ bool replay(const std::string& game, const fs::path& script, const fs::path& bas
         Run run = runProcess({game, "--dir", dir.string(), "--script", script.string()});
         fs::remove_all(dir);
         if (!run.ok) {
-            std::fprintf(stderr, "the playthrough of %s failed in %s:\n%s\n", game.c_str(), base.c_str(), run.out.c_str());
+            std::fprintf(stderr, "the playthrough of %s failed in %s:\n%s\n", game.c_str(), base.c_str(),
+                         run.out.c_str());
             return false;
         }
         // A hand-over to a screen that this run has not shown before also
@@ -231,7 +232,8 @@ int main(int argc, char** argv) {
 
     std::printf("full playthrough, %d rounds; load average %.2f before, %.2f after, on %ld processors\n", rounds,
                 loadBefore, loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n");
+    std::printf(
+        "(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n");
     const double empty = *std::max_element(emptyPeak.begin(), emptyPeak.end());
     const double label = *std::max_element(labelPeak.begin(), labelPeak.end());
     struct Figures {

@@ -7,11 +7,11 @@
 // screens, one save of kv_data alone.
 //
 //   town_handover_bench [ROUNDS]     (offscreen platform unless one is set)
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <QApplication>
@@ -75,8 +75,8 @@ void click(QWidget* target) {
     const QPointF centre = QRectF(target->rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QPointer<QWidget> guard(target);
     QApplication::sendEvent(target, &press);
     if (guard) QApplication::sendEvent(target, &release);
@@ -130,8 +130,8 @@ int main(int argc, char** argv) {
     // The walk; a screen that cannot be left by a click yet (a placeholder)
     // is left through the navigator instead, without a save.
     const Step walk[] = {
-        {"Image2", ScreenId::Status},  {"アイテムアイコン", ScreenId::Items}, {"戻るアイコン", ScreenId::Status},
-        {"Image1", ScreenId::Skills},  {"戻るアイコン", ScreenId::Status},    {"Image2", ScreenId::Spirit},
+        {"Image2", ScreenId::Status},       {"アイテムアイコン", ScreenId::Items}, {"戻るアイコン", ScreenId::Status},
+        {"Image1", ScreenId::Skills},       {"戻るアイコン", ScreenId::Status},    {"Image2", ScreenId::Spirit},
         {"戻るアイコン", ScreenId::Status}, {"戻るアイコン", ScreenId::Town},
     };
     Navigator nav(folder.path().toStdString(), createScreen);
@@ -200,7 +200,9 @@ int main(int argc, char** argv) {
             std::optional<SaveFileError> error;
             if (!file.load(record, error)) return 1;
             const auto start = Clock::now();
-            if (!file.save(record, [](int low, int) { return low; }, error)) return 1;
+            if (!file.save(
+                    record, [](int low, int) { return low; }, error))
+                return 1;
             saves.push_back(ms(Clock::now() - start));
         }
     }
@@ -213,8 +215,8 @@ int main(int argc, char** argv) {
                 "handler ms");
     for (const std::string& name : order) {
         const Figures f = figures(times[name]);
-        std::printf("%s %10.2f %10.2f %8.1f %12.2f%s\n", padded(name, 36).c_str(), f.median, f.p95,
-                    f.median / b.median, figures(handlerTimes[name]).median, byNavigator[name] ? "   (placeholder: no click, no save)" : "");
+        std::printf("%s %10.2f %10.2f %8.1f %12.2f%s\n", padded(name, 36).c_str(), f.median, f.p95, f.median / b.median,
+                    figures(handlerTimes[name]).median, byNavigator[name] ? "   (placeholder: no click, no save)" : "");
     }
     std::printf("%s %10.2f %10.2f %8.1f\n", padded("empty window -> empty window", 36).c_str(), b.median, b.p95, 1.0);
     const Figures sv = figures(saves);

@@ -6,11 +6,12 @@ struct Pair {
     Qt::Key key;
 };
 constexpr Pair kNamed[] = {
-    {8, Qt::Key_Backspace}, {9, Qt::Key_Tab},     {13, Qt::Key_Return}, {16, Qt::Key_Shift},
-    {17, Qt::Key_Control},  {18, Qt::Key_Alt},    {27, Qt::Key_Escape}, {32, Qt::Key_Space},
-    {33, Qt::Key_PageUp},   {34, Qt::Key_PageDown}, {35, Qt::Key_End},  {36, Qt::Key_Home},
-    {keys::Left, Qt::Key_Left}, {keys::Up, Qt::Key_Up}, {keys::Right, Qt::Key_Right}, {keys::Down, Qt::Key_Down},
-    {45, Qt::Key_Insert},   {46, Qt::Key_Delete},
+    {8, Qt::Key_Backspace},     {9, Qt::Key_Tab},       {13, Qt::Key_Return},
+    {16, Qt::Key_Shift},        {17, Qt::Key_Control},  {18, Qt::Key_Alt},
+    {27, Qt::Key_Escape},       {32, Qt::Key_Space},    {33, Qt::Key_PageUp},
+    {34, Qt::Key_PageDown},     {35, Qt::Key_End},      {36, Qt::Key_Home},
+    {keys::Left, Qt::Key_Left}, {keys::Up, Qt::Key_Up}, {keys::Right, Qt::Key_Right},
+    {keys::Down, Qt::Key_Down}, {45, Qt::Key_Insert},   {46, Qt::Key_Delete},
 };
 }  // namespace
 

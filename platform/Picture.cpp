@@ -53,7 +53,9 @@ class PictureAccessible : public QAccessibleWidget {
 public:
     explicit PictureAccessible(Picture* p) : QAccessibleWidget(p) {}
 
-    QAccessible::Role role() const override { return picture()->isButton() ? QAccessible::Button : QAccessible::Graphic; }
+    QAccessible::Role role() const override {
+        return picture()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
 
     QString text(QAccessible::Text t) const override {
         const Picture* p = picture();

@@ -1,8 +1,8 @@
 #include "platform/Prerendered.h"
 
 #include <QDataStream>
-#include <QIODevice>
 #include <QHash>
+#include <QIODevice>
 #include <QResource>
 
 #include <cstring>
@@ -80,8 +80,8 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
     static const QHash<QString, Entry> index = [&resource] {
         QHash<QString, Entry> map;
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return map;
-        const QByteArray bundle = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                                          resource.size());
+        const QByteArray bundle =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
         QDataStream s(bundle);
         quint32 magic = 0, count = 0;
         s >> magic >> count;

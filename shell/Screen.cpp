@@ -138,6 +138,11 @@ bool Screen::saveRecord() {
     return false;
 }
 
+const Dice& Screen::dice() {
+    static const Dice game{[] { return Rng::shared().rnd(); }, [] { Rng::shared().reseedFromClock(); }};
+    return game;
+}
+
 void Screen::handOver(ScreenId next) {
     nav_.discard(this);
     nav_.open(next);

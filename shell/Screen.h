@@ -2,6 +2,7 @@
 // Base of every screen: a fixed-size page of the game's window (or a box
 // over it) with its own copy of the save record. A screen hands over in one order: set the slots the next screen
 // needs, save, close itself, open the next screen.
+#include "rules/Dice.h"
 #include "shell/ScreenId.h"
 #include "state/SaveData.h"
 
@@ -30,6 +31,10 @@ public:
 
 protected:
     Navigator& nav() { return nav_; }
+
+    // The game's dice over the shared generator (platform/Rng.h), for the
+    // rules' commands that roll.
+    static const Dice& dice();
 
     // Fixes the window to the size of its design and sets its caption; its
     // push buttons, like its pictures that act as buttons, take the focus

@@ -3,24 +3,23 @@
 #include <QString>
 
 enum class ScreenId {
-    Title,      // タイトル
-    Opening,    // オープニング
-    Town,       // エルサーナ城下町
-    Fortress,   // ブリンダル
-    Battle,     // 戦闘
-    Status,     // ステータス
-    Items,      // アイテム表示
-    Skills,     // スキル表示
-    Spirit,     // 精神体
-    Ending,     // シナリオ終了
-    Credits,    // スタッフ
-    Version,    // バージョン
+    Title,     // タイトル
+    Opening,   // オープニング
+    Town,      // エルサーナ城下町
+    Fortress,  // ブリンダル
+    Battle,    // 戦闘
+    Status,    // ステータス
+    Items,     // アイテム表示
+    Skills,    // スキル表示
+    Spirit,    // 精神体
+    Ending,    // シナリオ終了
+    Credits,   // スタッフ
+    Version,   // バージョン
 };
 
 inline constexpr ScreenId kAllScreens[] = {
-    ScreenId::Title,  ScreenId::Opening, ScreenId::Town,   ScreenId::Fortress,
-    ScreenId::Battle, ScreenId::Status,  ScreenId::Items,  ScreenId::Skills,
-    ScreenId::Spirit, ScreenId::Ending,  ScreenId::Credits, ScreenId::Version,
+    ScreenId::Title, ScreenId::Opening, ScreenId::Town,   ScreenId::Fortress, ScreenId::Battle,  ScreenId::Status,
+    ScreenId::Items, ScreenId::Skills,  ScreenId::Spirit, ScreenId::Ending,   ScreenId::Credits, ScreenId::Version,
 };
 
 // The screen's identifier, as scripts and the log name it.

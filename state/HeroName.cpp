@@ -52,9 +52,16 @@ std::string fromUtf8(std::string_view utf8) {
     std::string text;
     text.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size(); ++i) {
-        if (utf8.substr(i, 3) == "\xE2\x88\x92") { text += "\xEF\xBC\x8D"; i += 2; }       // − -> －
-        else if (utf8.substr(i, 3) == "\xE3\x80\x9C") { text += "\xEF\xBD\x9E"; i += 2; }  // 〜 -> ～
-        else text += utf8[i];
+        if (utf8.substr(i, 3) == "\xE2\x88\x92") {
+            text += "\xEF\xBC\x8D";
+            i += 2;
+        }  // − -> －
+        else if (utf8.substr(i, 3) == "\xE3\x80\x9C") {
+            text += "\xEF\xBD\x9E";
+            i += 2;
+        }  // 〜 -> ～
+        else
+            text += utf8[i];
     }
     return convert("CP932", "UTF-8", text, "?", true);
 }

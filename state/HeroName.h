@@ -10,7 +10,11 @@ class HeroName {
 public:
     HeroName() = default;
 
-    static HeroName fromBytes(std::string cp932) { HeroName n; n.bytes_ = std::move(cp932); return n; }
+    static HeroName fromBytes(std::string cp932) {
+        HeroName n;
+        n.bytes_ = std::move(cp932);
+        return n;
+    }
     // From UTF-8 text; characters code page 932 cannot hold become '?'.
     static HeroName fromText(std::string_view utf8);
 

@@ -233,35 +233,29 @@ std::string SaveFileError::message() const {
     const std::string at = file + "の" + std::to_string(line) + "行目";
     const std::string damaged = "ファイルが壊れています。";
     switch (kind) {
-    case Kind::Missing:
-        return file + "が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。";
-    case Kind::Unreadable:
-        return file + "を読み込めません（" + systemErrorText(errorNumber, false) + "）。";
+    case Kind::Missing: return file + "が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。";
+    case Kind::Unreadable: return file + "を読み込めません（" + systemErrorText(errorNumber, false) + "）。";
     case Kind::NotAFile:
         return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
                "です。保存データとして読み込めません。";
     case Kind::TooLarge:
         return file + "が大きすぎます（" + std::to_string(kSaveFileLimit / 1024) + "KBを超えています）。" + damaged;
-    case Kind::Empty:
-        return file + "が空です。" + damaged;
-    case Kind::Short:
-        return file + "が途中で切れています（" + std::to_string(count) + "行しかありません）。" + damaged;
+    case Kind::Empty: return file + "が空です。" + damaged;
+    case Kind::Short: return file + "が途中で切れています（" + std::to_string(count) + "行しかありません）。" + damaged;
     case Kind::FieldCount:
         if (count == 0) return at + "が空です。" + damaged;
         return at + "に値が" + std::to_string(count) + "個あります（3個のはずです）。" + damaged;
-    case Kind::NotANumber:
-        return at + "に数値でない値「" + quoteStart(field) + "」があります。" + damaged;
+    case Kind::NotANumber: return at + "に数値でない値「" + quoteStart(field) + "」があります。" + damaged;
     case Kind::OutOfRange:
         return at + "の値「" + quoteStart(field) + "」が範囲外です（" + std::to_string(low) + "～" +
                std::to_string(high) + "）。" + damaged;
     case Kind::NameNotQuoted:
         return at + "に「\"」で囲んだ名前がありません（「" + quoteStart(field) + "」）。" + damaged;
-    case Kind::NameNotClosed:
-        return at + "の名前「" + quoteStart(field) + "」を閉じる「\"」がありません。" + damaged;
-    case Kind::Trailing:
-        return at + "に余分なデータ「" + quoteStart(field) + "」があります。" + damaged;
+    case Kind::NameNotClosed: return at + "の名前「" + quoteStart(field) + "」を閉じる「\"」がありません。" + damaged;
+    case Kind::Trailing: return at + "に余分なデータ「" + quoteStart(field) + "」があります。" + damaged;
     case Kind::WriteFailed:
-        return file + "に書き込めませんでした（" + systemErrorText(errorNumber, true) + "）。ゲームの進行は保存されていません。";
+        return file + "に書き込めませんでした（" + systemErrorText(errorNumber, true) +
+               "）。ゲームの進行は保存されていません。";
     }
     return file + "を扱えません。";
 }

@@ -36,13 +36,13 @@ struct SaveFileError {
     };
     Kind kind;
     std::string path;
-    int line = 0;          // 1-based line of the fault (all but Missing, Unreadable, NotAFile, TooLarge, Empty, WriteFailed)
-    int count = 0;         // FieldCount: fields on the line; Short: complete lines
-    std::string field;     // the start of the offending text, as it is in the file
-    long long low = 0;     // OutOfRange: what the column holds
+    int line = 0;   // 1-based line of the fault (all but Missing, Unreadable, NotAFile, TooLarge, Empty, WriteFailed)
+    int count = 0;  // FieldCount: fields on the line; Short: complete lines
+    std::string field;  // the start of the offending text, as it is in the file
+    long long low = 0;  // OutOfRange: what the column holds
     long long high = 0;
-    int errorNumber = 0;   // errno for Unreadable and WriteFailed
-    bool folder = false;   // NotAFile: a folder rather than a pipe or device
+    int errorNumber = 0;  // errno for Unreadable and WriteFailed
+    bool folder = false;  // NotAFile: a folder rather than a pipe or device
 
     // The message the player sees, in Japanese.
     std::string message() const;
@@ -91,5 +91,4 @@ private:
 std::string formatRecord(const SaveData& record);
 
 // Parses the text of a file. `path` only goes into the error.
-bool parseRecord(std::string_view text, const std::string& path, SaveData& record,
-                 std::optional<SaveFileError>& error);
+bool parseRecord(std::string_view text, const std::string& path, SaveData& record, std::optional<SaveFileError>& error);

@@ -1,10 +1,10 @@
 #include "screens/battle/BattleRules.h"
 
-#include "screens/battle/BattleNumbers.h"
+#include "rules/Abilities.h"
+#include "rules/Arithmetic.h"
+#include "rules/Potions.h"
 #include "screens/battle/Skills.h"
-#include "state/Abilities.h"
 #include "state/EventFlags.h"
-#include "state/Potions.h"
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
@@ -104,7 +104,8 @@ bool opposedElement(std::string_view monsterElement, std::string_view attackElem
 
 std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackElement, std::int64_t skillPower,
                           const SaveData& save, int roll) {
-    std::int64_t damage = roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
+    std::int64_t damage =
+        roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
     if (opposedElement(target.element, attackElement)) damage = 2 * skillPower + roll;
     if (target.element == element::Hard && attackElement == element::Body)
         damage = 2 * skillPower + roll + var(save, slot::SpiritAttack);
@@ -234,7 +235,8 @@ void levelUp(SaveData& save, const Dice& dice) {
     save.vars[slot::MaxMp] = clampToSlot(v(slot::Concentration) + 2 * v(slot::MagicPower));
     save.vars[slot::Hp] = save.vars[slot::MaxHp];
     save.vars[slot::Mp] = save.vars[slot::MaxMp];
-    if (const std::int32_t next = experienceForLevel(save.vars[slot::Level])) save.vars[slot::NextLevelExperience] = next;
+    if (const std::int32_t next = experienceForLevel(save.vars[slot::Level]))
+        save.vars[slot::NextLevelExperience] = next;
 }
 
 Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {
@@ -413,15 +415,14 @@ Outcome openItems(BattleState&) { return say(std::string(text::ChooseItem), Phas
 Outcome closeItems(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
 
 Outcome usePotion(BattleState& state, SaveData& save, Potion which, const Dice& dice) {
-    const int index = static_cast<int>(which);
-    const potion::Drunk drunk = potion::drink(save, index, [&] {
+    const potion::Drunk drunk = potion::drink(save, which, [&] {
         const int roll = dice.die(potion::RollSides);
         state.roll = static_cast<std::int16_t>(roll);
         return std::int64_t{roll};
     });
     if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
-    const bool forHp = potion::healsHp(index);
+    const bool forHp = potion::healsHp(which);
     const std::string what = hero(save) + (forHp ? "のＨＰが" : "のＭＰが");
     Outcome o;
     o.lines[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");

@@ -5,8 +5,9 @@
 // panel is visible) and which labels to refresh. Every command except a drop
 // starts by blanking the message lines, the three drop slots' pictures and
 // the skill button; the screen does that for every Outcome it receives.
-#include "screens/battle/Dice.h"
-#include "screens/battle/Roster.h"
+#include "rules/Dice.h"
+#include "rules/Potions.h"
+#include "rules/Roster.h"
 #include "state/SaveData.h"
 
 #include <array>
@@ -16,14 +17,14 @@
 namespace battle {
 
 struct MonsterSlot {
-    bool alive = false;           // a living monster stands here
-    int kind = 0;                 // row of the monster table
-    std::string name;             // UTF-8, from the table
+    bool alive = false;  // a living monster stands here
+    int kind = 0;        // row of the monster table
+    std::string name;    // UTF-8, from the table
     std::string attackName;
     std::string element;
     std::int16_t attack = 0;
     std::int16_t defence = 0;
-    std::int16_t hp = 0;          // remaining; never wraps, stops at -32768
+    std::int16_t hp = 0;  // remaining; never wraps, stops at -32768
     std::int16_t persuade = 0;
     std::int16_t exp = 0;
     std::int16_t gold = 0;
@@ -32,17 +33,17 @@ struct MonsterSlot {
 struct BattleState {
     std::array<MonsterSlot, SlotCount> monsters;  // slots 1..3 at index 0..2
     int formation = 0;
-    std::int16_t battleExp = 0;       // rewards of the kills so far
+    std::int16_t battleExp = 0;  // rewards of the kills so far
     std::int16_t battleGold = 0;
-    std::int16_t overbreak = 0;       // charge gauge; stops at 32767
-    std::int16_t skillPower = 0;      // power of the pending skill attack; 0 for a plain one
-    bool skillFlag = false;           // a skill was released since the last attack or monster turn
-    std::string attackElement;        // "" plain, else "無", "体", "火", "水", "風", "土"
+    std::int16_t overbreak = 0;   // charge gauge; stops at 32767
+    std::int16_t skillPower = 0;  // power of the pending skill attack; 0 for a plain one
+    bool skillFlag = false;       // a skill was released since the last attack or monster turn
+    std::string attackElement;    // "" plain, else "無", "体", "火", "水", "風", "土"
     std::array<bool, SlotCount> killedThisAttack{};
-    std::int16_t roll = 0;            // the last draw
+    std::int16_t roll = 0;  // the last draw
     std::int16_t persuadeScore = 0;
-    std::array<int, SlotCount> dropCode{};      // code of the icon last dropped on slot 1..3
-    std::array<bool, SlotCount> dropFilled{};   // slot received a drop since the last activation
+    std::array<int, SlotCount> dropCode{};     // code of the icon last dropped on slot 1..3
+    std::array<bool, SlotCount> dropFilled{};  // slot received a drop since the last activation
     // `スキル攻撃` stays offered from the release of a one-target skill until
     // an attack uses it or a later activation releases nothing (also across a
     // cancel and a monster turn); it is shown in the hero's own phases only.
@@ -78,12 +79,12 @@ enum class Phase {
 bool commandsEnabled(Phase phase);
 
 struct Outcome {
-    std::array<std::string, 4> lines;   // メッセージ1..4, UTF-8; "" = blank
+    std::array<std::string, 4> lines;  // メッセージ1..4, UTF-8; "" = blank
     Phase next = Phase::Prompt;
-    bool save = false;                  // write kv_data now, before anything else is shown
-    bool refreshHp = false;             // 現在HP表示 := vars[24]
-    bool refreshMp = false;             // 現在MP表示 := vars[26]
-    bool refreshOverbreak = false;      // オーバーブレイク := overbreak
+    bool save = false;              // write kv_data now, before anything else is shown
+    bool refreshHp = false;         // 現在HP表示 := vars[24]
+    bool refreshMp = false;         // 現在MP表示 := vars[26]
+    bool refreshOverbreak = false;  // オーバーブレイク := overbreak
 };
 
 // Fixed texts the screen shows by itself.
@@ -124,8 +125,8 @@ Outcome attackOne(BattleState& state, SaveData& save, int slot, const Dice& dice
 
 // The damage of a single-target attack for a die of 1..6, before the
 // overbreak is added: physical, opposed element, 硬 against 体, Int(roll/3) floor.
-std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackElement,
-                          std::int64_t skillPower, const SaveData& save, int roll);
+std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackElement, std::int64_t skillPower,
+                          const SaveData& save, int roll);
 
 // 全体攻撃: one draw per living monster in slot order.
 Outcome attackAll(BattleState& state, SaveData& save, const Dice& dice);
@@ -191,7 +192,6 @@ Outcome afterCapture(BattleState& state);
 // ---- Potions ------------------------------------------------------------------
 
 // The six potions, in the order of their count slots vars[37]..vars[42].
-enum class Potion { A, B, C, MagicA, MagicB, MagicC };
 
 // アイテム: the panel (counts from vars[37..42]).
 Outcome openItems(BattleState& state);

@@ -1,14 +1,13 @@
 #include "screens/battle/BattleScreen.h"
 
 #include "platform/Picture.h"
-#include "platform/Rng.h"
+#include "rules/Potions.h"
+#include "rules/WeaponName.h"
 #include "screens/battle/BattleRules.h"
 #include "screens/battle/Skills.h"
-#include "screens/character/WeaponLabel.h"
-#include "screens/character/WeaponName.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
-#include "state/Potions.h"
+#include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
 
 #include <QKeyEvent>
@@ -21,7 +20,6 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 struct BattleScreen::Engine {
     battle::BattleState state;
-    battle::Dice dice{[] { return Rng::shared().rnd(); }, [] { Rng::shared().reseedFromClock(); }};
 };
 
 BattleScreen::BattleScreen(Navigator& nav)
@@ -34,8 +32,8 @@ BattleScreen::BattleScreen(Navigator& nav)
     ui->持ち上げ枠->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     dragIcons_ = {ui->剣, ui->盾, ui->パンチ, ui->キック, ui->フェイント, ui->火, ui->水, ui->風, ui->土};
-    commandIcons_ = {ui->剣,  ui->盾,  ui->パンチ, ui->キック, ui->フェイント, ui->火,     ui->水,
-                     ui->風,  ui->土,  ui->普通攻撃, ui->ためる, ui->アイテム, ui->逃げる, ui->説得};
+    commandIcons_ = {ui->剣, ui->盾, ui->パンチ,   ui->キック, ui->フェイント, ui->火,     ui->水,
+                     ui->風, ui->土, ui->普通攻撃, ui->ためる, ui->アイテム,   ui->逃げる, ui->説得};
     monsterPictures_ = {ui->モンスター画像1, ui->モンスター画像2, ui->モンスター画像3};
     slots_ = {ui->Image1, ui->Image2, ui->Image3};
     targetButtons_ = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
@@ -80,7 +78,7 @@ bool BattleScreen::opening() {
     showWeaponName(ui->武器表示, weapon::nameWeapon(record));
     ui->キャラクターパネル->fill(record);
     auto& st = engine_->state;
-    const battle::Outcome o = battle::openBattle(st, record, engine_->dice);
+    const battle::Outcome o = battle::openBattle(st, record, dice());
     for (int k = 1; k <= 3; ++k) {
         Picture* shown = monsterPictures_[k - 1];
         const battle::MonsterSlot& m = st.monster(k);
@@ -155,8 +153,9 @@ void BattleScreen::settleFocus(QWidget* before) {
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
     const auto& st = engine_->state;
-    for (QPushButton* b : {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2,
-                           ui->逃げ成功, ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
+    for (QPushButton* b :
+         {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2, ui->逃げ成功,
+          ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
         b->hide();
     for (int i = 0; i < 3; ++i) {
         targetButtons_[i]->hide();
@@ -204,10 +203,8 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     ui->スキル攻撃->setVisible(st.skillAttackShown && playersTurn);
     // Beside the target buttons it would only open the same choice again.
     ui->スキル攻撃->setEnabled(phase != Phase::TargetChoice);
-    if (battle::commandsEnabled(phase))
-        enableCommands();
-    else
-        disableCommands();
+    if (battle::commandsEnabled(phase)) enableCommands();
+    else disableCommands();
 }
 
 void BattleScreen::setItemPanelVisible(bool on) {
@@ -219,7 +216,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (int i = 0; i < 6; ++i) {
-        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(i))]);
+        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
         potions[i]->setVisible(on);
         // Under each picture what it is: the name its hint gives.
         names[i]->setText(potions[i]->toolTip());
@@ -244,11 +241,11 @@ void BattleScreen::plainAttack() { chooseTarget(); }
 
 void BattleScreen::cancelChoice() { present(battle::cancelChoice(engine_->state)); }
 
-void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, engine_->dice)); }
+void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, dice())); }
 
-void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, engine_->dice)); }
+void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, dice())); }
 
-void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, engine_->dice)); }
+void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, dice())); }
 
 void BattleScreen::turnEnd() {
     const battle::Outcome o = battle::endTurn(engine_->state, record);
@@ -264,7 +261,7 @@ void BattleScreen::gameOverEnd() {
 }
 
 void BattleScreen::victorySummary() {
-    battle::Outcome o = battle::victory(engine_->state, record, engine_->dice);
+    battle::Outcome o = battle::victory(engine_->state, record, dice());
     const bool saved = !o.save || saveRecord();
     if (o.next == battle::Phase::Ending) {
         if (saved) {
@@ -277,7 +274,7 @@ void BattleScreen::victorySummary() {
     present(o);
 }
 
-void BattleScreen::escape() { present(battle::escape(engine_->state, record, engine_->dice)); }
+void BattleScreen::escape() { present(battle::escape(engine_->state, record, dice())); }
 
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
     Picture* target = slots_[size_t(slot - 1)];
@@ -304,19 +301,17 @@ void BattleScreen::activateSkill() { present(battle::activateSkill(engine_->stat
 
 void BattleScreen::skillAttackContinue() { present(battle::skillAttack(engine_->state)); }
 
-void BattleScreen::charge() { present(battle::charge(engine_->state, record, engine_->dice)); }
+void BattleScreen::charge() { present(battle::charge(engine_->state, record, dice())); }
 
 void BattleScreen::openPersuasion() { present(battle::persuadeChoice(engine_->state)); }
 
-void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, engine_->dice)); }
+void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, dice())); }
 
 void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)); }
 
 void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
 
-void BattleScreen::usePotion(int which) {
-    present(battle::usePotion(engine_->state, record, battle::Potion(which), engine_->dice));
-}
+void BattleScreen::usePotion(int which) { present(battle::usePotion(engine_->state, record, kPotions[which], dice())); }
 
 void BattleScreen::itemEnd() { closeItemPanel(); }
 
@@ -340,8 +335,9 @@ void BattleScreen::putDown() {
 
 QPushButton* BattleScreen::advanceButton() const {
     // Front first: the later a button lies in the design, the nearer the front.
-    for (QPushButton* b : {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
-                           ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
+    for (QPushButton* b :
+         {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
+          ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
         if (b->isVisible()) return b;
     return nullptr;
 }
@@ -380,9 +376,7 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         }
         return;
     }
-    case Qt::Key_Escape:
-        putDown();
-        return;
+    case Qt::Key_Escape: putDown(); return;
     default: Screen::keyPressEvent(e);
     }
 }

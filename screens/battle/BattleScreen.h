@@ -19,7 +19,7 @@ class BattleScreen;
 namespace battle {
 enum class Phase;
 struct Outcome;
-}
+}  // namespace battle
 
 class BattleScreen : public Screen {
     Q_OBJECT
@@ -88,7 +88,7 @@ private:
     std::array<Picture*, 3> slots_{};
     std::array<QPushButton*, 3> targetButtons_{};
     std::array<QPushButton*, 3> persuadeButtons_{};
-    Picture* held_ = nullptr;  // the icon picked up by a click
+    Picture* held_ = nullptr;         // the icon picked up by a click
     Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
-    bool deathSaved_ = true;   // false while a defeat's save has failed
+    bool deathSaved_ = true;          // false while a defeat's save has failed
 };

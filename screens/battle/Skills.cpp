@@ -1,7 +1,7 @@
 #include "screens/battle/Skills.h"
 
-#include "screens/battle/BattleNumbers.h"
-#include "state/Abilities.h"
+#include "rules/Abilities.h"
+#include "rules/Arithmetic.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
 
@@ -40,7 +40,7 @@ const std::array<Skill, 20>& skillTable() { return table; }
 
 int dropCodeForIcon(std::string_view objectName) {
     static constexpr std::array<std::string_view, 9> icons = {"剣", "盾", "パンチ", "キック", "フェイント",
-                                                              "火", "水", "風", "土"};
+                                                              "火", "水", "風",     "土"};
     for (std::size_t i = 0; i < icons.size(); ++i)
         if (icons[i] == objectName) return static_cast<int>(i) + 1;
     return 0;
@@ -62,23 +62,22 @@ std::int64_t skillPowerOf(const Skill& skill, const SaveData& save) {
     // P, K and S are パンチ, キック and 剣 as exact fractions.
     const abilities::Fractions a = abilities::of(save);
     const abilities::Fraction p = a.punch, k = a.kick, s = a.sword;
-    const std::int64_t elements =
-        v(slot::FireLevel) + v(slot::WaterLevel) + v(slot::WindLevel) + v(slot::EarthLevel);
+    const std::int64_t elements = v(slot::FireLevel) + v(slot::WaterLevel) + v(slot::WindLevel) + v(slot::EarthLevel);
     switch (skill.row) {
     case 1: return 5;
     case 2: return 10;
-    case 3: return roundHalfEven(p.num, 3 * p.den);           // P / 3
-    case 4: return roundHalfEven(k.num, 3 * k.den);           // K / 3
-    case 5: return roundHalfEven(p.num, 2 * p.den);           // P / 2
-    case 6: return roundHalfEven(k.num, 2 * k.den);           // K / 2
+    case 3: return roundHalfEven(p.num, 3 * p.den);  // P / 3
+    case 4: return roundHalfEven(k.num, 3 * k.den);  // K / 3
+    case 5: return roundHalfEven(p.num, 2 * p.den);  // P / 2
+    case 6: return roundHalfEven(k.num, 2 * k.den);  // K / 2
     case 7: return v(slot::MagicPower) + 2 * v(slot::FireLevel);
     case 8: return v(slot::MagicPower) + 2 * v(slot::WaterLevel);
     case 9: return v(slot::MagicPower) + 2 * v(slot::WindLevel);
     case 10: return v(slot::MagicPower) + 2 * v(slot::EarthLevel);
-    case 11: return roundHalfEven(s.num, s.den);              // S
-    case 12: return floorDiv(s.num * 3, s.den * 2);           // S * 1.5
-    case 13: return floorDiv(s.num * 9, s.den * 5);           // S * 1.8
-    case 14: return floorDiv(s.num * 2, s.den);               // S * 2
+    case 11: return roundHalfEven(s.num, s.den);     // S
+    case 12: return floorDiv(s.num * 3, s.den * 2);  // S * 1.5
+    case 13: return floorDiv(s.num * 9, s.den * 5);  // S * 1.8
+    case 14: return floorDiv(s.num * 2, s.den);      // S * 2
     case 15: return 2 * v(slot::FireLevel);
     case 16: return 2 * v(slot::WaterLevel);
     case 17: return 2 * v(slot::WindLevel);

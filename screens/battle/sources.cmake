@@ -1,8 +1,6 @@
 # The battle's rules (plain C++, tested in tests/unit/battle).
 list(APPEND KORVALIS_RULES_SOURCES
   screens/battle/BattleRules.cpp
-  screens/battle/Dice.cpp
-  screens/battle/Roster.cpp
   screens/battle/Skills.cpp
 )
 # The battle screen.

@@ -1,7 +1,7 @@
 #include "screens/character/ItemRules.h"
 
+#include "rules/Potions.h"
 #include "state/EventFlags.h"
-#include "state/Potions.h"
 #include "state/Slots.h"
 
 #include <array>
@@ -38,10 +38,12 @@ constexpr EventItem kEventItems[] = {
 
 }  // namespace
 
-int countSlot(Potion p) { return potion::countSlot(int(p)); }
-
-bool drink(SaveData& record, Potion p, const std::function<double()>& reseedAndDraw) {
-    return potion::drink(record, int(p), [&] { return int64_t(std::floor(reseedAndDraw() * potion::RollSides + 1)); })
+bool drink(SaveData& record, Potion p, const Dice& dice) {
+    return potion::drink(record, p,
+                         [&] {
+                             dice.reseedNow();
+                             return int64_t(std::floor(dice.rnd() * potion::RollSides + 1));
+                         })
         .drunk;
 }
 

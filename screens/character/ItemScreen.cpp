@@ -1,6 +1,5 @@
 #include "screens/character/ItemScreen.h"
 
-#include "platform/Rng.h"
 #include "screens/character/ItemRules.h"
 #include "ui_ItemScreen.h"
 
@@ -11,20 +10,17 @@ ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::m
     const struct {
         Picture* picture;
         QLabel* count;
-        items::Potion potion;
+        Potion potion;
     } potions[] = {
-        {ui->Image1, ui->回復薬A, items::Potion::HpSmall}, {ui->Image2, ui->回復薬B, items::Potion::HpMedium},
-        {ui->Image3, ui->回復薬C, items::Potion::HpFull},  {ui->Image4, ui->魔法薬A, items::Potion::MpSmall},
-        {ui->Image5, ui->魔法薬B, items::Potion::MpMedium}, {ui->Image6, ui->魔法薬C, items::Potion::MpFull},
+        {ui->Image1, ui->回復薬A, Potion::A},      {ui->Image2, ui->回復薬B, Potion::B},
+        {ui->Image3, ui->回復薬C, Potion::C},      {ui->Image4, ui->魔法薬A, Potion::MagicA},
+        {ui->Image5, ui->魔法薬B, Potion::MagicB}, {ui->Image6, ui->魔法薬C, Potion::MagicC},
     };
     for (const auto& p : potions) {
         connect(p.picture, &Picture::clicked, this, [this, count = p.count, potion = p.potion] {
-            const bool drunk = items::drink(record, potion, [] {
-                Rng::shared().reseedFromClock();
-                return Rng::shared().rnd();
-            });
+            const bool drunk = items::drink(record, potion, dice());
             if (!drunk) return;  // none left: nothing happens
-            count->setNum(record.vars[size_t(items::countSlot(potion))]);
+            count->setNum(record.vars[size_t(potion::countSlot(potion))]);
             ui->キャラクター->refreshNumbers(record);
         });
     }
@@ -37,7 +33,7 @@ bool ItemScreen::opening() {
     if (!loadRecord()) return false;
     ui->キャラクター->fill(record);
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(items::countSlot(items::kPotions[i]))]);
+    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
     ui->イベントアイテム->setText(QString::fromStdString(items::eventItemList(record)));
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// アイテム表示: the six potions, drunk outside battle, and the event items.
 #include "shell/Screen.h"
 
 #include <memory>

@@ -10,8 +10,8 @@ namespace {
 
 // The marker slot of each row; 0 for the rows that always show.
 constexpr std::array<int, kRows> kRowSlot = {
-    0,  55, 56, 57, 58, 59, 60, 61, 62, 63,                // A..J
-    0,  64, 65, 66, 67, 68, 69, 70, 71, slot::DimensionGravity,  // K..T
+    0, 55, 56, 57, 58, 59, 60, 61, 62, 63,                      // A..J
+    0, 64, 65, 66, 67, 68, 69, 70, 71, slot::DimensionGravity,  // K..T
 };
 
 bool hasLearned(const SaveData& record, int skillSlot) {

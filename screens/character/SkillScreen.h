@@ -1,4 +1,5 @@
 #pragma once
+// スキル表示: the skills the hero has mastered, with their icons.
 #include "shell/Screen.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "screens/character/SpiritRules.h"
 
-#include "screens/battle/Roster.h"
+#include "rules/Roster.h"
 #include "state/Slots.h"
 
 #include <span>
@@ -26,8 +26,8 @@ constexpr Kind kCave[] = {
     {8, "精神のあらわれ", 8},     {14, "ニンフ", 14},
 };
 constexpr Kind kHideout[] = {
-    {2, "盗賊", 15},         {3, "殺戮者", 16},         {4, "盾に隠れた盗賊", 17},
-    {5, "堕落した剣士", 18}, {6, "堕落した僧侶", 19},   {7, "堕落した戦士", 20},
+    {2, "盗賊", 15},           {3, "殺戮者", 16},       {4, "盾に隠れた盗賊", 17},
+    {5, "堕落した剣士", 18},   {6, "堕落した僧侶", 19}, {7, "堕落した戦士", 20},
     {8, "堕落した魔術師", 21}, {9, "用心棒", 22},       {10, "闇に潜む盗賊", 23},
 };
 

@@ -8,9 +8,9 @@
 namespace spirit {
 
 struct Shown {
-    std::string area;   // 精霊の洞窟, 盗賊団のアジト or ブリンダル要塞
-    std::string name;   // "----------" for none; empty for a kind the area does not know
-    int picture = 0;    // N of the picture 精神体N to show; 0 for none
+    std::string area;  // 精霊の洞窟, 盗賊団のアジト or ブリンダル要塞
+    std::string name;  // "----------" for none; empty for a kind the area does not know
+    int picture = 0;   // N of the picture 精神体N to show; 0 for none
 };
 
 Shown shownSpirit(const SaveData& record);

@@ -1,4 +1,5 @@
 #pragma once
+// 精神体: the spirit the hero holds and the bonuses it gives.
 #include "shell/Screen.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "screens/character/StatusRules.h"
 
-#include "screens/battle/BattleNumbers.h"
-#include "state/Abilities.h"
+#include "rules/Abilities.h"
+#include "rules/Arithmetic.h"
 #include "state/Slots.h"
 
 namespace status {

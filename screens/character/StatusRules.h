@@ -8,7 +8,7 @@
 namespace status {
 
 // 剣, 盾, パンチ and キック as the sheet shows them: the exact quotients of
-// state/Abilities.h, rounded down. The battle keeps values of its own.
+// rules/Abilities.h, rounded down. The battle keeps values of its own.
 struct Abilities {
     int64_t sword;
     int64_t shield;

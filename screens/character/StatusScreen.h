@@ -1,4 +1,5 @@
 #pragma once
+// ステータス: the hero's sheet, his weapon's name and the ways to the other sheets.
 #include "shell/Screen.h"
 
 #include <memory>

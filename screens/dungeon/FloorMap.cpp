@@ -161,7 +161,8 @@ const std::array<std::string_view, kGridRows> floorRows = {
 
 void MapGrid::build() {
     for (int r = 0; r < kGridRows; ++r)
-        for (int c = 0; c < kGridCols; ++c) cells_[std::size_t(r * kGridCols + c)] = std::int16_t(floorRows[std::size_t(r)][std::size_t(c)] - '0');
+        for (int c = 0; c < kGridCols; ++c)
+            cells_[std::size_t(r * kGridCols + c)] = std::int16_t(floorRows[std::size_t(r)][std::size_t(c)] - '0');
 }
 
 }  // namespace dungeon

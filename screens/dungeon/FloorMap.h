@@ -11,9 +11,9 @@
 namespace dungeon {
 
 inline constexpr int kFloorCount = 6;
-inline constexpr int kFloorSize = 24;                        // rows and columns of one floor block
+inline constexpr int kFloorSize = 24;                       // rows and columns of one floor block
 inline constexpr int kGridRows = kFloorCount * kFloorSize;  // 144
-inline constexpr int kGridCols = kFloorSize;                 // 24
+inline constexpr int kGridCols = kFloorSize;                // 24
 
 // What a cell holds.
 enum Code : int {

@@ -6,7 +6,6 @@
 #include "state/Saturating.h"
 #include "state/Slots.h"
 
-
 namespace dungeon {
 namespace {
 
@@ -94,7 +93,7 @@ void Fortress::guardPosition() {
     }
 }
 
-void Fortress::press(int keyCode, FortressHost& host) {
+void Fortress::press(int keyCode, const Dice& dice, FortressHost& host) {
     redraw();
     clearMessages();
     guardPosition();
@@ -108,7 +107,7 @@ void Fortress::press(int keyCode, FortressHost& host) {
         arrow = true;
     }
     // Any other key: the hint, then the press acts on the hero's own cell.
-    if (!arrow) host.inform(text::keyHint);
+    if (!arrow) host.inform(text::KeyHint);
 
     showLabelsAt(target);
 
@@ -123,20 +122,20 @@ void Fortress::press(int keyCode, FortressHost& host) {
     case FloorCell:
         placeHero(target);
         redraw();
-        rollEncounter(host);
+        rollEncounter(dice);
         return;
     case Wall:
         showLabelsAt(stepBack(target));
-        rollEncounter(host);
+        rollEncounter(dice);
         return;
     case Door:
         mapGrid_.set(target, FloorCell);
         placeHero(target);
         redraw();
-        lines_[0] = text::doorOpened;
-        rollDoorEncounter(host);
+        lines_[0] = text::DoorOpened;
+        rollDoorEncounter(dice);
         return;
-    case LockedDoor: lockedDoor(target, host); return;
+    case LockedDoor: lockedDoor(target, dice); return;
     case StairsUp: stairsUp(target, host); return;
     case StairsDown: stairsDown(target, host); return;
     default:  // treasure, inscription, signboard, boss spot
@@ -147,7 +146,7 @@ void Fortress::press(int keyCode, FortressHost& host) {
     }
 }
 
-void Fortress::lockedDoor(GridCell target, FortressHost& host) {
+void Fortress::lockedDoor(GridCell target, const Dice& dice) {
     placeHero(target);
     redraw();
     bool opens;
@@ -156,7 +155,7 @@ void Fortress::lockedDoor(GridCell target, FortressHost& host) {
     else return;  // no lock acts here: he simply stands on the door
 
     if (!opens) {
-        lines_[0] = text::doorLocked;
+        lines_[0] = text::DoorLocked;
         placeHero(stepBack(hero()));
         showLabelsAt(hero());
         redraw();
@@ -165,13 +164,13 @@ void Fortress::lockedDoor(GridCell target, FortressHost& host) {
     mapGrid_.set(target, FloorCell);
     redraw();
     if (floorNo_ == 3) {
-        lines_[0] = text::doorOpened;
+        lines_[0] = text::DoorOpened;
     } else {
         // The lock is seen first, then the key turns.
-        lines_[0] = text::doorLocked;
-        lines_[1] = text::keyOpensDoor;
+        lines_[0] = text::DoorLocked;
+        lines_[1] = text::KeyOpensDoor;
     }
-    rollDoorEncounter(host);
+    rollDoorEncounter(dice);
 }
 
 void Fortress::stairsUp(GridCell target, FortressHost& host) {
@@ -180,7 +179,7 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
     host.save();
     placeHero(target);
     redraw();
-    if (!host.ask(text::askClimb)) return;
+    if (!host.ask(text::AskClimb)) return;
     heroRow_ -= kFloorSize;
     floorNo_ -= 1;
     labelFloor_ = floorNo_;
@@ -206,7 +205,7 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
 void Fortress::stairsDown(GridCell target, FortressHost& host) {
     placeHero(target);
     redraw();
-    if (!host.ask(text::askDescend)) return;
+    if (!host.ask(text::AskDescend)) return;
     heroRow_ += kFloorSize;
     floorNo_ += 1;
     labelFloor_ = floorNo_;
@@ -214,19 +213,19 @@ void Fortress::stairsDown(GridCell target, FortressHost& host) {
 }
 
 void Fortress::announce(int line) {
-    lines_[std::size_t(line)] = text::monsterMet;
+    lines_[std::size_t(line)] = text::MonsterMet;
     lockScreen();
     battleButton_ = true;
 }
 
-void Fortress::rollEncounter(FortressHost& host) {
-    encounterRoll_ = int(host.rnd() * 50 + 1);
+void Fortress::rollEncounter(const Dice& dice) {
+    encounterRoll_ = int(dice.rnd() * 50 + 1);
     if (encounterRoll_ == 1) announce(0);
 }
 
-void Fortress::rollDoorEncounter(FortressHost& host) {
+void Fortress::rollDoorEncounter(const Dice& dice) {
     // The door's line is already in the first line.
-    encounterRoll_ = int(host.rnd() * 3 + 1);
+    encounterRoll_ = int(dice.rnd() * 3 + 1);
     if (encounterRoll_ == 1) announce(1);
 }
 

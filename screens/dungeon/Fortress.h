@@ -3,6 +3,8 @@
 // key press with its steps in order, doors, locked doors, stairs, the cell
 // events, the encounter rolls and what the screen shows. The screen keeps a
 // Fortress, lets it act and copies what it shows onto the widgets.
+#include "rules/Dice.h"
+#include "rules/Host.h"
 #include "screens/dungeon/FloorMap.h"
 #include "screens/dungeon/MapEvents.h"
 #include "state/SaveData.h"
@@ -15,30 +17,20 @@ namespace dungeon {
 
 // The texts of the fortress screen besides the cell events.
 namespace text {
-inline constexpr std::string_view keyHint = "カーソルキーで移動します";
-inline constexpr std::string_view doorOpened = "扉を開けました。";
-inline constexpr std::string_view doorLocked = "扉には鍵が掛かっている。";
-inline constexpr std::string_view keyOpensDoor = "要塞の鍵で扉が開いた。";
-inline constexpr std::string_view askClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
-inline constexpr std::string_view askDescend = "階段をくだりますか？";
-inline constexpr std::string_view monsterMet = "モンスターと遭遇した！";
-inline constexpr std::string_view placeName = " 忘れられた砦「ブリンダル」";
+inline constexpr std::string_view KeyHint = "カーソルキーで移動します";
+inline constexpr std::string_view DoorOpened = "扉を開けました。";
+inline constexpr std::string_view DoorLocked = "扉には鍵が掛かっている。";
+inline constexpr std::string_view KeyOpensDoor = "要塞の鍵で扉が開いた。";
+inline constexpr std::string_view AskClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
+inline constexpr std::string_view AskDescend = "階段をくだりますか？";
+inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
+inline constexpr std::string_view PlaceName = " 忘れられた砦「ブリンダル」";
 }  // namespace text
 
-// What the rules need from the screen and the platform. The screen shows
-// the fortress's current state before every box it opens.
-class FortressHost {
+// The boxes and the save (rules/Host.h) and the way out to the town. The
+// screen shows the fortress's current state before every box it opens.
+class FortressHost : public Host {
 public:
-    virtual ~FortressHost() = default;
-    // Rnd: uniform in [0, 1).
-    virtual double rnd() = 0;
-    // The box with an OK button.
-    virtual void inform(std::string_view text) = 0;
-    // The Yes/No question; true for Yes.
-    virtual bool ask(std::string_view text) = 0;
-    // Writes the whole record to kv_data. False when it did not reach the
-    // disk (the player has been told).
-    virtual bool save() = 0;
     // Closes the fortress and opens the town.
     virtual void leaveForTown() = 0;
 };
@@ -57,7 +49,7 @@ public:
     void load();
 
     // One key press (the platform's key code, platform/KeyCodes.h).
-    void press(int keyCode, FortressHost& host);
+    void press(int keyCode, const Dice& dice, FortressHost& host);
 
     // Copies the position into the record and saves it.
     bool saveAndLeave(FortressHost& host);
@@ -66,14 +58,14 @@ public:
     bool startBossBattle(FortressHost& host);
 
     // What the screen shows.
-    const std::string& mapText() const { return mapText_; }  // マップメイン画面
-    std::string xLabel() const;                                 // 横座標label
-    std::string yLabel() const;                                 // 縦座標label
-    std::string floorLabel() const;                             // 階数label
-    const MessageLines& messages() const { return lines_; }     // メッセージ1..4
-    bool bossButtonShown() const { return bossButton_; }        // ボス戦闘へ
-    bool battleButtonShown() const { return battleButton_; }    // 決定ボタン
-    bool locked() const { return locked_; }                     // Image1, Image2 and the map disabled
+    const std::string& mapText() const { return mapText_; }   // マップメイン画面
+    std::string xLabel() const;                               // 横座標label
+    std::string yLabel() const;                               // 縦座標label
+    std::string floorLabel() const;                           // 階数label
+    const MessageLines& messages() const { return lines_; }   // メッセージ1..4
+    bool bossButtonShown() const { return bossButton_; }      // ボス戦闘へ
+    bool battleButtonShown() const { return battleButton_; }  // 決定ボタン
+    bool locked() const { return locked_; }                   // Image1, Image2 and the map disabled
     FortressState state() const;
 
     // The hero and the grid.
@@ -95,11 +87,11 @@ private:
     void showLabelsAt(GridCell c);
     GridCell stepBack(GridCell c) const;
     void guardPosition();
-    void lockedDoor(GridCell target, FortressHost& host);
+    void lockedDoor(GridCell target, const Dice& dice);
     void stairsUp(GridCell target, FortressHost& host);
     void stairsDown(GridCell target, FortressHost& host);
-    void rollEncounter(FortressHost& host);
-    void rollDoorEncounter(FortressHost& host);
+    void rollEncounter(const Dice& dice);
+    void rollDoorEncounter(const Dice& dice);
     void announce(int line);
     void lockScreen() { locked_ = true; }
 

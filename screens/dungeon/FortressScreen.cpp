@@ -2,7 +2,6 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Keys.h"
-#include "platform/Rng.h"
 #include "screens/dungeon/MapFont.h"
 #include "shell/Navigator.h"
 #include "ui_FortressScreen.h"
@@ -107,7 +106,7 @@ bool FortressScreen::pressFocusedButton(bool repeated) {
 }
 
 void FortressScreen::keyPressed(int code) {
-    fortress.press(code, *this);
+    fortress.press(code, dice(), *this);
     if (!leaving_) showFortress();
 }
 
@@ -115,8 +114,6 @@ void FortressScreen::leave(ScreenId next) {
     leaving_ = true;
     handOver(next);
 }
-
-double FortressScreen::rnd() { return Rng::shared().rnd(); }
 
 void FortressScreen::inform(std::string_view text) {
     showFortress();

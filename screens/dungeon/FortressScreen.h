@@ -33,7 +33,6 @@ private:
     void leave(ScreenId next);
 
     // dungeon::FortressHost
-    double rnd() override;
     void inform(std::string_view text) override;
     bool ask(std::string_view text) override;
     bool save() override;

@@ -27,11 +27,27 @@ struct Find {
 };
 
 const Find kFinds[] = {
-    {2, slot::SwordsmanMedal, flag::SwordsmanMedal, "宝箱を発見！", "「剣士の勲章」を手に入れた！", "だが、すでにアイテムはなかった・・・",
+    {2,
+     slot::SwordsmanMedal,
+     flag::SwordsmanMedal,
+     "宝箱を発見！",
+     "「剣士の勲章」を手に入れた！",
+     "だが、すでにアイテムはなかった・・・",
      {{slot::Insight, 3}, {slot::Concentration, 3}}},
-    {3, slot::FlameMagatama, flag::FlameMagatama, "宝箱を発見！", "「焔のまがだま」を手に入れた！", "だが、すでにアイテムはなかった・・・",
+    {3,
+     slot::FlameMagatama,
+     flag::FlameMagatama,
+     "宝箱を発見！",
+     "「焔のまがだま」を手に入れた！",
+     "だが、すでにアイテムはなかった・・・",
      {{slot::FireLevel, 12}}},
-    {4, slot::FortressKey, flag::FortressKey, "床に何かが光っっている。", "「要塞の鍵」を手に入れた！", "だが、気のせいだった・・・", {}},
+    {4,
+     slot::FortressKey,
+     flag::FortressKey,
+     "床に何かが光っっている。",
+     "「要塞の鍵」を手に入れた！",
+     "だが、気のせいだった・・・",
+     {}},
 };
 
 struct Lines {
@@ -58,10 +74,8 @@ struct Sign {
 
 const char kSignHeader[] = "看板・・・・・";
 const Sign kSigns[] = {
-    {1, Side::Any, "「ブリンダル要塞通行審査所」"},
-    {2, Side::Any, "「ブリンダル要塞兵士駐在所」"},
-    {3, Side::LeftOf15, "「ブリンダル要塞闘技場」"},
-    {3, Side::RightOf15, "「闘技場換金所」"},
+    {1, Side::Any, "「ブリンダル要塞通行審査所」"},  {2, Side::Any, "「ブリンダル要塞兵士駐在所」"},
+    {3, Side::LeftOf15, "「ブリンダル要塞闘技場」"}, {3, Side::RightOf15, "「闘技場換金所」"},
     {4, Side::Any, "「ブリンダル要塞兵士訓練所」"},
 };
 
@@ -71,16 +85,17 @@ struct Boss {
     int floor;
     int beatenSlot;  // -1: never beaten here
     int beaten;
-    int code;        // the boss battle for the battle screen
+    int code;  // the boss battle for the battle screen
     const char* call1;
     const char* call2;
     const char* corpse;
 };
 
 const Boss kBosses[] = {
-    {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake, "死体を掻き分け、何かが動めいた！", "", "大蛇の死体が転がっている・・・。"},
-    {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin, "闘技場の中央に何者かが立っている。", "何者かが襲い掛かってきた！",
-     "ペンギンさんの死体が転がっている・・・。"},
+    {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake, "死体を掻き分け、何かが動めいた！", "",
+     "大蛇の死体が転がっている・・・。"},
+    {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin, "闘技場の中央に何者かが立っている。",
+     "何者かが襲い掛かってきた！", "ペンギンさんの死体が転がっている・・・。"},
     {6, -1, 0, boss::WaterKing, "大きな影が揺らめいた。", "何かが襲い掛かってきた！", ""},
 };
 

@@ -8,9 +8,9 @@ std::string mapViewText(const MapGrid& grid, GridCell hero) {
     for (std::int64_t r = hero.row - 2; r <= hero.row + 2; ++r) {
         for (std::int64_t c = hero.col - 2; c <= hero.col + 2; ++c) {
             const GridCell cell{c, r};
-            if (cell == hero) text += heroSymbol;
-            else if (!MapGrid::inside(cell)) text += outsideSymbol;
-            else text += cellSymbols[std::size_t(grid.at(cell))];
+            if (cell == hero) text += HeroSymbol;
+            else if (!MapGrid::inside(cell)) text += OutsideSymbol;
+            else text += CellSymbols[std::size_t(grid.at(cell))];
         }
         if (r != hero.row + 2) text += "\r\n";
     }

@@ -10,12 +10,12 @@
 namespace dungeon {
 
 // The symbol of each cell code (a locked door looks like any door).
-inline constexpr std::array<std::string_view, 10> cellSymbols = {
+inline constexpr std::array<std::string_view, 10> CellSymbols = {
     "　", "■", "□", "□", "＄", "？", "†", "▲", "▼", "☆",
 };
-inline constexpr std::string_view heroSymbol = "♀";
+inline constexpr std::string_view HeroSymbol = "♀";
 // Anything beyond the grid's edge.
-inline constexpr std::string_view outsideSymbol = "　";
+inline constexpr std::string_view OutsideSymbol = "　";
 
 // Five lines of five symbols, the lines joined by CR LF, the hero in the
 // centre. Cells beyond the grid on any side draw as blank space, so a

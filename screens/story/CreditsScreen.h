@@ -1,4 +1,5 @@
 #pragma once
+// スタッフ: the credits, hidden rather than discarded when left.
 #include "shell/Screen.h"
 
 #include <memory>

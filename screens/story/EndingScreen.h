@@ -1,4 +1,5 @@
 #pragma once
+// シナリオ終了: the two ending pages, after which the game ends.
 #include "shell/Screen.h"
 
 #include <memory>
@@ -14,6 +15,7 @@ public:
     ~EndingScreen() override;
 
     bool opening() override;
+
 private:
     std::unique_ptr<Ui::EndingScreen> ui;
 };

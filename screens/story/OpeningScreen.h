@@ -1,4 +1,5 @@
 #pragma once
+// オープニング: the two pages of the opening story, which lead to the town.
 #include "shell/Screen.h"
 
 #include <memory>

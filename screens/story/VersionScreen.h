@@ -1,4 +1,5 @@
 #pragma once
+// バージョン: the version box, hidden rather than discarded when left.
 #include "shell/Screen.h"
 
 #include <memory>

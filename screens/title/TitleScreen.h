@@ -1,4 +1,5 @@
 #pragma once
+// タイトル: continuing the saved hero, the refused new game, the credits, the version box and quitting.
 #include "shell/Screen.h"
 
 #include <memory>

@@ -30,21 +30,21 @@ void Town::arrive() {
 
 void Town::enterInn() {
     service_ = Service::Inn;
-    place_ = text::kInnPlace;
-    message_ = text::kInnWelcome;
+    place_ = text::InnPlace;
+    message_ = text::InnWelcome;
     bedOffered_ = true;
 }
 
 void Town::enterShop() {
     service_ = Service::Shop;
-    place_ = text::kShopPlace;
-    message_ = text::kShopWelcome;
+    place_ = text::ShopPlace;
+    message_ = text::ShopWelcome;
 }
 
 void Town::enterTemple() {
     service_ = Service::Temple;
     place_.clear();  // the temple names no place
-    message_ = text::kTempleWelcome;
+    message_ = text::TempleWelcome;
 }
 
 void Town::leaveService() {
@@ -63,11 +63,11 @@ bool Town::sleep() {
     if (service_ != Service::Inn || !bedOffered_) return false;
     bedOffered_ = false;  // one try a visit, whatever comes of it
     if (record_.vars[slot::Gold] < kInnPrice) {
-        message_ = text::kInnThrownOut;
+        message_ = text::InnThrownOut;
         return false;
     }
     pay(kInnPrice);
-    message_ = record_.heroName.text() + text::kInnRested;
+    message_ = record_.heroName.text() + text::InnRested;
     record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
     record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
     return true;
@@ -85,23 +85,22 @@ bool Town::buy(int goods) {
     return true;
 }
 
-bool Town::donate(const std::function<double()>& roll) {
+bool Town::donate(const Dice& dice) {
     if (service_ != Service::Temple) return false;
     if (record_.vars[slot::Gold] < kDonation) {
-        message_ = text::kTempleTooLittle;
+        message_ = text::TempleTooLittle;
         return false;
     }
     pay(kDonation);
-    message_ = text::kTempleThanks;
-    const int k = std::clamp(int(roll() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
+    message_ = text::TempleThanks;
+    const int k = std::clamp(int(dice.rnd() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
     std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;
 }
 
 std::string Town::goldLine() const {
-    return std::string(paid_ ? text::kGoldAfterPayment : text::kGoldAtOpening) +
-           std::to_string(record_.vars[slot::Gold]);
+    return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) + std::to_string(record_.vars[slot::Gold]);
 }
 
 }  // namespace town

@@ -2,11 +2,11 @@
 // The town of エルサーナ: the inn, the item shop and the temple, the gold
 // line and which service is open. Plain rules on the record; the town
 // screen shows what they say.
+#include "rules/Dice.h"
 #include "state/SaveData.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace town {
@@ -28,19 +28,19 @@ inline constexpr std::array<int, 5> kBlessedBonus{slot::SpiritAttack, slot::Spir
 
 // Messages of the services.
 namespace text {
-inline constexpr char kInnWelcome[] = "５０GOLDになりますよ。";
-inline constexpr char kInnThrownOut[] = "お金ないのでおいだされた！";
-inline constexpr char kInnRested[] = "のＨＰとＭＰは全回復した！";  // after the hero's name
-inline constexpr char kShopWelcome[] = "いらっしゃいませ。何を買っていかれますか？";
-inline constexpr char kTempleWelcome[] = "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。";
-inline constexpr char kTempleTooLittle[] = "寄付金がたりないようじゃのぉ";
-inline constexpr char kTempleThanks[] = "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。";
-inline constexpr char kInnPlace[] = "宿屋";
-inline constexpr char kShopPlace[] = "道具屋";
+inline constexpr char InnWelcome[] = "５０GOLDになりますよ。";
+inline constexpr char InnThrownOut[] = "お金ないのでおいだされた！";
+inline constexpr char InnRested[] = "のＨＰとＭＰは全回復した！";  // after the hero's name
+inline constexpr char ShopWelcome[] = "いらっしゃいませ。何を買っていかれますか？";
+inline constexpr char TempleWelcome[] = "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。";
+inline constexpr char TempleTooLittle[] = "寄付金がたりないようじゃのぉ";
+inline constexpr char TempleThanks[] = "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。";
+inline constexpr char InnPlace[] = "宿屋";
+inline constexpr char ShopPlace[] = "道具屋";
 // The gold line: a full-width colon when the town opens, an ASCII one
 // after the first payment.
-inline constexpr char kGoldAtOpening[] = "ＧＯＬＤ：";
-inline constexpr char kGoldAfterPayment[] = "ＧＯＬＤ:";
+inline constexpr char GoldAtOpening[] = "ＧＯＬＤ：";
+inline constexpr char GoldAfterPayment[] = "ＧＯＬＤ:";
 }  // namespace text
 
 // The weapon attack power from the five words of the weapon name:
@@ -69,9 +69,9 @@ public:
     // One of the goods, by its place in kGoods. False when nothing was
     // bought: too little gold, or a count that cannot grow any more.
     bool buy(int goods);
-    // A donation; `roll` gives Rnd for the bonus it raises and is used only
-    // when the donation is taken. False when the hero cannot pay.
-    bool donate(const std::function<double()>& roll);
+    // A donation; one roll of `dice` picks the bonus it raises, only when
+    // the donation is taken. False when the hero cannot pay.
+    bool donate(const Dice& dice);
 
     Service service() const { return service_; }
     bool menuEnabled() const { return service_ == Service::None; }

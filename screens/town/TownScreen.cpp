@@ -1,6 +1,5 @@
 #include "screens/town/TownScreen.h"
 
-#include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "ui_TownScreen.h"
 
@@ -38,7 +37,7 @@ TownScreen::TownScreen(Navigator& nav)
         showTown();
     });
     connect(ui->寄付, &QPushButton::clicked, this, [this] {
-        town_.donate([] { return Rng::shared().rnd(); });
+        town_.donate(dice());
         showTown();
     });
     Picture* const goods[] = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
@@ -89,14 +88,13 @@ void TownScreen::showTown() {
     ui->出る->setVisible(service != Service::None);
 
     const bool shop = service == Service::Shop;
-    QWidget* const goodsWidgets[] = {ui->薬A,     ui->薬A個数,     ui->金1, ui->薬B,     ui->薬B個数,     ui->金2,
-                                     ui->薬C,     ui->薬C個数,     ui->金3, ui->魔法薬A, ui->魔法薬A個数, ui->金4,
-                                     ui->魔法薬B, ui->魔法薬B個数, ui->金5, ui->魔法薬C, ui->魔法薬C個数, ui->金6,
-                                     ui->品物台,  ui->値段見出し,    ui->所持見出し};
+    QWidget* const goodsWidgets[] = {ui->薬A,     ui->薬A個数,     ui->金1,       ui->薬B,     ui->薬B個数,     ui->金2,
+                                     ui->薬C,     ui->薬C個数,     ui->金3,       ui->魔法薬A, ui->魔法薬A個数, ui->金4,
+                                     ui->魔法薬B, ui->魔法薬B個数, ui->金5,       ui->魔法薬C, ui->魔法薬C個数, ui->金6,
+                                     ui->品物台,  ui->値段見出し,  ui->所持見出し};
     for (QWidget* w : goodsWidgets) w->setVisible(shop);
     QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
-    for (size_t i = 0; i < town::kGoods.size(); ++i)
-        counts[i]->setNum(record.vars[size_t(town::kGoods[i].countSlot)]);
+    for (size_t i = 0; i < town::kGoods.size(); ++i) counts[i]->setNum(record.vars[size_t(town::kGoods[i].countSlot)]);
 
     ui->場所ボックス->setText(qs(town_.place()));
     ui->場所ボックス->setVisible(!town_.place().empty());

@@ -1,8 +1,8 @@
 // Every picture the screens ask for is finished artwork that the game's
 // renderer draws, in the sizes of the house style.
+#include "TestApp.h"
 #include "platform/Pictures.h"
 #include "platform/Prerendered.h"
-#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,10 @@ TEST(Artwork, SizesFollowTheHouseStyle) {
         const char* folder;
         QSize size;
     } kinds[] = {
-        {"portraits/", {96, 96}}, {"spirits/", {120, 120}}, {"potions/", {48, 48}}, {"nav/", {48, 48}},
+        {"portraits/", {96, 96}},
+        {"spirits/", {120, 120}},
+        {"potions/", {48, 48}},
+        {"nav/", {48, 48}},
     };
     for (const QString& name : Pictures::names()) {
         const QString file = Pictures::fileOf(name);
@@ -121,14 +124,14 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
             const std::optional<QImage> made = prerendered::find(name, s.size, ratio);
             ASSERT_TRUE(made.has_value()) << s.name << " @" << ratio;
             Pictures::setRoot(kSource + QStringLiteral("/assets"));
-            const QImage drawn = Pictures::render(name, s.size, ratio).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            const QImage drawn =
+                Pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             Pictures::setRoot(QStringLiteral(":/"));
             EXPECT_EQ(made->size(), drawn.size());
             EXPECT_TRUE(*made == drawn) << s.name << " @" << ratio << " differs from its SVG";
             // ...and what the game shows at that size.
-            QImage shownImage = Pictures::render(name, s.size, ratio).toImage().convertToFormat(
-                QImage::Format_ARGB32_Premultiplied);
+            QImage shownImage =
+                Pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             shownImage.setDevicePixelRatio(1.0);
             EXPECT_TRUE(shownImage == *made) << s.name << " @" << ratio << " is not the build's rendering";
         }

@@ -1,12 +1,12 @@
 // The hero's panel shows every name and number without cutting it off
 // unmarked: a long name ends in "…" (the whole one is the panel's hint),
 // long numbers shrink, and anything still too long ends in "…".
+#include "TestApp.h"
+#include "platform/Fonts.h"
 #include "shell/CharacterPanel.h"
 #include "shell/FittingLabel.h"
 #include "state/SaveData.h"
 #include "state/Slots.h"
-#include "platform/Fonts.h"
-#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +67,8 @@ TEST(CharacterPanel, LongNumbersShrinkThenEndInAMark) {
         int32_t value;
         Look look;
     } cases[] = {
-        {150, Design},         {9999, Design},      {123456, Smaller},
-        {9999999, Smaller},    {100000, Smaller},   {2147483647, Elided},
-        {-2147483647, Elided},
+        {150, Design},     {9999, Design},       {123456, Smaller},     {9999999, Smaller},
+        {100000, Smaller}, {2147483647, Elided}, {-2147483647, Elided},
     };
     const char* const numbers[] = {"現在HP表示", "最大HP表示", "現在MP表示", "最大MP表示"};
     const int numberSlots[] = {slot::Hp, slot::MaxHp, slot::Mp, slot::MaxMp};

@@ -1,5 +1,5 @@
-#include "platform/Dialogs.h"
 #include "TestApp.h"
+#include "platform/Dialogs.h"
 
 #include <gtest/gtest.h>
 

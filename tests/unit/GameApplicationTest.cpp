@@ -1,9 +1,9 @@
-#include "shell/Application.h"
 #include "TestApp.h"
+#include "app/Application.h"
 
+#include "app/ScreenFactory.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ TEST(GameApplication, EveryWindowCarriesTheGamesIcon) {
     Navigator nav("/nonexistent", createScreen);
     for (ScreenId id : {ScreenId::Title, ScreenId::Opening, ScreenId::Credits, ScreenId::Version, ScreenId::Town}) {
         Screen* screen = createScreen(id, nav);
-        EXPECT_EQ(screen->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey()) << screenName(id).toStdString();
+        EXPECT_EQ(screen->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+            << screenName(id).toStdString();
         delete screen;
     }
 }

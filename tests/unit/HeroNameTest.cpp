@@ -13,10 +13,10 @@ struct Case {
 // single-byte kana.
 const Case kCases[] = {
     {"勇者", "\x97\x45\x8E\xD2"},
-    {"～", "\x81\x60"},            // FULLWIDTH TILDE, not WAVE DASH
-    {"－", "\x81\x7C"},            // FULLWIDTH HYPHEN-MINUS
+    {"～", "\x81\x60"},          // FULLWIDTH TILDE, not WAVE DASH
+    {"－", "\x81\x7C"},          // FULLWIDTH HYPHEN-MINUS
     {"①②", "\x87\x40\x87\x41"},  // NEC circled digits
-    {"ｶｲ", "\xB6\xB2"},            // half-width kana
+    {"ｶｲ", "\xB6\xB2"},          // half-width kana
     {"Ａ ｂ,c", "\x82\x60 \x82\x82,c"},
     {"", ""},
 };
@@ -42,8 +42,6 @@ TEST(HeroName, KeepsBytesThatDoNotConvert) {
     EXPECT_EQ(name.text(), "勇\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
-TEST(HeroName, UnencodableCharactersBecomeQuestionMarks) {
-    EXPECT_EQ(HeroName::fromText("A😀B").bytes(), "A?B");
-}
+TEST(HeroName, UnencodableCharactersBecomeQuestionMarks) { EXPECT_EQ(HeroName::fromText("A😀B").bytes(), "A?B"); }
 
 }  // namespace

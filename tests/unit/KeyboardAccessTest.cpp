@@ -6,10 +6,10 @@
 // the keyboard is in use.
 #include "LabelFit.h"
 #include "TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +35,8 @@ namespace {
 struct Connections : QObject {
     static bool clickWired(const QObject* w) {
         const QMetaObject* mo = w->metaObject();
-        const QMetaMethod clicked = mo->method(mo->indexOfSignal(qobject_cast<const Picture*>(w) ? "clicked()" : "clicked(bool)"));
+        const QMetaMethod clicked =
+            mo->method(mo->indexOfSignal(qobject_cast<const Picture*>(w) ? "clicked()" : "clicked(bool)"));
         return (w->*(&Connections::isSignalConnected))(clicked);
     }
 };
@@ -43,7 +44,8 @@ struct Connections : QObject {
 std::vector<QWidget*> clickables(Screen* screen) {
     std::vector<QWidget*> out;
     for (QWidget* w : screen->findChildren<QWidget*>())
-        if ((qobject_cast<Picture*>(w) || qobject_cast<QAbstractButton*>(w)) && Connections::clickWired(w)) out.push_back(w);
+        if ((qobject_cast<Picture*>(w) || qobject_cast<QAbstractButton*>(w)) && Connections::clickWired(w))
+            out.push_back(w);
     return out;
 }
 
@@ -80,7 +82,8 @@ void open(Game& game, ScreenId id, const std::vector<const char*>& clicks) {
     for (int s = slot::PotionA; s <= slot::EtherC; ++s) r.vars[size_t(s)] = 2;
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(game.dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(r, [](int low, int) { return low; }, error));
+                    .save(
+                        r, [](int low, int) { return low; }, error));
     game.nav = std::make_unique<Navigator>(game.dir.path().toStdString(), createScreen);
     game.nav->open(id);
     game.screen = game.nav->front();

@@ -32,7 +32,7 @@ TEST(PlatformFence, OnlyPlatformTouchesBoxesDiceAndTheClock) {
     const fs::path root = KORVALIS_SOURCE_DIR;
     std::vector<std::string> offenders;
     int scanned = 0;
-    for (const char* folder : {"state", "shell", "screens", "automation"}) {
+    for (const char* folder : {"state", "rules", "shell", "screens", "automation", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (ext != ".cpp" && ext != ".h" && ext != ".ui") continue;
@@ -41,7 +41,8 @@ TEST(PlatformFence, OnlyPlatformTouchesBoxesDiceAndTheClock) {
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
                 if (std::regex_search(line, forbidden()))
-                    offenders.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line);
+                    offenders.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " +
+                                        line);
         }
     }
     EXPECT_GT(scanned, 10) << "the source folders were not found under " << root;

@@ -46,9 +46,9 @@ TEST(Keys, CursorKeysAndOthersMapBothWays) {
     const struct {
         int code;
         Qt::Key key;
-    } cases[] = {{keys::Left, Qt::Key_Left}, {keys::Up, Qt::Key_Up},     {keys::Right, Qt::Key_Right},
-                 {keys::Down, Qt::Key_Down}, {13, Qt::Key_Return},       {27, Qt::Key_Escape},
-                 {32, Qt::Key_Space},        {'A', Qt::Key_A},           {'7', Qt::Key_7},
+    } cases[] = {{keys::Left, Qt::Key_Left}, {keys::Up, Qt::Key_Up}, {keys::Right, Qt::Key_Right},
+                 {keys::Down, Qt::Key_Down}, {13, Qt::Key_Return},   {27, Qt::Key_Escape},
+                 {32, Qt::Key_Space},        {'A', Qt::Key_A},       {'7', Qt::Key_7},
                  {112, Qt::Key_F1}};
     for (const auto& c : cases) {
         EXPECT_EQ(keys::qtKeyOf(c.code), c.key) << c.code;

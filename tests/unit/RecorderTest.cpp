@@ -1,11 +1,11 @@
 // The session recorder on a screen that rolls dice and asks questions: what
 // it writes, and that the script driver replays it to the same end.
+#include "TestApp.h"
+#include "app/Application.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
-#include "shell/Application.h"
-#include "TestApp.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 
@@ -152,11 +152,11 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
         ASSERT_TRUE(recorder.isOpen());
         DiceScreen* screen = open(nav);
         ASSERT_TRUE(screen);
-        click(screen->dice);               // roll, yes, roll
-        key(screen, Qt::Key_Up);           // roll
+        click(screen->dice);                       // roll, yes, roll
+        key(screen, Qt::Key_Up);                   // roll
         screen->altar->receiveDrop(screen->rune);  // a scripted drag: roll
-        click(screen->dice);               // roll, no
-        click(screen->result);             // a label: no action
+        click(screen->dice);                       // roll, no
+        click(screen->result);                     // a label: no action
         shown = screen->result->text();
         recorder.finish();
         Dialogs::install(nullptr);
@@ -168,13 +168,20 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
         if (!l.startsWith(u'#') && !l.startsWith(QLatin1String("expect "))) actions << l;
     const QString number = QStringLiteral("\\d(\\.\\d+)?(e-\\d+)?");
     const QStringList wanted{QStringLiteral("kvdata session\\.start\\.kv"),
-                             QStringLiteral("rolls %1 %1").arg(number), QStringLiteral("answer yes"),
-                             QStringLiteral("click dice"), QStringLiteral("rolls %1").arg(number), QStringLiteral("key 38"),
-                             QStringLiteral("rolls %1").arg(number), QStringLiteral("drag rune altar"),
-                             QStringLiteral("rolls %1").arg(number), QStringLiteral("answer no"), QStringLiteral("click dice")};
+                             QStringLiteral("rolls %1 %1").arg(number),
+                             QStringLiteral("answer yes"),
+                             QStringLiteral("click dice"),
+                             QStringLiteral("rolls %1").arg(number),
+                             QStringLiteral("key 38"),
+                             QStringLiteral("rolls %1").arg(number),
+                             QStringLiteral("drag rune altar"),
+                             QStringLiteral("rolls %1").arg(number),
+                             QStringLiteral("answer no"),
+                             QStringLiteral("click dice")};
     ASSERT_EQ(actions.size(), wanted.size()) << actions.join(u'\n').toStdString();
     for (int i = 0; i < wanted.size(); ++i)
-        EXPECT_TRUE(QRegularExpression(u'^' + wanted[i] + u'$').match(actions[i]).hasMatch()) << actions[i].toStdString();
+        EXPECT_TRUE(QRegularExpression(u'^' + wanted[i] + u'$').match(actions[i]).hasMatch())
+            << actions[i].toStdString();
     EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^expect slot \\d+ -?\\d+$"))).size(), slot::Count);
 
     // The replay draws the same values, gives the same answers, and its

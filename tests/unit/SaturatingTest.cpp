@@ -19,14 +19,12 @@ TEST(Saturating, AddsInsideTheRangeAndStopsAtTheLimits) {
         std::int64_t amount;
         std::int32_t sum;
     } const cases[] = {
-        {1234, 1, 1235},          {50, -50, 0},          {-5, 3, -2},
-        {kMax - 1, 1, kMax},      {kMax, 1, kMax},       {kMax - 10, 400, kMax},
-        {kMin + 1, -1, kMin},     {kMin, -1, kMin},      {kMin, kMax, -1},
-        {kMax, kMin, -1},         {0, kWideMax, kMax},   {0, kWideMin, kMin},
-        {kMax, kWideMax, kMax},   {kMin, kWideMin, kMin}, {-1, kWideMax, kMax},
+        {1234, 1, 1235},        {50, -50, 0},           {-5, 3, -2},          {kMax - 1, 1, kMax},
+        {kMax, 1, kMax},        {kMax - 10, 400, kMax}, {kMin + 1, -1, kMin}, {kMin, -1, kMin},
+        {kMin, kMax, -1},       {kMax, kMin, -1},       {0, kWideMax, kMax},  {0, kWideMin, kMin},
+        {kMax, kWideMax, kMax}, {kMin, kWideMin, kMin}, {-1, kWideMax, kMax},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(saturatingAdd32(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+    for (const Case& c : cases) EXPECT_EQ(saturatingAdd32(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
 }
 
 TEST(Saturating, ClampsWiderValues) {

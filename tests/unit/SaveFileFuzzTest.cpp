@@ -43,17 +43,48 @@ public:
 
     void mutate(std::string& text) {
         static const std::string kAlphabet = "0123456789,\"\r\n \t-+x\x83\x81";
-        static const char* const kNumbers[] = {"32767", "32768", "-32768", "-32769", "2147483647", "2147483648",
-                                               "-2147483648", "-2147483649", "99999999999999999999", "", "0x10", "1e3"};
+        static const char* const kNumbers[] = {"32767",
+                                               "32768",
+                                               "-32768",
+                                               "-32769",
+                                               "2147483647",
+                                               "2147483648",
+                                               "-2147483648",
+                                               "-2147483649",
+                                               "99999999999999999999",
+                                               "",
+                                               "0x10",
+                                               "1e3"};
         auto lines = splitLines(text);
         const auto at = [&](size_t n) { return n ? size_t(gen_() % n) : 0; };
         switch (gen_() % 13) {
-        case 0: if (!text.empty()) text[at(text.size())] = char(gen_() % 2 ? kAlphabet[at(kAlphabet.size())] : char(gen_())); break;
+        case 0:
+            if (!text.empty())
+                text[at(text.size())] = char(gen_() % 2 ? kAlphabet[at(kAlphabet.size())] : char(gen_()));
+            break;
         case 1: text.insert(at(text.size() + 1), 1, kAlphabet[at(kAlphabet.size())]); break;
-        case 2: if (!text.empty()) text.erase(at(text.size()), 1); break;
-        case 3: if (!lines.empty()) { const size_t i = at(lines.size()); lines.insert(lines.begin() + long(i), lines[i]); text = joinLines(lines); } break;
-        case 4: if (!lines.empty()) { lines.erase(lines.begin() + long(at(lines.size()))); text = joinLines(lines); } break;
-        case 5: if (lines.size() > 1) { std::swap(lines[at(lines.size())], lines[at(lines.size())]); text = joinLines(lines); } break;
+        case 2:
+            if (!text.empty()) text.erase(at(text.size()), 1);
+            break;
+        case 3:
+            if (!lines.empty()) {
+                const size_t i = at(lines.size());
+                lines.insert(lines.begin() + long(i), lines[i]);
+                text = joinLines(lines);
+            }
+            break;
+        case 4:
+            if (!lines.empty()) {
+                lines.erase(lines.begin() + long(at(lines.size())));
+                text = joinLines(lines);
+            }
+            break;
+        case 5:
+            if (lines.size() > 1) {
+                std::swap(lines[at(lines.size())], lines[at(lines.size())]);
+                text = joinLines(lines);
+            }
+            break;
         case 6: {  // a field more on a line
             if (lines.empty()) break;
             std::string& l = lines[at(lines.size())];
@@ -74,7 +105,8 @@ public:
         }
         case 10: {  // LF alone
             std::string t;
-            for (const char c : text) if (c != '\r') t += c;
+            for (const char c : text)
+                if (c != '\r') t += c;
             text = t;
             break;
         }
@@ -103,7 +135,8 @@ private:
 // name.
 ::testing::AssertionResult holds(const std::string& text, const SaveData& r) {
     const auto lines = splitLines(text);
-    if (lines.size() < size_t(slot::Count + 1)) return ::testing::AssertionFailure() << "only " << lines.size() << " lines";
+    if (lines.size() < size_t(slot::Count + 1))
+        return ::testing::AssertionFailure() << "only " << lines.size() << " lines";
     for (int i = 0; i < slot::Count; ++i) {
         std::string bare;
         for (const char c : lines[size_t(i)])
@@ -113,9 +146,9 @@ private:
         if (std::sscanf(bare.c_str(), "%lld,%lld,%lld%c", &a, &v, &b, &end) != 3)
             return ::testing::AssertionFailure() << "line " << i + 1 << " is " << lines[size_t(i)];
         if (a != r.fillerA[size_t(i)] || v != r.vars[size_t(i)] || b != r.fillerB[size_t(i)])
-            return ::testing::AssertionFailure() << "line " << i + 1 << " " << lines[size_t(i)] << " read as "
-                                                 << r.fillerA[size_t(i)] << "," << r.vars[size_t(i)] << ","
-                                                 << r.fillerB[size_t(i)];
+            return ::testing::AssertionFailure()
+                   << "line " << i + 1 << " " << lines[size_t(i)] << " read as " << r.fillerA[size_t(i)] << ","
+                   << r.vars[size_t(i)] << "," << r.fillerB[size_t(i)];
     }
     std::string name = lines[size_t(slot::Count)];
     while (!name.empty() && (name.back() == '\r' || name.back() == ' ' || name.back() == '\t')) name.pop_back();

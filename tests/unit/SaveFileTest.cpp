@@ -21,8 +21,8 @@ namespace {
 class SaveFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kv-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("kv-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "kv_data").string();
@@ -39,7 +39,7 @@ protected:
 
     static SaveData sample() {
         SaveData r;
-        for (int i = 0; i < slot::Count; ++i) r.vars[i] = i * 1000 - 7;  // every slot distinct, some negative
+        for (int i = 0; i < slot::Count; ++i) r.vars[i] = i * 1000 - 7;   // every slot distinct, some negative
         r.heroName = HeroName::fromBytes("\x97\x45\x8E\xD2 \x82\xA0,b");  // 勇者 あ,b
         return r;
     }
@@ -84,8 +84,7 @@ TEST_F(SaveFileTest, WritesTheSeriesFormatExactly) {
     ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
 
     std::string expected;
-    for (int i = 0; i < slot::Count; ++i)
-        expected += "51," + std::to_string(r.vars[i]) + ",101\r\n";
+    for (int i = 0; i < slot::Count; ++i) expected += "51," + std::to_string(r.vars[i]) + ",101\r\n";
     expected += "\"\x83\x41\x83\x8B\"\r\n";
     EXPECT_EQ(readText(), expected);
     EXPECT_EQ(r.fillerA[0], 51) << "the record keeps the fillers it wrote";
@@ -222,7 +221,8 @@ TEST_F(SaveFileTest, DamagedFilesAreReportedNotTrusted) {
         {"quote not closed", fileWithLine(6, "\"1,2,3"), Kind::NotANumber, 6, "「\"1」"},
         {"text after a quoted number", fileWithLine(6, "\"1\"2,2,3"), Kind::NotANumber, 6, "「\"1\"2」"},
         {"a comma inside quotes", fileWithLine(6, "1,\"2,3\""), Kind::FieldCount, 6, "値が2個"},
-        {"value too big", fileWithLine(24, "1,2147483648,1"), Kind::OutOfRange, 24, "「2147483648」が範囲外です（-2147483648～2147483647）"},
+        {"value too big", fileWithLine(24, "1,2147483648,1"), Kind::OutOfRange, 24,
+         "「2147483648」が範囲外です（-2147483648～2147483647）"},
         {"value too small", fileWithLine(24, "1,-2147483649,1"), Kind::OutOfRange, 24, "範囲外"},
         {"far too big", fileWithLine(24, "1,99999999999999999999999,1"), Kind::OutOfRange, 24, "24行目"},
         {"filler over 16 bits", fileWithLine(7, "40000,1,1"), Kind::OutOfRange, 7, "（-32768～32767）"},
@@ -276,8 +276,9 @@ TEST_F(SaveFileTest, OnlyPlainFilesAreRead) {
             SaveData r;
             std::optional<SaveFileError> error;
             const bool loaded = SaveFile(path).load(r, error);
-            const std::string out = loaded ? std::string("loaded")
-                                           : std::to_string(int(error->kind)) + (error->folder ? "F " : "  ") + error->message();
+            const std::string out =
+                loaded ? std::string("loaded")
+                       : std::to_string(int(error->kind)) + (error->folder ? "F " : "  ") + error->message();
             (void)!::write(pipeFds[1], out.data(), out.size());
             ::_exit(0);
         }

@@ -52,11 +52,11 @@ TEST(SaveReport, AFlagIsSetOnlyByItsOwnValue) {
         int value;
         const char* ends;
     };
-    for (const Case c : {Case{slot::SwordsmanMedal, 55, "55  set"}, Case{slot::SwordsmanMedal, 0, "0  not set (set is 55)"},
-                         Case{slot::SwordsmanMedal, 54, "54  not set (set is 55)"},
-                         Case{slot::FortressKey, 77, "77  set"}, Case{slot::SkillFirst + 1, 52, "52  set"},
-                         Case{slot::SkillLast, 1, "1  not set (set is 3)"},
-                         Case{slot::DimensionGravity, 88, "88  set"}, Case{slot::Gold, 55, "55"}}) {
+    for (const Case c :
+         {Case{slot::SwordsmanMedal, 55, "55  set"}, Case{slot::SwordsmanMedal, 0, "0  not set (set is 55)"},
+          Case{slot::SwordsmanMedal, 54, "54  not set (set is 55)"}, Case{slot::FortressKey, 77, "77  set"},
+          Case{slot::SkillFirst + 1, 52, "52  set"}, Case{slot::SkillLast, 1, "1  not set (set is 3)"},
+          Case{slot::DimensionGravity, 88, "88  set"}, Case{slot::Gold, 55, "55"}}) {
         SaveData r;
         r.vars[size_t(c.index)] = c.value;
         const std::string line = lineOfSlot(describeRecord(r), c.index);

@@ -3,7 +3,7 @@
 // whichever test asks first: the game's own application object (its faces,
 // icon and event hook) on the offscreen platform, so tests give the same
 // results alone and together.
-#include "shell/Application.h"
+#include "app/Application.h"
 
 inline GameApplication* testApp() {
     if (!QCoreApplication::instance()) {

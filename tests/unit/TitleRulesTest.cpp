@@ -7,8 +7,8 @@ TEST(TitleRules, StageDecidesWhereAContinueResumes) {
         int stage;
         std::optional<Resume> where;
     } cases[] = {
-        {5, Resume::Opening}, {6, Resume::Opening},   {7, Resume::Town},  {8, Resume::Fortress},
-        {9, Resume::Ending},  {4, std::nullopt},      {10, std::nullopt}, {0, std::nullopt},
+        {5, Resume::Opening}, {6, Resume::Opening},       {7, Resume::Town},  {8, Resume::Fortress},
+        {9, Resume::Ending},  {4, std::nullopt},          {10, std::nullopt}, {0, std::nullopt},
         {-7, std::nullopt},   {2147483647, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(resumeAt(c.stage), c.where) << "stage " << c.stage;

@@ -1,11 +1,11 @@
 // The game shows every screen in one window: it takes each screen's size
 // around its centre, opens where the last session left it, remembers that
 // place in the settings it is given, and always lies wholly on a screen.
+#include "TestApp.h"
+#include "app/ScreenFactory.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "shell/WindowPlaces.h"
-#include "TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,8 @@ TEST(WindowPlaces, CentresAndKeepsWindowsWhollyOnAScreen) {
         {{-400, 300}, {0, 51, 600, 500}},       // left of every screen
     };
     for (const Case& c : cases)
-        EXPECT_EQ(placeOnScreens(QSize(600, 500), c.centre, twoScreens), c.frame) << c.centre.x() << "," << c.centre.y();
+        EXPECT_EQ(placeOnScreens(QSize(600, 500), c.centre, twoScreens), c.frame)
+            << c.centre.x() << "," << c.centre.y();
     // Too big for the screen: the top left corner stays on it.
     EXPECT_EQ(placeOnScreens(QSize(2000, 1200), QPoint(900, 500), twoScreens).topLeft(), QPoint(0, 0));
     // A centre placed and read back does not drift.
@@ -131,8 +132,8 @@ TEST(GameWindow, OneWindowServesEveryScreenAroundOneCentre) {
     window->move(r.topLeft());
     ASSERT_EQ(window->frameGeometry().center(), centre);
     // Hand-overs back and forth between screens of different sizes.
-    const ScreenId walk[] = {ScreenId::Town,   ScreenId::Status, ScreenId::Items, ScreenId::Status,
-                             ScreenId::Skills, ScreenId::Status, ScreenId::Town,  ScreenId::Fortress,
+    const ScreenId walk[] = {ScreenId::Town,   ScreenId::Status,   ScreenId::Items,  ScreenId::Status,
+                             ScreenId::Skills, ScreenId::Status,   ScreenId::Town,   ScreenId::Fortress,
                              ScreenId::Battle, ScreenId::Fortress, ScreenId::Ending, ScreenId::Title};
     for (ScreenId next : walk) {
         nav.discard(nav.front());

@@ -26,8 +26,10 @@ struct Step {
     int dRow;
     const char* name;
 };
-constexpr std::array<Step, 4> kSteps{
-    {{keys::Left, -1, 0, "west"}, {keys::Up, 0, -1, "north"}, {keys::Right, 1, 0, "east"}, {keys::Down, 0, 1, "south"}}};
+constexpr std::array<Step, 4> kSteps{{{keys::Left, -1, 0, "west"},
+                                      {keys::Up, 0, -1, "north"},
+                                      {keys::Right, 1, 0, "east"},
+                                      {keys::Down, 0, 1, "south"}}};
 
 bool passable(int code) { return code == dungeon::FloorCell || code == dungeon::Door; }
 

@@ -1,4 +1,4 @@
-#include "screens/battle/BattleNumbers.h"
+#include "rules/Arithmetic.h"
 #include "state/Saturating.h"
 #include "tests/unit/battle/BattleFixture.h"
 
@@ -63,7 +63,8 @@ TEST(SingleAttack, ShowsDamageSpendsOverbreakAndClearsTheSkill) {
     SaveData save = hero();
     BattleState b = battleWith(0);  // 壺に隠れたタコ, defence 200
     const Outcome o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは壺に隠れたタコに攻撃！", "壺に隠れたタコに0ダメージを与えた", "", ""}));
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは壺に隠れたタコに攻撃！",
+                                                   "壺に隠れたタコに0ダメージを与えた", "", ""}));
     EXPECT_EQ(b.monster(2).hp, 60);
     EXPECT_EQ(o.next, Phase::MonsterTurn);
 

@@ -2,12 +2,13 @@
 // names, the weapon name, the panel at four digits, the potion counts, the
 // gauge at its limit and the longest lines of the fight.
 #include "../LabelFit.h"
+#include "../SeasonedHero.h"
 #include "../TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 #include "state/Slots.h"
 
@@ -20,20 +21,10 @@
 namespace {
 
 SaveData seasonedHero() {
-    SaveData r;
-    r.heroName = HeroName::fromText("ジークフリード");
+    SaveData r = ::seasonedHero(24);
     auto& v = r.vars;
-    v[slot::Portrait] = 5;
-    for (int s = slot::Strength; s <= slot::Charm; ++s) v[size_t(s)] = 999;
-    // The longest weapon name: 大いなる闇に棲む 宝石のちりばめられた 魔法剣士の 大精霊の剣 (神器)
-    v[slot::Intelligence] = 55;
-    v[slot::Charm] = 45;
-    v[slot::Strength] = 50;
-    v[slot::Level] = 24;
-    v[slot::Hp] = v[slot::MaxHp] = v[slot::Mp] = v[slot::MaxMp] = 9999;
     v[slot::Floor] = 4;  // formation 13: 吹き上がる亡者 and 魔水に生まれた悪霊
     v[slot::Stage] = 8;
-    for (int s = slot::PotionA; s <= slot::EtherC; ++s) v[size_t(s)] = 99999;
     v[slot::SpiritMind] = 40000;  // a charge past the gauge's limit
     return r;
 }
@@ -58,7 +49,8 @@ TEST(BattleLayout, NoTextIsCutOff) {
     SaveData record = seasonedHero();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(record, [](int low, int) { return low; }, error));
+                    .save(
+                        record, [](int low, int) { return low; }, error));
 
     Rng::shared().setAlways(0.0);
     Navigator nav(dir.path().toStdString(), createScreen);

@@ -40,9 +40,10 @@ TEST(Persuasion, ACaptureReplacesTheWholeSpirit) {
     SaveData save = hero();
     save.vars[slot::Charm] = 100;
     for (int i = slot::SpiritKind; i <= slot::SpiritPlace; ++i) save.vars[i] = 77;  // a spirit raised at the temple
-    BattleState b = battleWith(11);  // two ペンギンちゃん
+    BattleState b = battleWith(11);                                                 // two ペンギンちゃん
     const Outcome o = persuade(b, save, 3, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは今までの精神体を解放し、", "ペンギンちゃんの精神体をとりこんだ", "", ""}));
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは今までの精神体を解放し、",
+                                                   "ペンギンちゃんの精神体をとりこんだ", "", ""}));
     EXPECT_EQ(save.vars[slot::SpiritKind], 10);
     EXPECT_EQ(save.vars[slot::SpiritAttack], 10);
     EXPECT_EQ(save.vars[slot::SpiritDefence], 5);

@@ -1,4 +1,4 @@
-#include "screens/battle/Roster.h"
+#include "rules/Roster.h"
 #include "tests/unit/battle/BattleFixture.h"
 
 #include <set>
@@ -67,7 +67,8 @@ TEST(Roster, KindsCarryTheirValuesAndSpirits) {
 
 TEST(Roster, FormationsUseOnlyFourSlotPatterns) {
     using P = std::array<bool, 3>;
-    const std::set<P> allowed = {P{false, true, false}, P{true, false, false}, P{true, false, true}, P{true, true, true}};
+    const std::set<P> allowed = {P{false, true, false}, P{true, false, false}, P{true, false, true},
+                                 P{true, true, true}};
     for (int f = 0; f < FormationCount; ++f) {
         const auto kinds = formationKinds(f);
         const P pattern{kinds[0] != 0, kinds[1] != 0, kinds[2] != 0};

@@ -56,7 +56,11 @@ TEST(WholeBattle, FromTheAppearanceToTheVictory) {
     EXPECT_EQ(o.lines[2], "アレンは75経験値を得た");
     EXPECT_EQ(save.vars[slot::Gold], 16);
     EXPECT_EQ(save.vars[slot::Experience], 75);
-    EXPECT_EQ(q.log, "rd" "d" "rddrddrdd" "ddd");
+    EXPECT_EQ(q.log,
+              "rd"
+              "d"
+              "rddrddrdd"
+              "ddd");
     EXPECT_TRUE(q.values.empty());
     EXPECT_FALSE(q.ranDry);
 }

@@ -44,7 +44,7 @@ TEST(SkillActivation, ReleasesByCombinationAndMp) {
     } cases[] = {
         {{Feint, Shield, Sword}, 3, "剣技・霞", 0, Phase::SkillAttack},
         {{Feint, Shield, Sword}, 2, nullptr, 2, Phase::MonsterTurn},
-        {{Sword, Shield, Feint}, 50, nullptr, 50, Phase::MonsterTurn},   // another order is another combination
+        {{Sword, Shield, Feint}, 50, nullptr, 50, Phase::MonsterTurn},  // another order is another combination
         {{Sword, Sword, Sword}, 10, "みだれ斬り", 0, Phase::SkillAttack},
         {{Fire, Fire, Fire}, 60, "フレイムバースト", 0, Phase::AllAttack},
         {{Earth, Earth, Earth}, 59, nullptr, 59, Phase::MonsterTurn},
@@ -93,7 +93,8 @@ TEST(SkillActivation, FirstReleaseSetsTheMarkerAndTellsOfIt) {
     save.vars[slot::Mp] = 40;
     BattleState b = dropped(Sword, Sword, Sword);
     Outcome o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。", "アレンは、みだれ斬りを試してみた！", "", ""}));
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。",
+                                                   "アレンは、みだれ斬りを試してみた！", "", ""}));
     EXPECT_EQ(save.vars[55], 1);
     EXPECT_EQ(b.skillPower, 10);  // the first release is a full release
     b = dropped(Sword, Sword, Sword);
@@ -112,8 +113,8 @@ TEST(SkillPower, ExactFractionsRoundedAsTheTableSays) {
     SaveData save = hero();
     save.vars[slot::Concentration] = 10;
     save.vars[slot::Strength] = 20;
-    save.vars[slot::Insight] = 10;  // P = 26.67
-    save.vars[slot::Agility] = 14;  // K = 20.67
+    save.vars[slot::Insight] = 10;      // P = 26.67
+    save.vars[slot::Agility] = 14;      // K = 20.67
     save.vars[slot::WeaponAttack] = 7;  // S = 33.67
     save.vars[slot::MagicPower] = 30;
     save.vars[slot::FireLevel] = 4;
@@ -121,14 +122,14 @@ TEST(SkillPower, ExactFractionsRoundedAsTheTableSays) {
     save.vars[slot::WindLevel] = 6;
     save.vars[slot::EarthLevel] = 7;
     const std::array<std::int64_t, 20> powers = {
-        5,  10,                   // 霞, みだれ斬り
-        9,  7,                    // P/3 = 8.89, K/3 = 6.89
-        13, 10,                   // P/2 = 13.33, K/2 = 10.33
-        38, 40, 42, 44,           // 魔力 + 2 × element
-        34, 50, 60, 67,           // S, S×1.5 = 50.5, S×1.8 = 60.6, S×2 = 67.33
-        8,  10, 12, 14,           // 2 × element
-        14,                       // Int(12 × 1.2)
-        44,                       // 2 × 22
+        5,  10,          // 霞, みだれ斬り
+        9,  7,           // P/3 = 8.89, K/3 = 6.89
+        13, 10,          // P/2 = 13.33, K/2 = 10.33
+        38, 40, 42, 44,  // 魔力 + 2 × element
+        34, 50, 60, 67,  // S, S×1.5 = 50.5, S×1.8 = 60.6, S×2 = 67.33
+        8,  10, 12, 14,  // 2 × element
+        14,              // Int(12 × 1.2)
+        44,              // 2 × 22
     };
     for (const Skill& s : skillTable()) EXPECT_EQ(skillPowerOf(s, save), powers[s.row - 1]) << s.name;
 
@@ -149,7 +150,8 @@ TEST(SkillActivation, SpiritSongHealsAtOnceAndItsPowerStaysPending) {
     save.vars[slot::WaterLevel] = 12;  // Int(25 × 1.2) = 30
     BattleState b = dropped(Earth, Water, Shield);
     Outcome o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
+    EXPECT_EQ(o.lines,
+              (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 100);
     EXPECT_EQ(save.vars[slot::Mp], 5);
     EXPECT_TRUE(o.refreshHp);
@@ -224,7 +226,8 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
     BattleState b = battleWith(1);
     const Outcome o = charge(b, save, q.dice());
     EXPECT_EQ(q.log, "rdd");
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した", "アレンのＭＰは10回復した", "", ""}));
+    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した", "アレンのＭＰは10回復した",
+                                                   "", ""}));
     EXPECT_EQ(b.overbreak, 5);
     EXPECT_EQ(save.vars[slot::Mp], 50);
     EXPECT_TRUE(o.refreshMp && o.refreshOverbreak);

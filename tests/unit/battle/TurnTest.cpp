@@ -15,8 +15,9 @@ TEST(MonsterTurn, EachMonsterReseedsRollsThenTriesToHit) {
     b.skillFlag = true;
     const Outcome o = monsterTurn(b, save, q.dice());
     EXPECT_EQ(q.log, "rddrddrdd");
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
-                                                   "大ネズミの噛みつきで、25のダメージ。", ""}));
+    EXPECT_EQ(o.lines,
+              (std::array<std::string, 4>{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
+                                          "大ネズミの噛みつきで、25のダメージ。", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 80 - 23 - 25);
     EXPECT_FALSE(b.skillFlag);
     EXPECT_TRUE(o.refreshHp);
@@ -99,8 +100,8 @@ TEST(Escape, OddsByAgility) {
     const struct {
         std::int64_t agility;
         int n;
-    } cases[] = {{-3, 10}, {12, 10}, {19, 10}, {20, 8},  {29, 8},  {30, 6},
-                 {39, 6},  {40, 4},  {49, 4},  {50, 2},  {4294967294LL, 2}};
+    } cases[] = {{-3, 10}, {12, 10}, {19, 10}, {20, 8}, {29, 8},          {30, 6},
+                 {39, 6},  {40, 4},  {49, 4},  {50, 2}, {4294967294LL, 2}};
     for (const auto& c : cases) EXPECT_EQ(escapeDie(c.agility), c.n) << c.agility;
 
     SaveData save = hero();
@@ -129,7 +130,7 @@ TEST(Dice, FacesAndValuesOutsideTheRange) {
     const struct {
         double value;
         int n, face;
-    } cases[] = {{0.0, 6, 1}, {0.1666, 6, 1}, {0.1667, 6, 2}, {0.999999, 6, 6}, {0.95, 19, 19},
+    } cases[] = {{0.0, 6, 1}, {0.1666, 6, 1}, {0.1667, 6, 2}, {0.999999, 6, 6},    {0.95, 19, 19},
                  {1.0, 6, 6}, {7.5, 10, 10},  {-0.2, 6, 1},   {std::nan(""), 6, 1}};
     for (const auto& c : cases) {
         const Dice d{[v = c.value] { return v; }, nullptr};

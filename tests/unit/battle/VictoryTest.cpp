@@ -75,10 +75,10 @@ TEST(Victory, OneLevelAtMostAndTheNextThresholdFromTheTable) {
     EXPECT_EQ(save.vars[slot::WindLevel], 2);
     EXPECT_EQ(save.vars[slot::EarthLevel], 1);
     // 腕力 11, 体力 14, 魔力 15, 洞察力 16, 精神力 17, 集中力 18, 敏捷値 13.
-    EXPECT_EQ(save.vars[slot::SwordValue], 37);    // 15 + 11 + 34/3 = 37.33
-    EXPECT_EQ(save.vars[slot::ShieldValue], 24);   // 7 + 5.5 + 11.33 = 23.83
-    EXPECT_EQ(save.vars[slot::PunchValue], 22);    // 11 + 11.33
-    EXPECT_EQ(save.vars[slot::KickValue], 24);     // 13 + 11.33
+    EXPECT_EQ(save.vars[slot::SwordValue], 37);   // 15 + 11 + 34/3 = 37.33
+    EXPECT_EQ(save.vars[slot::ShieldValue], 24);  // 7 + 5.5 + 11.33 = 23.83
+    EXPECT_EQ(save.vars[slot::PunchValue], 22);   // 11 + 11.33
+    EXPECT_EQ(save.vars[slot::KickValue], 24);    // 13 + 11.33
     EXPECT_EQ(save.vars[slot::MaxHp], 17 + 28);
     EXPECT_EQ(save.vars[slot::MaxMp], 18 + 30);
     EXPECT_EQ(save.vars[slot::Hp], 45);
@@ -121,8 +121,8 @@ TEST(LevelUp, CombatValuesRoundHalvesToEven) {
 }
 
 TEST(LevelUp, ThresholdTable) {
-    const std::array<std::int32_t, 24> needed = {20,   40,   100,   160,   250,   400,   620,   850,
-                                                 1200, 1700, 2500,  3500,  5000,  7000,  10000, 13500,
+    const std::array<std::int32_t, 24> needed = {20,    40,    100,   160,   250,   400,   620,   850,
+                                                 1200,  1700,  2500,  3500,  5000,  7000,  10000, 13500,
                                                  18000, 23000, 30000, 37000, 44000, 55000, 65000, 80000};
     for (int level = 2; level <= 25; ++level) EXPECT_EQ(experienceForLevel(level), needed[level - 2]) << level;
     EXPECT_EQ(experienceForLevel(1), 0);
@@ -157,8 +157,8 @@ TEST(Victory, ARecordNearTheLimitsStopsThere) {
     EXPECT_EQ(save.vars[slot::Level], 6);
     for (int i = slot::Strength; i <= slot::Charm; ++i) EXPECT_EQ(save.vars[i], max) << i;
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) EXPECT_EQ(save.vars[i], max) << i;
-    for (int i : {slot::SwordValue, slot::ShieldValue, slot::PunchValue, slot::KickValue, slot::MaxHp, slot::MaxMp, slot::Hp,
-                  slot::Mp})
+    for (int i : {slot::SwordValue, slot::ShieldValue, slot::PunchValue, slot::KickValue, slot::MaxHp, slot::MaxMp,
+                  slot::Hp, slot::Mp})
         EXPECT_EQ(save.vars[i], max) << i;
 }
 

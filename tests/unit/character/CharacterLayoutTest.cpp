@@ -1,13 +1,14 @@
 // The character screens show every text whole: with long names and large
 // numbers no label is cut off.
+#include "../LabelFit.h"
+#include "../SeasonedHero.h"
+#include "../TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
-#include "../LabelFit.h"
-#include "../TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,15 @@ QApplication* app() { return testApp(); }
 
 // A seasoned hero with every number as long as a real game makes it.
 SaveData seasonedHero() {
-    SaveData r;
-    r.heroName = HeroName::fromText("ジークフリード");
+    SaveData r = ::seasonedHero(25);
     auto& v = r.vars;
-    v[slot::Portrait] = 5;
     v[slot::Gender] = 0;
-    for (int s = slot::Strength; s <= slot::Charm; ++s) v[size_t(s)] = 999;
-    // The longest weapon name: 大いなる闇に棲む 宝石のちりばめられた 魔法剣士の 大精霊の剣 (神器)
-    v[slot::Intelligence] = 55;
-    v[slot::Charm] = 45;
-    v[slot::Strength] = 50;
-    v[slot::Level] = 25;
     v[slot::Experience] = 9999999;
     v[slot::NextLevelExperience] = 9999999;
     for (int s = slot::FireLevel; s <= slot::EarthLevel; ++s) v[size_t(s)] = 99999;
     v[slot::WeaponAttack] = 99999;
     v[slot::Gold] = 2147483647;
-    v[slot::Hp] = v[slot::MaxHp] = v[slot::Mp] = v[slot::MaxMp] = 9999;
     v[slot::Stage] = 7;
-    for (int s = slot::PotionA; s <= slot::EtherC; ++s) v[size_t(s)] = 99999;
     v[slot::SpiritKind] = 8;
     v[slot::SpiritPlace] = 3;  // 堕落した魔術師
     for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s) v[size_t(s)] = 9999999;
@@ -64,7 +55,8 @@ TEST(CharacterLayout, NoTextIsCutOff) {
     SaveData record = seasonedHero();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(record, [](int low, int) { return low; }, error));
+                    .save(
+                        record, [](int low, int) { return low; }, error));
 
     Navigator nav(dir.path().toStdString(), createScreen);
     for (ScreenId id : {ScreenId::Status, ScreenId::Items, ScreenId::Skills, ScreenId::Spirit}) {

@@ -5,8 +5,6 @@
 #include <climits>
 #include <vector>
 
-using items::Potion;
-
 namespace {
 SaveData hero(int32_t hp, int32_t maxHp, int32_t mp, int32_t maxMp) {
     SaveData r;
@@ -28,42 +26,43 @@ TEST(ItemRules, PotionsHealByTheirRollUpToTheMaximum) {
         int32_t hp, mp;
         int draws;
     } cases[] = {
-        {"薬A, lowest roll", hero(10, 120, 5, 40), Potion::HpSmall, 0.0, 17, 5, 1},
-        {"薬A, highest roll", hero(10, 120, 5, 40), Potion::HpSmall, 0.999, 23, 5, 1},
-        {"薬B, roll 4", hero(10, 120, 5, 40), Potion::HpMedium, 3.0 / 7, 60, 5, 1},
-        {"薬B stops at the maximum", hero(118, 120, 5, 40), Potion::HpMedium, 0.5, 120, 5, 1},
-        {"薬B exactly to the maximum", hero(73, 120, 5, 40), Potion::HpMedium, 0.0, 120, 5, 1},
-        {"薬C", hero(1, 120, 5, 40), Potion::HpFull, 0.5, 120, 5, 0},
-        {"魔法薬A", hero(10, 120, 5, 40), Potion::MpSmall, 0.5, 10, 15, 1},
-        {"魔法薬B stops at the maximum", hero(10, 120, 5, 40), Potion::MpMedium, 0.9, 10, 40, 1},
-        {"魔法薬C", hero(10, 120, 0, 40), Potion::MpFull, 0.5, 10, 40, 0},
+        {"薬A, lowest roll", hero(10, 120, 5, 40), Potion::A, 0.0, 17, 5, 1},
+        {"薬A, highest roll", hero(10, 120, 5, 40), Potion::A, 0.999, 23, 5, 1},
+        {"薬B, roll 4", hero(10, 120, 5, 40), Potion::B, 3.0 / 7, 60, 5, 1},
+        {"薬B stops at the maximum", hero(118, 120, 5, 40), Potion::B, 0.5, 120, 5, 1},
+        {"薬B exactly to the maximum", hero(73, 120, 5, 40), Potion::B, 0.0, 120, 5, 1},
+        {"薬C", hero(1, 120, 5, 40), Potion::C, 0.5, 120, 5, 0},
+        {"魔法薬A", hero(10, 120, 5, 40), Potion::MagicA, 0.5, 10, 15, 1},
+        {"魔法薬B stops at the maximum", hero(10, 120, 5, 40), Potion::MagicB, 0.9, 10, 40, 1},
+        {"魔法薬C", hero(10, 120, 0, 40), Potion::MagicC, 0.5, 10, 40, 0},
         // Above the maximum (a hand-edited file): the potion brings it down to it.
-        {"HP above its maximum", hero(200, 120, 5, 40), Potion::HpSmall, 0.0, 120, 5, 1},
+        {"HP above its maximum", hero(200, 120, 5, 40), Potion::A, 0.0, 120, 5, 1},
         // Near the 32-bit limit nothing wraps around.
-        {"HP at the limit", hero(INT32_MAX - 3, INT32_MAX, 5, 40), Potion::HpMedium, 0.99, INT32_MAX, 5, 1},
-        {"maximum below zero", hero(INT32_MIN, -5, 5, 40), Potion::HpSmall, 0.0, INT32_MIN + 7, 5, 1},
+        {"HP at the limit", hero(INT32_MAX - 3, INT32_MAX, 5, 40), Potion::B, 0.99, INT32_MAX, 5, 1},
+        {"maximum below zero", hero(INT32_MIN, -5, 5, 40), Potion::A, 0.0, INT32_MIN + 7, 5, 1},
     };
     for (const auto& c : cases) {
         SaveData r = c.record;
         int draws = 0;
-        EXPECT_TRUE(items::drink(r, c.potion, [&] {
-            ++draws;
-            return c.r;
-        })) << c.what;
+        EXPECT_TRUE(items::drink(r, c.potion, Dice{[&] {
+                                     ++draws;
+                                     return c.r;
+                                 }}))
+            << c.what;
         EXPECT_EQ(r.vars[slot::Hp], c.hp) << c.what;
         EXPECT_EQ(r.vars[slot::Mp], c.mp) << c.what;
         EXPECT_EQ(draws, c.draws) << c.what;
-        EXPECT_EQ(r.vars[size_t(items::countSlot(c.potion))], 1) << c.what;
+        EXPECT_EQ(r.vars[size_t(potion::countSlot(c.potion))], 1) << c.what;
     }
 }
 
 TEST(ItemRules, AnEmptyPotionDoesNothing) {
-    for (Potion p : items::kPotions) {
+    for (Potion p : kPotions) {
         for (int32_t count : {0, -3, INT32_MIN}) {
             SaveData r = hero(10, 120, 5, 40);
-            r.vars[size_t(items::countSlot(p))] = count;
+            r.vars[size_t(potion::countSlot(p))] = count;
             const SaveData before = r;
-            EXPECT_FALSE(items::drink(r, p, [] { return 0.5; }));
+            EXPECT_FALSE(items::drink(r, p, Dice{[] { return 0.5; }}));
             EXPECT_EQ(r.vars, before.vars);
         }
     }
@@ -101,8 +100,9 @@ TEST(ItemRules, EventItemsKeepTheirLines) {
     all.vars[77] = 77;
     const std::vector<std::string> full = lines(items::eventItemList(all));
     ASSERT_EQ(full.size(), 28u);
-    const char* names[] = {"精霊の石版（水の紋）", "精霊の石版（火の紋）", "精霊の石版（風の紋）", "精霊の石版（土の紋）",
-                           "大蛇のうろこ", "剣士の勲章", "換金所の鍵", "焔のまがだま", "要塞の鍵"};
+    const char* names[] = {"精霊の石版（水の紋）", "精霊の石版（火の紋）", "精霊の石版（風の紋）",
+                           "精霊の石版（土の紋）", "大蛇のうろこ",         "剣士の勲章",
+                           "換金所の鍵",           "焔のまがだま",         "要塞の鍵"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(full[size_t(i)], names[i]);
     for (int i = 9; i < 28; ++i) EXPECT_EQ(full[size_t(i)], "");
 

@@ -15,7 +15,7 @@ SaveData allLearned() {
 TEST(SkillList, DimensionGravityUnlocksWhenAllSeventeenAreLearned) {
     const struct {
         const char* what;
-        int slot;         // a slot changed from the all-learned record (0 none)
+        int slot;  // a slot changed from the all-learned record (0 none)
         int32_t value;
         bool unlocks;
     } cases[] = {

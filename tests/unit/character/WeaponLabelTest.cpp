@@ -1,12 +1,12 @@
 // The weapon's name wraps before its parenthesis, never inside it, on both
 // screens that show it, and fits its label.
-#include "screens/character/WeaponLabel.h"
-#include "screens/character/WeaponName.h"
-#include "shell/Navigator.h"
-#include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "../LabelFit.h"
 #include "../TestApp.h"
+#include "app/ScreenFactory.h"
+#include "rules/WeaponName.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/WeaponLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,8 @@ TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
             const QStringList lines = shownLines(label);
             ASSERT_FALSE(lines.isEmpty()) << where;
             const QString last = lines.last();
-            EXPECT_TRUE(last.endsWith(u')') && last.contains(u'(')) << where << ": the last line is " << last.toStdString();
+            EXPECT_TRUE(last.endsWith(u')') && last.contains(u'('))
+                << where << ": the last line is " << last.toStdString();
             for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;
             if (name == names.front()) {
                 EXPECT_EQ(lines.size(), 1) << where;

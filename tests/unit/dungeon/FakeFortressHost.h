@@ -11,12 +11,15 @@
 struct FakeFortressHost : dungeon::FortressHost {
     explicit FakeFortressHost(SaveData& record) : record(record) {}
 
-    double rnd() override {
-        ++rolls;
-        if (queued.empty()) return always;
-        const double r = queued.front();
-        queued.pop_front();
-        return r;
+    // Queued rolls, then `always`.
+    Dice dice() {
+        return Dice{[this] {
+            ++rolls;
+            if (queued.empty()) return always;
+            const double r = queued.front();
+            queued.pop_front();
+            return r;
+        }};
     }
     void inform(std::string_view text) override { log.push_back("inform " + std::string(text) + seen()); }
     bool ask(std::string_view text) override {

@@ -37,14 +37,14 @@ TEST(FloorMap, SpecialCellsLieWhereThePlayerMeetsThem) {
         int floor, code, x, y;
     };
     const Special cells[] = {
-        {1, StairsUp, 0, 0},   {1, StairsDown, 0, 5}, {1, Door, 2, 2},         {1, Door, 5, 10},
-        {1, Door, 7, 10},      {1, BossSpot, 2, 10},  {1, Inscription, 4, 10}, {1, Signboard, 6, 10},
-        {2, StairsDown, 0, 0}, {2, StairsUp, 0, 6},   {2, Signboard, 1, 3},    {2, Inscription, 9, 18},
-        {2, Treasure, 9, 20},  {3, StairsUp, 0, 0},   {3, StairsDown, 0, 6},   {3, Door, 2, 3},
-        {3, Signboard, 1, 3},  {3, Signboard, 16, 2}, {3, LockedDoor, 17, 2},  {3, Treasure, 20, 0},
-        {3, Inscription, 10, 7}, {3, BossSpot, 10, 12}, {4, StairsDown, 0, 0}, {4, StairsUp, 0, 6},
-        {4, Signboard, 1, 3},  {4, Treasure, 0, 8},   {4, Inscription, 0, 18}, {5, StairsUp, 0, 0},
-        {5, StairsDown, 3, 0}, {5, LockedDoor, 19, 1}, {6, StairsUp, 3, 0},    {6, BossSpot, 6, 17},
+        {1, StairsUp, 0, 0},     {1, StairsDown, 0, 5},  {1, Door, 2, 2},         {1, Door, 5, 10},
+        {1, Door, 7, 10},        {1, BossSpot, 2, 10},   {1, Inscription, 4, 10}, {1, Signboard, 6, 10},
+        {2, StairsDown, 0, 0},   {2, StairsUp, 0, 6},    {2, Signboard, 1, 3},    {2, Inscription, 9, 18},
+        {2, Treasure, 9, 20},    {3, StairsUp, 0, 0},    {3, StairsDown, 0, 6},   {3, Door, 2, 3},
+        {3, Signboard, 1, 3},    {3, Signboard, 16, 2},  {3, LockedDoor, 17, 2},  {3, Treasure, 20, 0},
+        {3, Inscription, 10, 7}, {3, BossSpot, 10, 12},  {4, StairsDown, 0, 0},   {4, StairsUp, 0, 6},
+        {4, Signboard, 1, 3},    {4, Treasure, 0, 8},    {4, Inscription, 0, 18}, {5, StairsUp, 0, 0},
+        {5, StairsDown, 3, 0},   {5, LockedDoor, 19, 1}, {6, StairsUp, 3, 0},     {6, BossSpot, 6, 17},
     };
     std::map<std::pair<int, int>, int> expected;  // (floor, code) -> count, doors apart
     for (const Special& s : cells) {

@@ -24,9 +24,7 @@ struct Opened {
         fortress.load();
         host.fortress = &fortress;
     }
-    GridCell shown() const {
-        return {shownX(fortress.hero().col), shownY(fortress.hero().row, fortress.floorNo())};
-    }
+    GridCell shown() const { return {shownX(fortress.hero().col), shownY(fortress.hero().row, fortress.floorNo())}; }
     SaveData record;
     FakeFortressHost host;
     Fortress fortress;
@@ -43,9 +41,7 @@ std::string centreRow(const std::string& map) {
 // Floor 1's stairs down lie behind its boss spot, inscription and sign.
 std::vector<int> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
     const GridCell start = f.hero();
-    const struct {
-        int key, dc, dr;
-    } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
+    const struct { int key, dc, dr; } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
     std::map<std::pair<std::int64_t, std::int64_t>, std::pair<GridCell, int>> came;
     std::queue<GridCell> todo;
     todo.push(start);
@@ -119,17 +115,16 @@ TEST(Fortress, EveryStairLinkByWalking) {
         bool down;
         int toFloor, toX, toY;
     } links[] = {
-        {1, 0, 5, true, 2, 0, 5},  {2, 0, 0, true, 3, 0, 0},  {3, 0, 6, true, 4, 0, 6},
-        {4, 0, 0, true, 5, 0, 0},  {5, 3, 0, true, 6, 3, 0},  {6, 3, 0, false, 5, 3, 0},
-        {5, 0, 0, false, 4, 0, 0}, {4, 0, 6, false, 3, 0, 6}, {3, 0, 0, false, 2, 0, 0},
-        {2, 0, 6, false, 1, 0, 6},
+        {1, 0, 5, true, 2, 0, 5},  {2, 0, 0, true, 3, 0, 0},  {3, 0, 6, true, 4, 0, 6},  {4, 0, 0, true, 5, 0, 0},
+        {5, 3, 0, true, 6, 3, 0},  {6, 3, 0, false, 5, 3, 0}, {5, 0, 0, false, 4, 0, 0}, {4, 0, 6, false, 3, 0, 6},
+        {3, 0, 0, false, 2, 0, 0}, {2, 0, 6, false, 1, 0, 6},
     };
     for (const auto& l : links) {
         ASSERT_EQ(o.fortress.floorNo(), l.floor);
         const std::vector<int> path = walkTo(o.fortress, cellOf(l.floor, l.x, l.y), LockedDoor);
         ASSERT_FALSE(path.empty()) << "no way to the stairs of floor " << l.floor;
         o.host.answers.assign(path.size(), true);  // only the last step asks
-        for (int key : path) o.fortress.press(key, o.host);
+        for (int key : path) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_EQ(o.fortress.floorNo(), l.toFloor);
         EXPECT_EQ(o.shown(), (GridCell{l.toX, l.toY})) << "from floor " << l.floor;
         EXPECT_EQ(o.fortress.floorLabel(), "地下 " + std::to_string(l.toFloor) + " 階");
@@ -138,7 +133,7 @@ TEST(Fortress, EveryStairLinkByWalking) {
     // Floor 1's stairs up lead out.
     const std::vector<int> path = walkTo(o.fortress, cellOf(1, 0, 0));
     o.host.answers.assign(path.size(), true);
-    for (int key : path) o.fortress.press(key, o.host);
+    for (int key : path) o.fortress.press(key, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log.back(), "town");
 }
 
@@ -146,7 +141,7 @@ TEST(Fortress, AWallBumpStaysButStillRolls) {
     Opened o(1, 0, 1);
     const std::string before = o.fortress.mapText();
     o.host.queued = {0.0};  // 1 in 50
-    o.fortress.press(kLeft, o.host);
+    o.fortress.press(kLeft, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{0, 1}));
     EXPECT_EQ(o.fortress.xLabel(), "X = 0");  // stepped back from the wall
     EXPECT_EQ(o.fortress.mapText(), before);
@@ -167,7 +162,7 @@ TEST(Fortress, RollsAnnounceOnlyOnTheirOne) {
     for (const auto& c : cases) {
         Opened o(1, 1, 2);  // beside the door at (2, 2), floor on the left
         o.host.queued = {c.r};
-        o.fortress.press(c.door ? kRight : kLeft, o.host);
+        o.fortress.press(c.door ? kRight : kLeft, o.host.dice(), o.host);
         EXPECT_EQ(o.fortress.encounterRoll(), c.roll) << c.r;
         EXPECT_EQ(o.fortress.battleButtonShown(), c.roll == 1) << c.r;
         const auto& m = o.fortress.messages();
@@ -182,10 +177,10 @@ TEST(Fortress, RollsAnnounceOnlyOnTheirOne) {
 
 TEST(Fortress, ADoorOpensUntilTheGridIsBuiltAgain) {
     Opened o(1, 1, 2);
-    o.fortress.press(kRight, o.host);
+    o.fortress.press(kRight, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{2, 2}));
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), FloorCell);
-    o.fortress.press(kLeft, o.host);
+    o.fortress.press(kLeft, o.host.dice(), o.host);
     EXPECT_EQ(centreRow(o.fortress.mapText()), "■　♀　　");
     o.fortress.load();  // the screen opened again
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), Door);
@@ -203,7 +198,7 @@ TEST(Fortress, LockedDoorsBeforeAndAfterTheirFlags) {
     for (const auto& d : doors) {
         Opened locked(d.floor, d.x, d.y);
         locked.record.vars[std::size_t(d.flagSlot)] = d.flag - 1;  // any other value: still locked
-        locked.fortress.press(d.key, locked.host);
+        locked.fortress.press(d.key, locked.host.dice(), locked.host);
         EXPECT_EQ(locked.shown(), (GridCell{d.x, d.y})) << "floor " << d.floor;
         EXPECT_EQ(locked.fortress.xLabel(), "X = " + std::to_string(d.x));
         EXPECT_EQ(locked.fortress.yLabel(), "Y = " + std::to_string(d.y));
@@ -214,7 +209,7 @@ TEST(Fortress, LockedDoorsBeforeAndAfterTheirFlags) {
         Opened open(d.floor, d.x, d.y);
         open.record.vars[std::size_t(d.flagSlot)] = d.flag;
         open.host.queued = {0.0};  // the door roll hits
-        open.fortress.press(d.key, open.host);
+        open.fortress.press(d.key, open.host.dice(), open.host);
         EXPECT_EQ(open.fortress.grid().at(open.fortress.hero()), FloorCell) << "floor " << d.floor;
         EXPECT_NE(open.shown(), (GridCell{d.x, d.y}));
         EXPECT_EQ(open.fortress.messages()[0], d.first);
@@ -222,7 +217,7 @@ TEST(Fortress, LockedDoorsBeforeAndAfterTheirFlags) {
         EXPECT_EQ(open.host.rolls, 1);
         Opened quiet(d.floor, d.x, d.y);
         quiet.record.vars[std::size_t(d.flagSlot)] = d.flag;
-        quiet.fortress.press(d.key, quiet.host);
+        quiet.fortress.press(d.key, quiet.host.dice(), quiet.host);
         EXPECT_EQ(quiet.fortress.messages()[1], d.second);
     }
 }
@@ -232,9 +227,9 @@ TEST(Fortress, ALockedDoorSendsBackByTheLastArrowNotTheWayIn) {
     // opened, with a record that has lost the flag): a bump north, then a
     // key that is no arrow acts on the door and steps back south.
     Opened o(3, 17, 2);
-    o.fortress.press(kUp, o.host);  // wall
+    o.fortress.press(kUp, o.host.dice(), o.host);  // wall
     EXPECT_EQ(o.fortress.lastDirection(), "北");
-    o.fortress.press(kLetterA, o.host);
+    o.fortress.press(kLetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{17, 3}));
     EXPECT_EQ(o.fortress.messages()[0], "扉には鍵が掛かっている。");
 }
@@ -244,12 +239,12 @@ TEST(Fortress, TheStepsOfAKeyPressInOrder) {
     // before the hint shows; then it acts on the hero's own cell.
     Opened o(1, 2, 6);
     o.host.queued = {0.0};
-    o.fortress.press(kLeft, o.host);  // a wall, and a monster: the line is up
+    o.fortress.press(kLeft, o.host.dice(), o.host);  // a wall, and a monster: the line is up
     ASSERT_EQ(o.fortress.messages()[0], "モンスターと遭遇した！");
-    o.fortress.press(kLetterA, o.host);
+    o.fortress.press(kLetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log, (std::vector<std::string>{"inform カーソルキーで移動します | 　■♀　　"}));
     EXPECT_EQ(o.fortress.messages()[0], "");
-    EXPECT_EQ(o.host.rolls, 2);  // on floor it rolls again
+    EXPECT_EQ(o.host.rolls, 2);                   // on floor it rolls again
     EXPECT_TRUE(o.fortress.battleButtonShown());  // walking never hides a button
     EXPECT_TRUE(o.fortress.locked());
 }
@@ -258,7 +253,7 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
     Opened o(2, 0, 5);  // above floor 2's stairs up
     o.record.vars[slot::Gold] = 99;
     o.host.answers = {false};
-    o.fortress.press(kDown, o.host);
+    o.fortress.press(kDown, o.host.dice(), o.host);
     // The save holds the position read at the opening, not the stairs; the
     // question is asked with the hero shown on the stairs.
     ASSERT_EQ(o.host.log.size(), 2u);
@@ -270,7 +265,7 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
     EXPECT_EQ(o.fortress.floorNo(), 2);
     // A key that is no arrow asks again, after another save.
     o.host.answers = {true};
-    o.fortress.press(kLetterA, o.host);
+    o.fortress.press(kLetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.host.saved.size(), 2u);
     EXPECT_EQ(o.fortress.floorNo(), 1);
     EXPECT_EQ(o.shown(), (GridCell{0, 6}));
@@ -280,8 +275,10 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
 TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTown) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
-    o.fortress.press(kUp, o.host);
-    EXPECT_EQ(o.host.log, (std::vector<std::string>{"save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　", "save", "town"}));
+    o.fortress.press(kUp, o.host.dice(), o.host);
+    EXPECT_EQ(o.host.log,
+              (std::vector<std::string>{
+                  "save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　", "save", "town"}));
     ASSERT_EQ(o.host.saved.size(), 2u);
     EXPECT_EQ(o.host.saved[0].vars[slot::PosY], 1);
     const SaveData& last = o.host.saved[1];
@@ -295,7 +292,7 @@ TEST(Fortress, AClimbWhoseSaveFailsStaysOnTheStairs) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
     o.host.saveWorks = false;
-    o.fortress.press(kUp, o.host);
+    o.fortress.press(kUp, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log.back(), "save failed");
     EXPECT_EQ(o.fortress.floorNo(), 1);
     EXPECT_EQ(o.fortress.hero(), cellOf(1, 0, 0));
@@ -306,10 +303,10 @@ TEST(Fortress, AClimbWhoseSaveFailsStaysOnTheStairs) {
 TEST(Fortress, StairsDownAskWithoutSaving) {
     Opened o(1, 0, 6);
     o.host.answers = {false, true};
-    o.fortress.press(kUp, o.host);
+    o.fortress.press(kUp, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log, (std::vector<std::string>{"ask 階段をくだりますか？ | 　■♀■■"}));
     EXPECT_EQ(o.fortress.hero(), cellOf(1, 0, 5));
-    o.fortress.press(kLetterA, o.host);  // asks again
+    o.fortress.press(kLetterA, o.host.dice(), o.host);  // asks again
     EXPECT_EQ(o.fortress.floorNo(), 2);
     EXPECT_EQ(o.shown(), (GridCell{0, 5}));
     EXPECT_EQ(o.fortress.grid().at(o.fortress.hero()), FloorCell);
@@ -321,7 +318,7 @@ TEST(Fortress, PositionGuardBringsAHeroAboveHisFloorBack) {
     o.record.vars[slot::PosY] = 3;  // a row of floor 1 while the floor says 4
     o.fortress.load();
     EXPECT_EQ(o.fortress.hero(), (GridCell{7, 5}));
-    o.fortress.press(kDown, o.host);
+    o.fortress.press(kDown, o.host.dice(), o.host);
     EXPECT_EQ(o.record.vars[slot::PosY], 72);  // Y 0 of floor 4, in the record
     EXPECT_EQ(o.shown(), (GridCell{5, 1}));
     EXPECT_EQ(o.fortress.yLabel(), "Y = 1");
@@ -332,15 +329,22 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
         std::int64_t floor;
         std::int32_t x, y;
     } files[] = {
-        {1, INT32_MAX, INT32_MAX}, {1, INT32_MAX, 0}, {6, 0, INT32_MAX - 200}, {1, 0, 143},
-        {0, 0, 0},                 {-5, 3, 3},        {7, 0, 0},               {INT32_MAX, 5, 5},
-        {INT32_MIN, 0, 0},         {99, 22, 150},
+        {1, INT32_MAX, INT32_MAX},
+        {1, INT32_MAX, 0},
+        {6, 0, INT32_MAX - 200},
+        {1, 0, 143},
+        {0, 0, 0},
+        {-5, 3, 3},
+        {7, 0, 0},
+        {INT32_MAX, 5, 5},
+        {INT32_MIN, 0, 0},
+        {99, 22, 150},
     };
     for (const auto& f : files) {
         Opened o(f.floor, f.x, f.y);
         const std::string text = o.fortress.mapText();
         EXPECT_EQ(text.size(), std::size_t(83));
-        for (int key : {kRight, kLetterA, kDown, kLeft, kUp, kUp}) o.fortress.press(key, o.host);
+        for (int key : {kRight, kLetterA, kDown, kLeft, kUp, kUp}) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_TRUE(MapGrid::inside(o.fortress.hero())) << f.floor << " " << f.x << " " << f.y;
         EXPECT_EQ(o.fortress.floorNo(), f.floor);
         ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
@@ -348,7 +352,7 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
     }
     // The outside-grid guard leaves the labels and the record alone.
     Opened o(1, INT32_MAX, 4);
-    o.fortress.press(kRight, o.host);
+    o.fortress.press(kRight, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.hero(), (GridCell{2, 2}));
     EXPECT_EQ(o.fortress.xLabel(), "X = 2147483648");
     EXPECT_EQ(o.record.vars[slot::PosX], INT32_MAX);
@@ -360,7 +364,7 @@ TEST(Fortress, AFloorBeyondTheRangeStillCountsStairs) {
     // from it without wrapping round.
     Opened o(INT32_MAX, 0, 6);
     o.host.answers = {true};
-    o.fortress.press(kUp, o.host);
+    o.fortress.press(kUp, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.floorNo(), std::int64_t(INT32_MAX) + 1);
     ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
     EXPECT_EQ(o.record.vars[slot::Floor], INT32_MAX);
@@ -374,20 +378,20 @@ TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
     EXPECT_EQ(o.host.saved[0].vars[slot::Floor], 2);
     EXPECT_EQ(o.host.saved[0].vars[slot::PosX], 4);
     EXPECT_EQ(o.host.saved[0].vars[slot::PosY], 24 + 8);
-    o.fortress.press(kRight, o.host);
+    o.fortress.press(kRight, o.host.dice(), o.host);
     ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
     EXPECT_EQ(o.host.saved[1].vars[slot::PosX], 5);
 }
 
 TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
     Opened o(1, 3, 10);
-    o.fortress.press(kLeft, o.host);
+    o.fortress.press(kLeft, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.state(), FortressState::BossWaiting);
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);
     EXPECT_FALSE(o.fortress.locked());
     EXPECT_EQ(o.host.rolls, 0);  // events never roll
     o.host.queued = {0.0};
-    o.fortress.press(kRight, o.host);
+    o.fortress.press(kRight, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.messages()[0], "モンスターと遭遇した！");
     EXPECT_TRUE(o.fortress.bossButtonShown());
     EXPECT_EQ(o.fortress.state(), FortressState::BattlePending);
@@ -398,7 +402,7 @@ TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
 
 TEST(Fortress, TheBossButtonClearsHidesAndSaves) {
     Opened o(6, 6, 16);
-    o.fortress.press(kDown, o.host);
+    o.fortress.press(kDown, o.host.dice(), o.host);
     ASSERT_TRUE(o.fortress.bossButtonShown());
     o.host.saveWorks = false;
     EXPECT_FALSE(o.fortress.startBossBattle(o.host));

@@ -19,12 +19,24 @@ TEST(MapEvents, EachTreasureOnceThenTheRepeatLine) {
         MessageLines first, again;
         std::vector<std::pair<int, int>> raises;
     } finds[] = {
-        {2, slot::SwordsmanMedal, 55, two("宝箱を発見！", "「剣士の勲章」を手に入れた！"),
-         two("宝箱を発見！", "だが、すでにアイテムはなかった・・・"), {{slot::Insight, 3}, {slot::Concentration, 3}}},
-        {3, slot::FlameMagatama, 25, two("宝箱を発見！", "「焔のまがだま」を手に入れた！"),
-         two("宝箱を発見！", "だが、すでにアイテムはなかった・・・"), {{slot::FireLevel, 12}}},
-        {4, slot::FortressKey, 77, two("床に何かが光っっている。", "「要塞の鍵」を手に入れた！"),
-         two("床に何かが光っっている。", "だが、気のせいだった・・・"), {}},
+        {2,
+         slot::SwordsmanMedal,
+         55,
+         two("宝箱を発見！", "「剣士の勲章」を手に入れた！"),
+         two("宝箱を発見！", "だが、すでにアイテムはなかった・・・"),
+         {{slot::Insight, 3}, {slot::Concentration, 3}}},
+        {3,
+         slot::FlameMagatama,
+         25,
+         two("宝箱を発見！", "「焔のまがだま」を手に入れた！"),
+         two("宝箱を発見！", "だが、すでにアイテムはなかった・・・"),
+         {{slot::FireLevel, 12}}},
+        {4,
+         slot::FortressKey,
+         77,
+         two("床に何かが光っっている。", "「要塞の鍵」を手に入れた！"),
+         two("床に何かが光っっている。", "だが、気のせいだった・・・"),
+         {}},
     };
     for (const auto& f : finds) {
         SaveData record;
@@ -60,7 +72,8 @@ TEST(MapEvents, InscriptionsAndSignboards) {
         int code, floor, col;
         MessageLines lines;
     } cases[] = {
-        {Inscription, 1, 6, two("鎧を着た兵士の死体が、沢山転がっている。", "任務をまっとうできなかった警備兵のようだ・・・。")},
+        {Inscription, 1, 6,
+         two("鎧を着た兵士の死体が、沢山転がっている。", "任務をまっとうできなかった警備兵のようだ・・・。")},
         {Inscription, 2, 11, two("一際豪華な部屋だ。", "一目で位の高い人物の部屋だったのがわかる。")},
         {Inscription, 3, 12, two("「ここより剣闘士の入り口。", "すべての剣闘士に武運あることを。」")},
         {Inscription, 4, 2, two("張り紙がある・・・", "「兵士ロッカールーム」")},
@@ -93,7 +106,8 @@ TEST(MapEvents, BossSpotsCallTheirBossUntilItIsBeaten) {
     } cases[] = {
         {1, slot::BossFloor1Beaten, 10, false, two("死体を掻き分け、何かが動めいた！"), 9},
         {1, slot::BossFloor1Beaten, 10, true, two("大蛇の死体が転がっている・・・。"), 0},
-        {3, slot::BossFloor3Beaten, 37, false, two("闘技場の中央に何者かが立っている。", "何者かが襲い掛かってきた！"), 10},
+        {3, slot::BossFloor3Beaten, 37, false, two("闘技場の中央に何者かが立っている。", "何者かが襲い掛かってきた！"),
+         10},
         {3, slot::BossFloor3Beaten, 37, true, two("ペンギンさんの死体が転がっている・・・。"), 0},
         {6, slot::BossFloor1Beaten, 10, true, two("大きな影が揺らめいた。", "何かが襲い掛かってきた！"), 11},
         {2, slot::BossFloor1Beaten, 10, false, {}, 0},

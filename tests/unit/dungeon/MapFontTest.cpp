@@ -32,9 +32,9 @@ TEST(MapFont, EverySymbolTakesOneFullWidthCellInTheFaceUsed) {
         << "the installed Mincho is not found";
     EXPECT_EQ(used.pointSize(), 30);
 
-    std::vector<std::string_view> symbols(dungeon::cellSymbols.begin(), dungeon::cellSymbols.end());
-    symbols.push_back(dungeon::heroSymbol);
-    symbols.push_back(dungeon::outsideSymbol);
+    std::vector<std::string_view> symbols(dungeon::CellSymbols.begin(), dungeon::CellSymbols.end());
+    symbols.push_back(dungeon::HeroSymbol);
+    symbols.push_back(dungeon::OutsideSymbol);
 
     const QFontMetricsF metrics(font);
     const QRawFont raw = QRawFont::fromFont(font);

@@ -67,5 +67,6 @@ TEST(MapView, PositionsBeyondTheGridDrawBlankAndNeverReadOutside) {
                           GridCell{12, -2147483646LL}, GridCell{-3, -3}, GridCell{30, 70}, GridCell{12, 200}})
         EXPECT_EQ(mapViewText(grid, hero), alone) << hero.col << ", " << hero.row;
     // Half over the bottom-right edge: only the grid's own corner shows.
-    EXPECT_EQ(mapViewText(grid, GridCell{25, 145}), lines({"■　　　　", "　　　　　", "　　♀　　", "　　　　　", "　　　　　"}));
+    EXPECT_EQ(mapViewText(grid, GridCell{25, 145}),
+              lines({"■　　　　", "　　　　　", "　　♀　　", "　　　　　", "　　　　　"}));
 }

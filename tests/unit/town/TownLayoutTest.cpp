@@ -2,10 +2,10 @@
 // long name, the most gold and the longest counts a record can hold.
 #include "../LabelFit.h"
 #include "../TestApp.h"
+#include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 
 #include <gtest/gtest.h>
@@ -30,9 +30,7 @@ SaveData richHero() {
     return r;
 }
 
-void expectWhole(Screen* screen, const char* state) {
-    EXPECT_GT(expectLabelsWhole(screen, state), 12) << state;
-}
+void expectWhole(Screen* screen, const char* state) { EXPECT_GT(expectLabelsWhole(screen, state), 12) << state; }
 
 }  // namespace
 
@@ -43,7 +41,8 @@ TEST(TownLayout, NoTextIsCutOff) {
     SaveData record = richHero();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(record, [](int low, int) { return low; }, error));
+                    .save(
+                        record, [](int low, int) { return low; }, error));
 
     Navigator nav(dir.path().toStdString(), createScreen);
     nav.open(ScreenId::Town);

@@ -163,30 +163,29 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
 }
 
 TEST(Town, DonationsRaiseTheBonusTheDieNames) {
-    const std::pair<double, int> rolls[] = {{0.0, slot::SpiritAttack},   {0.19, slot::SpiritAttack},
-                                            {0.2, slot::SpiritDefence},  {0.4, slot::SpiritAgility},
-                                            {0.6, slot::SpiritMind},     {0.8, slot::SpiritCharm},
-                                            {0.9999, slot::SpiritCharm}};
+    const std::pair<double, int> rolls[] = {
+        {0.0, slot::SpiritAttack}, {0.19, slot::SpiritAttack}, {0.2, slot::SpiritDefence}, {0.4, slot::SpiritAgility},
+        {0.6, slot::SpiritMind},   {0.8, slot::SpiritCharm},   {0.9999, slot::SpiritCharm}};
     for (const auto& [roll, bonus] : rolls) {
         SaveData r = hero(100);
         for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s) r.vars[size_t(s)] = 3;
         Town t(r);
         t.arrive();
         t.enterTemple();
-        EXPECT_TRUE(t.donate([roll = roll] { return roll; }));
+        EXPECT_TRUE(t.donate(Dice{[roll = roll] { return roll; }}));
         EXPECT_EQ(r.vars[slot::Gold], 0);
         for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s)
             EXPECT_EQ(r.vars[size_t(s)], s == bonus ? 4 : 3) << "roll " << roll << " slot " << s;
         EXPECT_EQ(t.message(), "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
         EXPECT_EQ(t.goldLine(), "ＧＯＬＤ:0");
         // The next donation is refused, without a roll.
-        EXPECT_FALSE(t.donate(noRoll));
+        EXPECT_FALSE(t.donate(Dice{noRoll}));
         EXPECT_EQ(t.message(), "寄付金がたりないようじゃのぉ");
     }
     SaveData r = hero(99);
     Town t(r);
     t.enterTemple();
-    EXPECT_FALSE(t.donate(noRoll));
+    EXPECT_FALSE(t.donate(Dice{noRoll}));
     EXPECT_EQ(r.vars[slot::Gold], 99);
     EXPECT_EQ(t.message(), "寄付金がたりないようじゃのぉ");
 }
@@ -209,7 +208,7 @@ TEST(Town, NothingWrapsRoundNearTheLimits) {
     EXPECT_FALSE(t.buy(1));
     t.leaveService();
     t.enterTemple();
-    EXPECT_TRUE(t.donate([] { return 0.0; }));
+    EXPECT_TRUE(t.donate(Dice{[] { return 0.0; }}));
     EXPECT_EQ(r.vars[slot::SpiritAttack], kMax);
     EXPECT_EQ(r.vars[slot::Gold], kMax - 200);
 }

@@ -1,4 +1,4 @@
-#include "shell/ScreenFactory.h"
+#include "app/ScreenFactory.h"
 
 #include "screens/battle/BattleScreen.h"
 #include "screens/character/ItemScreen.h"

@@ -1,4 +1,4 @@
-#include "screens/character/WeaponLabel.h"
+#include "shell/WeaponLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>

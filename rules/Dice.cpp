@@ -1,8 +1,6 @@
-#include "screens/battle/Dice.h"
+#include "rules/Dice.h"
 
 #include <cmath>
-
-namespace battle {
 
 int Dice::zeroBased(int n) const {
     const double r = rnd ? rnd() : 0.0;
@@ -14,5 +12,3 @@ int Dice::zeroBased(int n) const {
 }
 
 int Dice::die(int n) const { return zeroBased(n) + 1; }
-
-}  // namespace battle

@@ -1,7 +1,7 @@
 #pragma once
-// Number rules of the battle: Int is the floor, CLng and RoundHalfEven go to
-// the nearest integer with halves to the even neighbour, and every division
-// is exact before it is rounded. Fractions are kept as integer numerator and
+// The game's number rules (the battle's and the status sheet's): Int is the
+// floor, CLng and RoundHalfEven go to the nearest integer with halves to the
+// even neighbour, and every division is exact before it is rounded. Fractions are kept as integer numerator and
 // denominator so that no floating-point error decides a half.
 #include <cstdint>
 #include <limits>

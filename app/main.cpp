@@ -1,12 +1,12 @@
 // KORVALIS シナリオ３「忘れられた砦」
 //   korvalis [--dir DIR] [--script FILE|-] [--record FILE]
 //   korvalis --show [--dir DIR]
+#include "app/Application.h"
+#include "app/ScreenFactory.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Rng.h"
-#include "shell/Application.h"
 #include "shell/Navigator.h"
-#include "shell/ScreenFactory.h"
 #include "state/SaveFile.h"
 #include "state/SaveReport.h"
 

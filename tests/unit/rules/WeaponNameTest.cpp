@@ -1,4 +1,4 @@
-#include "screens/character/WeaponName.h"
+#include "rules/WeaponName.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(WeaponName, NamesTheSwordFromFiveStatistics) {
         {hero(5, -3, 0, 20, 1, {3, 2, 1, 4, 5}), {3, 2, 1, 4, 5}, "暗闇の青白い護身用の両刃の剣(魔法)"},
         // The highest tiers.
         {hero(201, 161, 261, 151, 161), {13, 12, 16, 9, 7}, "意思をもつ大魔道の神殺しの大精霊の剣(神器)"},
-        {hero(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX), {13, 12, 16, 9, 7},
+        {hero(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX),
+         {13, 12, 16, 9, 7},
          "意思をもつ大魔道の神殺しの大精霊の剣(神器)"},
         // Exactly on the top threshold is one tier short.
         {hero(200, 160, 260, 150, 160), {12, 11, 15, 8, 6}, "大天使の邪悪なる邪神殺しの神剣(精霊)"},

@@ -9,29 +9,33 @@
 #include <cstdint>
 #include <functional>
 
+// In the order above.
+enum class Potion { A, B, C, MagicA, MagicB, MagicC };
+inline constexpr Potion kPotions[] = {Potion::A, Potion::B, Potion::C, Potion::MagicA, Potion::MagicB, Potion::MagicC};
+
 namespace potion {
 
 inline constexpr int Count = 6;
 
-// Index 0..5 in the order above.
-constexpr int countSlot(int index) { return slot::PotionA + index; }
-constexpr bool healsHp(int index) { return index < 3; }
+constexpr int indexOf(Potion p) { return static_cast<int>(p); }
+constexpr int countSlot(Potion p) { return slot::PotionA + indexOf(p); }
+constexpr bool healsHp(Potion p) { return indexOf(p) < 3; }
 // 薬C and 魔法薬C fill up to the maximum; the others add a roll of
 // 1..RollSides to their base.
-constexpr bool fillsUp(int index) { return index % 3 == 2; }
+constexpr bool fillsUp(Potion p) { return indexOf(p) % 3 == 2; }
 inline constexpr int RollSides = 7;
-constexpr int baseOf(int index) { return index % 3 == 0 ? 6 : 46; }
+constexpr int baseOf(Potion p) { return indexOf(p) % 3 == 0 ? 6 : 46; }
 
 struct Drunk {
-    bool drunk = false;        // false: none was left, nothing changed
-    bool full = false;         // filled up to the maximum
-    std::int64_t amount = 0;   // otherwise the base plus the roll
+    bool drunk = false;       // false: none was left, nothing changed
+    bool full = false;        // filled up to the maximum
+    std::int64_t amount = 0;  // otherwise the base plus the roll
 };
 
 // Drinks one potion: nothing when none is left; otherwise one fewer, and
 // HP or MP rises by the potion's amount, at most to the maximum. `roll`
 // (1..RollSides) is called once, after the count is taken, and only for a
 // potion that does not fill up.
-Drunk drink(SaveData& record, int index, const std::function<std::int64_t()>& roll);
+Drunk drink(SaveData& record, Potion potion, const std::function<std::int64_t()>& roll);
 
 }  // namespace potion

@@ -13,19 +13,19 @@ inline constexpr std::string_view Fire = "火";
 inline constexpr std::string_view Water = "水";
 inline constexpr std::string_view Wind = "風";
 inline constexpr std::string_view Earth = "土";
-inline constexpr std::string_view Hard = "硬";   // hard-shelled monsters
-inline constexpr std::string_view Body = "体";   // martial skills
-inline constexpr std::string_view None = "無";   // skills without element
+inline constexpr std::string_view Hard = "硬";  // hard-shelled monsters
+inline constexpr std::string_view Body = "体";  // martial skills
+inline constexpr std::string_view None = "無";  // skills without element
 }  // namespace element
 
 struct MonsterKind {
-    std::string_view name;         // shown in messages and on the target buttons
+    std::string_view name;  // shown in messages and on the target buttons
     std::string_view attackName;
     std::string_view element;
     std::int16_t attack = 0;
     std::int16_t defence = 0;
     std::int16_t hp = 0;
-    std::int16_t persuade = 0;     // 0: cannot be persuaded
+    std::int16_t persuade = 0;  // 0: cannot be persuaded
     std::int16_t exp = 0;
     std::int16_t gold = 0;
     // Bonuses of the kind's spirit, in the order of the record's slots 44..48.
@@ -35,9 +35,9 @@ struct MonsterKind {
     std::string_view holder;
 };
 
-inline constexpr int KindCount = 23;        // kinds 1..23 are defined
-inline constexpr int TableRows = 30;        // rows 24..30 stay empty
-inline constexpr int FormationCount = 25;   // formations 0..24
+inline constexpr int KindCount = 23;       // kinds 1..23 are defined
+inline constexpr int TableRows = 30;       // rows 24..30 stay empty
+inline constexpr int FormationCount = 25;  // formations 0..24
 inline constexpr int SlotCount = 3;
 
 // Row `kind` (1..30) of the monster table; an empty row for 24..30 and for

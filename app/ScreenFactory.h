@@ -1,4 +1,5 @@
 #pragma once
+// Makes each screen from its identifier: the one place that knows them all.
 #include "shell/ScreenId.h"
 
 class Navigator;

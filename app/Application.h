@@ -1,0 +1,22 @@
+#pragma once
+// The game's application object: its name, faces and icon, and one place
+// where every event passes (the session recorder watches it there).
+#include "platform/EventWatcher.h"
+
+#include <QApplication>
+#include <QIcon>
+
+class GameApplication : public QApplication, public EventHook {
+public:
+    GameApplication(int& argc, char** argv);
+
+    void setEventWatcher(EventWatcher* watcher) override { watcher_ = watcher; }
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    EventWatcher* watcher_ = nullptr;
+};
+
+// The game's icon (the emblem of the series), carried by every window.
+QIcon gameIcon();

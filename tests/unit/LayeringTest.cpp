@@ -1,0 +1,120 @@
+// The folders depend on each other only downwards: app/ assembles the
+// program from automation/, the screens and the shell; each screen folder
+// stands on shell/, platform/, rules/ and state/ and never on another screen;
+// rules/ stands on state/ alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folder a source path belongs to: its top folder, or screens/<part>.
+std::string layerOf(const std::string& path) {
+    const auto slash = path.find('/');
+    if (slash == std::string::npos) return "";
+    const std::string top = path.substr(0, slash);
+    if (top != "screens") return top;
+    const auto next = path.find('/', slash + 1);
+    return next == std::string::npos ? top : path.substr(0, next);
+}
+
+// Whether a file in `layer` may include a file in `target` (both as
+// layerOf gives them).
+bool mayInclude(const std::string& layer, const std::string& target) {
+    static const std::set<std::pair<std::string, std::string>> below = {
+        {"rules", "state"},      {"shell", "platform"},      {"shell", "rules"},      {"shell", "state"},
+        {"screens", "shell"},    {"screens", "platform"},    {"screens", "rules"},    {"screens", "state"},
+        {"automation", "shell"}, {"automation", "platform"}, {"automation", "rules"}, {"automation", "state"},
+    };
+    if (layer == target || layer == "app") return true;
+    const std::string from = layer.rfind("screens/", 0) == 0 ? "screens" : layer;
+    return below.count({from, target}) > 0;
+}
+
+const std::set<std::string>& projectFolders() {
+    static const std::set<std::string> folders = {"app",     "automation", "platform", "rules",
+                                                  "screens", "shell",      "state"};
+    return folders;
+}
+
+// The offending includes of one file's text, as "path: include".
+std::vector<std::string> offences(const std::string& path, const std::string& text) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> found;
+    const std::string layer = layerOf(path);
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (!std::regex_search(line, m, include)) continue;
+        const std::string target = m[1].str();
+        const std::string top = target.substr(0, target.find('/'));
+        if (!projectFolders().count(top)) continue;  // ui_*.h, Qt and the standard library
+        if (!mayInclude(layer, layerOf(target))) found.push_back(path + ": " + target);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Layering, RecognisesUpwardAndSidewaysIncludes) {
+    const struct {
+        const char* file;
+        const char* include;
+        bool allowed;
+    } cases[] = {
+        {"screens/battle/BattleScreen.cpp", "screens/battle/BattleRules.h", true},
+        {"screens/battle/BattleScreen.cpp", "rules/WeaponName.h", true},
+        {"screens/battle/BattleScreen.cpp", "shell/Navigator.h", true},
+        {"screens/battle/BattleScreen.cpp", "screens/character/WeaponName.h", false},
+        {"screens/character/SpiritRules.cpp", "screens/battle/Roster.h", false},
+        {"screens/town/TownScreen.cpp", "app/ScreenFactory.h", false},
+        {"shell/Navigator.cpp", "screens/title/TitleScreen.h", false},
+        {"shell/Navigator.cpp", "automation/ScriptDriver.h", false},
+        {"shell/Navigator.cpp", "app/Application.h", false},
+        {"rules/Potions.cpp", "state/Slots.h", true},
+        {"rules/Potions.cpp", "shell/Screen.h", false},
+        {"state/SaveFile.cpp", "rules/Potions.h", false},
+        {"platform/Picture.cpp", "shell/Screen.h", false},
+        {"automation/Recorder.cpp", "shell/Navigator.h", true},
+        {"automation/Recorder.cpp", "app/Application.h", false},
+        {"app/ScreenFactory.cpp", "screens/town/TownScreen.h", true},
+        {"app/main.cpp", "automation/Recorder.h", true},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string("#include \"") + c.include + "\"\n";
+        EXPECT_EQ(offences(c.file, text).empty(), c.allowed) << c.file << " includes " << c.include;
+    }
+    EXPECT_TRUE(offences("screens/town/TownRules.h", "#include \"ui_TownScreen.h\"\n#include <QLabel>\n").empty());
+}
+
+TEST(Layering, EveryIncludePointsDown) {
+    const fs::path root = KORVALIS_SOURCE_DIR;
+    std::vector<std::string> found;
+    int scanned = 0;
+    for (const std::string& folder : projectFolders()) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            ++scanned;
+            std::ifstream in(entry.path());
+            std::ostringstream text;
+            text << in.rdbuf();
+            const auto more = offences(fs::relative(entry.path(), root).generic_string(), text.str());
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    EXPECT_GT(scanned, 50) << "the source folders were not found under " << root;
+    EXPECT_TRUE(found.empty()) << [&] {
+        std::ostringstream s;
+        for (const auto& f : found) s << f << "\n";
+        return s.str();
+    }();
+}
