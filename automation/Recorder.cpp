@@ -154,7 +154,7 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
     // moves) belong to that action.
     if (depth_ > 0 || finished_ || !receiver->isWidgetType()) return deliver();
     auto* widget = static_cast<QWidget*>(receiver);
-    auto* screen = qobject_cast<Screen*>(widget->window());
+    Screen* screen = Screen::holding(widget);
     if (!screen) return deliver();
     switch (type) {
     case QEvent::KeyPress:

@@ -214,7 +214,7 @@ QString ScriptDriver::captionOf(QWidget* w) const {
     if (auto* p = qobject_cast<Picture*>(w)) return p->shownPicture();
     if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
     if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (w->isWindow()) return w->windowTitle();
+    if (qobject_cast<Screen*>(w) || w->isWindow()) return w->windowTitle();
     return {};
 }
 
@@ -259,7 +259,7 @@ ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
         Screen* front = nav_.front();
         if (!front) return i ? Outcome{} : Outcome{WrongScript, QStringLiteral("no screen is shown")};
         target = QApplication::focusWidget();
-        if (!target || target->window() != front) target = front;
+        if (!target || Screen::holding(target) != front) target = front;
         QKeyEvent press(QEvent::KeyPress, key, mods, quint32(code), quint32(code), 0, text, i > 0);
         const int openedBefore = opened_;
         const Stamp start = stamp();

@@ -10,8 +10,10 @@
 // are loaded and its artwork drawn from SVG then) and to one seen before.
 // The save folder lies in the temporary folder; the same rounds run once
 // more with it in /dev/shm, which leaves out the disk's flush of each save.
+// Given a second game program (an earlier build), both are replayed round
+// by round in turn and their figures printed side by side.
 //
-//   game_bench [ROUNDS]      (default 5; offscreen platform)
+//   game_bench [ROUNDS] [EARLIER_GAME]      (default 5; offscreen platform)
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -113,16 +115,17 @@ struct Samples {
     std::vector<double> wallMs;
 };
 
-// ROUNDS replays with the save folder under `base`.
-bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s) {
-    for (int r = 0; r < rounds; ++r) {
+// One replay of `game` with the save folder under `base`, its figures added to `s`.
+bool replay(const std::string& game, const fs::path& script, const fs::path& base, Samples& s) {
+    {
         const fs::path dir = base / ("korvalis-game-bench-" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        Run run = runProcess({GAME, "--dir", dir.string(), "--script", script.string()});
+        Run run = runProcess({game, "--dir", dir.string(), "--script", script.string()});
         fs::remove_all(dir);
         if (!run.ok) {
-            std::fprintf(stderr, "the playthrough failed in %s:\n%s\n", base.c_str(), run.out.c_str());
+            std::fprintf(stderr, "the playthrough of %s failed in %s:\n%s\n", game.c_str(), base.c_str(),
+                         run.out.c_str());
             return false;
         }
         // A hand-over to a screen that this run has not shown before also
@@ -151,6 +154,16 @@ bool replay(const fs::path& script, const fs::path& base, int rounds, Samples& s
         s.peakKb.push_back(run.peakKb);
         s.wallMs.push_back(run.wallMs);
     }
+    return true;
+}
+
+// ROUNDS replays of each game in turn, so that a change of the machine's
+// load meets both alike.
+bool replayRounds(const std::vector<std::string>& games, const fs::path& script, const fs::path& base, int rounds,
+                  std::vector<Samples>& samples) {
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t g = 0; g < games.size(); ++g)
+            if (!replay(games[g], script, base, samples[g])) return false;
     return true;
 }
 
@@ -187,15 +200,17 @@ double median(std::vector<double> v) { return percentile(std::move(v), 0.5); }
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<std::string> games{GAME};
+    if (argc > 2) games.emplace_back(argv[2]);
     const fs::path work = fs::temp_directory_path() / ("korvalis-game-bench-script-" + std::to_string(getpid()));
     fs::create_directories(work);
     const fs::path script = timedScript(work);
 
     const double loadBefore = loadAverage();
-    Samples disk, shm;
-    bool ok = replay(script, fs::temp_directory_path(), rounds, disk);
+    std::vector<Samples> disk(games.size()), shm(games.size());
+    bool ok = replayRounds(games, script, fs::temp_directory_path(), rounds, disk);
     const bool haveShm = ok && fs::is_directory("/dev/shm");
-    if (haveShm) ok = replay(script, "/dev/shm", rounds, shm);
+    if (haveShm) ok = replayRounds(games, script, "/dev/shm", rounds, shm);
 
     // The baseline, and the same window with one line of Japanese text:
     // what loading the fonts costs on its own.
@@ -218,37 +233,57 @@ int main(int argc, char** argv) {
     std::printf("full playthrough, %d rounds; load average %.2f before, %.2f after, on %ld processors\n", rounds,
                 loadBefore, loadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
     std::printf(
-        "(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n\n");
-    printActions(("save folder in " + fs::temp_directory_path().string()).c_str(), disk);
-    if (haveShm) printActions("save folder in /dev/shm (no flush to disk)", shm);
-
-    std::vector<double> gamePeak;
-    for (long kb : disk.peakKb) gamePeak.push_back(double(kb));
-    for (long kb : shm.peakKb) gamePeak.push_back(double(kb));
-    const double game = *std::max_element(gamePeak.begin(), gamePeak.end());
+        "(cpu: the game's own processor time over the action, without waiting for the disk or other programs)\n");
     const double empty = *std::max_element(emptyPeak.begin(), emptyPeak.end());
-    std::printf("\npeak resident memory (largest of the rounds)\n");
-    std::printf("  whole playthrough   %8.1f MB   (whole run %.0f ms)\n", game / 1024, median(disk.wallMs));
-    std::printf("  empty Qt window     %8.1f MB   (start to first paint %.0f ms)\n", empty / 1024, median(emptyMs));
     const double label = *std::max_element(labelPeak.begin(), labelPeak.end());
-    std::printf("  with a Japanese line%8.1f MB   (start to first paint %.0f ms)\n", label / 1024, median(labelMs));
-    std::printf("  ratio               %8.2f   (to the window with text: %.2f)\n", game / empty, game / label);
-
-    const auto& h = disk.ms["handover"];
-    const auto& k = disk.ms["key"];
-    std::printf("\naims\n");
-    std::printf("  hand-over p95 < 16 ms:       %7.3f ms  %s\n", percentile(h, 0.95),
-                percentile(h, 0.95) < 16 ? "met" : "NOT met");
-    if (haveShm) {
-        const auto& hs = shm.ms["handover"];
-        std::printf("    (save folder in /dev/shm:  %7.3f ms  %s)\n", percentile(hs, 0.95),
-                    percentile(hs, 0.95) < 16 ? "met" : "NOT met");
+    struct Figures {
+        double handoverMedian, handoverP95, handoverP99, handoverShmMedian, handoverShmP99, keyP99, peak;
+    };
+    std::vector<Figures> figures;
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        std::printf("\n== %s%s\n", games[g].c_str(), g == 0 ? " (this build)" : " (the earlier build)");
+        printActions(("save folder in " + fs::temp_directory_path().string()).c_str(), disk[g]);
+        if (haveShm) printActions("save folder in /dev/shm (no flush to disk)", shm[g]);
+        std::vector<double> gamePeak;
+        for (long kb : disk[g].peakKb) gamePeak.push_back(double(kb));
+        for (long kb : shm[g].peakKb) gamePeak.push_back(double(kb));
+        const double game = *std::max_element(gamePeak.begin(), gamePeak.end());
+        std::printf("peak resident memory (largest of the rounds): %.1f MB   (whole run %.0f ms)\n", game / 1024,
+                    median(disk[g].wallMs));
+        const auto& h = disk[g].ms["handover"];
+        const auto& hs = shm[g].ms["handover"];
+        figures.push_back({percentile(h, 0.5), percentile(h, 0.95), percentile(h, 0.99), percentile(hs, 0.5),
+                           percentile(hs, 0.99), percentile(disk[g].ms["key"], 0.99), game});
     }
-    if (haveShm)
-        std::printf("  the save's flush to disk:    %7.3f ms  (median hand-over, temporary folder - /dev/shm)\n",
-                    percentile(h, 0.5) - percentile(shm.ms["handover"], 0.5));
-    std::printf("  key press p99 < 2 ms:        %7.3f ms  %s\n", percentile(k, 0.99),
-                percentile(k, 0.99) < 2 ? "met" : "NOT met");
-    std::printf("  peak memory <= 1.5 x empty:  %7.2f     %s\n", game / empty, game / empty <= 1.5 ? "met" : "NOT met");
+
+    std::printf("\nempty Qt window       %8.1f MB   (start to first paint %.0f ms)\n", empty / 1024, median(emptyMs));
+    std::printf("with a Japanese line  %8.1f MB   (start to first paint %.0f ms)\n", label / 1024, median(labelMs));
+
+    std::printf("\n%-34s %12s", "aims", "this build");
+    if (games.size() > 1) std::printf(" %12s", "earlier");
+    std::printf("\n");
+    const auto row = [&](const char* what, double aim, bool below, double Figures::*field, double scale = 1) {
+        std::printf("%-34s", what);
+        for (const Figures& f : figures) {
+            const double v = f.*field / scale;
+            const bool met = below ? v < aim : v <= aim;
+            std::printf(" %8.3f %-3s", v, met ? "met" : "NOT");
+        }
+        std::printf("\n");
+    };
+    row("hand-over median <= 4 ms", 4, false, &Figures::handoverMedian);
+    row("hand-over p95 < 16 ms", 16, true, &Figures::handoverP95);
+    row("hand-over p99 < 16 ms", 16, true, &Figures::handoverP99);
+    if (haveShm) {
+        row("  in /dev/shm: median <= 4 ms", 4, false, &Figures::handoverShmMedian);
+        row("  in /dev/shm: p99 < 16 ms", 16, true, &Figures::handoverShmP99);
+    }
+    row("key press p99 < 2 ms", 2, true, &Figures::keyP99);
+    row("peak memory <= 1.5 x empty window", 1.5, false, &Figures::peak, empty);
+    if (haveShm) {
+        std::printf("%-34s", "the save's flush (median, tmp-shm)");
+        for (const Figures& f : figures) std::printf(" %8.3f    ", f.handoverMedian - f.handoverShmMedian);
+        std::printf("\n");
+    }
     return 0;
 }

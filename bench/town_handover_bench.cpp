@@ -42,7 +42,7 @@ struct NoBoxes : Dialogs {
     bool yesNo(QWidget* p, const QString& text) override { return ok(p, text), false; }
 };
 
-// Notes the first paint of each window.
+// Notes the first paint of each screen (or window).
 struct PaintWatch : QObject {
     QPointer<QWidget> window;
     bool painted = false;
@@ -53,7 +53,7 @@ struct PaintWatch : QObject {
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Paint && window) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (w && w->window() == window) painted = true;
+            if (w && (w == window || window->isAncestorOf(w))) painted = true;
         }
         return false;
     }

@@ -15,7 +15,10 @@ void CharacterPanel::fill(const SaveData& record) {
     const int portrait = record.vars[slot::Portrait];
     for (int i = 0; i < 9; ++i) portraits[i]->setVisible(portrait == i + 1);
 
-    ui->名前->setText(QString::fromStdString(record.heroName.text()));
+    // A name too long for its line ends in "…"; the whole one is the panel's hint.
+    const QString name = QString::fromStdString(record.heroName.text());
+    ui->名前->setText(name);
+    setToolTip(name);
     switch (record.vars[slot::Gender]) {
     case 0: ui->性別->setText(QStringLiteral("性別 : 男")); break;
     case 1: ui->性別->setText(QStringLiteral("性別 : 女")); break;

@@ -1,18 +1,10 @@
 #include "shell/Navigator.h"
 
 #include "platform/Prerendered.h"
+#include "shell/GameWindow.h"
 #include "shell/Screen.h"
 
 #include <QApplication>
-
-namespace {
-// Brings a window forward where the platform can (the headless one cannot).
-void bringForward(QWidget* w) {
-    w->show();
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
-    w->activateWindow();
-}
-}  // namespace
 
 Navigator::Navigator(std::string saveFolder, Factory factory)
     : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {}
@@ -24,6 +16,13 @@ Navigator::~Navigator() {
 void Navigator::note(const QString& line) const {
     if (log_) log_(line);
 }
+
+GameWindow& Navigator::gameWindow() {
+    if (!window_) window_ = std::make_unique<GameWindow>(places_);
+    return *window_;
+}
+
+QWidget* Navigator::window() { return &gameWindow(); }
 
 Screen* Navigator::find(ScreenId id) const {
     for (const auto& s : screens_)
@@ -38,11 +37,10 @@ void Navigator::raise(Screen* s) {
 
 void Navigator::open(ScreenId id) {
     if (ended_) return;
-    Screen* below = front();
     if (Screen* existing = find(id)) {
         const bool wasHidden = existing->isHidden();
         raise(existing);
-        bringForward(existing);
+        gameWindow().present(existing);
         note(QStringLiteral("open ") + screenName(id));
         if (!wasHidden) existing->resumed();
         return;
@@ -53,7 +51,6 @@ void Navigator::open(ScreenId id) {
     Screen* screen = factory_(id, *this);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
-    places_.place(screen, below);  // over the one in front, or where the last one was
     if (!screen->opening()) {
         // Its record could not be used and the player was told; back to the title.
         if (ended_) return;
@@ -62,13 +59,11 @@ void Navigator::open(ScreenId id) {
         return;
     }
     if (ended_ || !find(id)) return;  // the opening step already moved on
-    bringForward(screen);
-    places_.keepOnScreen(screen);
+    gameWindow().present(screen);
 }
 
 void Navigator::hide(Screen* screen) {
     if (!screen) return;
-    places_.leave(screen);
     screen->hide();
     std::erase_if(screens_, [&](const QPointer<Screen>& p) { return p.isNull(); });
     // A hidden screen keeps its place in the list so that it can come back.
@@ -80,7 +75,6 @@ void Navigator::discard(Screen* screen) {
     if (!screen) return;
     std::erase_if(screens_, [&](const QPointer<Screen>& p) { return p.isNull() || p == screen; });
     note(QStringLiteral("discard ") + screenName(screen->id()));
-    places_.leave(screen);
     screen->hide();
     screen->deleteLater();
 }
@@ -89,13 +83,14 @@ void Navigator::end() {
     if (ended_) return;
     ended_ = true;
     note(QStringLiteral("end"));
-    places_.store(front());
+    places_.store(window_.get());
     for (auto& s : screens_)
         if (s) {
             s->hide();
             s->deleteLater();
         }
     screens_.clear();
+    if (window_) window_->hide();
     QCoreApplication::quit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Opens, hides and discards the screens and ends the program. Screens never
-// call each other; they hand over through here.
+// call each other; they hand over through here. Every screen is shown in
+// the one game window that the navigator owns.
 #include "shell/ScreenId.h"
 #include "shell/WindowPlaces.h"
 
@@ -13,7 +14,9 @@
 #include <string>
 #include <vector>
 
+class GameWindow;
 class QSettings;
+class QWidget;
 class Screen;
 
 class Navigator : public QObject {
@@ -44,6 +47,8 @@ public:
     Screen* front() const;
     // Visible screens, front first.
     std::vector<Screen*> visibleScreens() const;
+    // The game's window, which holds every screen.
+    QWidget* window();
 
     // What happens, one line each (open, hide, discard, save, end, boxes).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
@@ -52,6 +57,7 @@ public:
 private:
     Screen* find(ScreenId id) const;
     void raise(Screen* s);
+    GameWindow& gameWindow();
 
     std::string savePath_;
     Factory factory_;
@@ -59,4 +65,5 @@ private:
     std::function<void(const QString&)> log_;
     bool ended_ = false;
     WindowPlaces places_;
+    std::unique_ptr<GameWindow> window_;
 };

@@ -17,21 +17,40 @@
 #include <limits>
 
 namespace {
-// Assistive tools see each screen as a window named by its caption, which a
-// screen reader announces when it comes to the front.
+// Assistive tools see the game's window as a window named by the caption
+// of the screen it shows, which a screen reader announces when it changes;
+// a screen inside it is a pane of it, a box a window of its own.
 QAccessibleInterface* accessibleScreen(const QString& className, QObject* object) {
-    if (className == QLatin1String("Screen") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String("GameWindow")) return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("Screen"))
+        return new QAccessibleWidget(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     return nullptr;
 }
 }  // namespace
 
-Screen::Screen(Navigator& nav, ScreenId id) : QWidget(nullptr), nav_(nav), id_(id) {
+// Made inside the game's window (not shown yet), so that it never has a
+// window of its own; a box is a window that belongs to the game's window.
+Screen::Screen(Navigator& nav, ScreenId id)
+    : QWidget(nav.window(), opensAsBox(id) ? Qt::Dialog : Qt::Widget), nav_(nav), id_(id) {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleScreen);
         return true;
     }();
     (void)installed;
+    // Inside the window a screen draws the background its design gives it
+    // (a window of its own would have been filled with it).
+    setAttribute(Qt::WA_StyledBackground);
+}
+
+Screen* Screen::holding(QObject* w) {
+    for (; w; w = w->parent()) {
+        if (auto* s = qobject_cast<Screen*>(w)) return s;
+        // A window of its own (a message box) is no part of the screen below it.
+        if (w->isWidgetType() && static_cast<QWidget*>(w)->isWindow()) return nullptr;
+    }
+    return nullptr;
 }
 
 void Screen::finishDesign() {
@@ -133,7 +152,8 @@ void Screen::closedByFrame() { nav_.end(); }
 
 void Screen::closeEvent(QCloseEvent* e) {
     // The navigator hides and discards screens without closing them, so a
-    // close event here comes from the player.
+    // close event here comes from the player (the game's window passes its
+    // frame's close on to the screen it shows).
     e->ignore();
     if (!nav_.ended()) closedByFrame();
 }

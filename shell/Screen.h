@@ -1,6 +1,6 @@
 #pragma once
-// Base of every screen: a fixed-size window with its own copy of the save
-// record. A screen hands over in one order: set the slots the next screen
+// Base of every screen: a fixed-size page of the game's window (or a box
+// over it) with its own copy of the save record. A screen hands over in one order: set the slots the next screen
 // needs, save, close itself, open the next screen.
 #include "rules/Dice.h"
 #include "shell/ScreenId.h"
@@ -16,6 +16,8 @@ class Screen : public QWidget {
 public:
     Screen(Navigator& nav, ScreenId id);
     ScreenId id() const { return id_; }
+    // The screen that `w` is part of (nullptr outside every screen).
+    static Screen* holding(QObject* w);
 
     // The opening step, run when the screen is opened afresh (not when a
     // hidden screen is shown again). Returns false when the screen cannot
@@ -23,7 +25,7 @@ public:
     virtual bool opening() { return true; }
     // The screen was opened again while it was still open.
     virtual void resumed() {}
-    // The player closed the window with its frame. Most screens leave the
+    // The player closed the game's window (or this box) with its frame. Most screens leave the
     // game without saving, as their quit does; the last save stays on disk.
     virtual void closedByFrame();
 

@@ -26,3 +26,6 @@ inline constexpr ScreenId kAllScreens[] = {
 QString screenName(ScreenId id);
 // The window caption.
 QString screenCaption(ScreenId id);
+// A box opens as a small window over the game's window (the version
+// screen); every other screen fills the game's window.
+constexpr bool opensAsBox(ScreenId id) { return id == ScreenId::Version; }

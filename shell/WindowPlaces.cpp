@@ -1,6 +1,7 @@
 #include "shell/WindowPlaces.h"
 
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -28,6 +29,13 @@ int fit(int start, int length, int areaStart, int areaLength) {
     if (length >= areaLength) return areaStart;
     return std::clamp(start, areaStart, areaStart + areaLength - length);
 }
+
+// The frame the window manager drew around the window's contents.
+QMargins frameOf(const QWidget* w) {
+    const QRect frame = w->frameGeometry(), inner = w->geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
 }  // namespace
 
 QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens) {
@@ -46,42 +54,44 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens) {
 }
 
 WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
-    if (settings_ && settings_->contains(kCentreKey)) centre_ = settings_->value(kCentreKey).toPoint();
+    if (settings_ && settings_->contains(kCentreKey)) remembered_ = settings_->value(kCentreKey).toPoint();
 }
 
-void WindowPlaces::leave(const QWidget* window) {
-    if (!window || !window->isVisible()) return;
-    const QRect frame = window->frameGeometry(), inner = window->geometry();
-    centre_ = frame.center();
-    frame_ = QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                      frame.bottom() - inner.bottom());
-}
+// The window's place is the centre of its contents, which the window
+// manager honours exactly; the frame around them is known only once the
+// window has been shown, and is what must lie on a screen.
 
-void WindowPlaces::moveTo(QWidget* window, QPoint centre) {
-    // move() sets the frame's corner; before the first show the frame is
-    // taken to be as wide as the last one seen.
-    const QSize frame = window->size().grownBy(frame_);
-    window->move(placeOnScreens(frame, centre, screenAreas()).topLeft());
-}
-
-void WindowPlaces::place(QWidget* window, const QWidget* over) {
-    wanted_.reset();
-    if (over && over->isVisible()) wanted_ = over->frameGeometry().center();
-    else wanted_ = centre_;
-    if (wanted_) moveTo(window, *wanted_);
+void WindowPlaces::placeFirst(QWidget* window) {
+    if (!remembered_) return;
+    QRect inner(QPoint(0, 0), window->size());
+    inner.moveCenter(*remembered_);
+    window->setGeometry(placeOnScreens(inner.size(), inner.center(), screenAreas()));
 }
 
 void WindowPlaces::keepOnScreen(QWidget* window) {
-    QRect frame = window->frameGeometry();
-    if (wanted_) frame.moveCenter(*wanted_);
-    wanted_.reset();
+    const QRect frame = window->frameGeometry();
     const QRect placed = placeOnScreens(frame.size(), frame.center(), screenAreas());
-    if (placed.topLeft() != window->frameGeometry().topLeft()) window->move(placed.topLeft());
+    if (placed.topLeft() != frame.topLeft())
+        window->setGeometry(window->geometry().translated(placed.topLeft() - frame.topLeft()));
+}
+
+bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
+    if (window->size() == size) return false;
+    const QMargins margins = frameOf(window);
+    QRect inner(QPoint(0, 0), size);
+    inner.moveCenter(window->geometry().center());
+    const QRect frame = placeOnScreens(size.grownBy(margins), inner.marginsAdded(margins).center(), screenAreas());
+    // The fixed size is let go while the window takes the new one, so that
+    // the window manager sees one change of place and size.
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->setGeometry(frame.marginsRemoved(margins));
+    window->setFixedSize(size);
+    return true;
 }
 
 void WindowPlaces::store(const QWidget* window) {
-    leave(window);
-    if (!settings_ || !centre_) return;
-    settings_->setValue(kCentreKey, *centre_);
+    if (!settings_ || !window || !window->isVisible()) return;
+    settings_->setValue(kCentreKey, window->geometry().center());
     settings_->sync();
 }

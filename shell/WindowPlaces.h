@@ -1,9 +1,8 @@
 #pragma once
-// Where the game's windows open. A window that replaces another opens
-// centred where that one was; the last centre is kept across runs; a window
-// always lies wholly on a screen.
+// Where the game's window lies. It opens centred where the last session
+// left it, keeps its centre when a hand-over changes its size, and always
+// lies wholly on a screen.
 #include <QList>
-#include <QMargins>
 #include <QPoint>
 #include <QRect>
 
@@ -19,26 +18,21 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens);
 
 class WindowPlaces {
 public:
-    // `settings` keeps the last centre across runs; without it the centre
-    // lives for this run only.
+    // `settings` keeps the centre across runs; without it nothing is kept.
     explicit WindowPlaces(QSettings* settings = nullptr);
 
-    // A window goes away (discarded or hidden): the next one opens where it was.
-    void leave(const QWidget* window);
-    // Before a new window is first shown: centred on `over` when that one is
-    // in front, else on the last centre.
-    void place(QWidget* window, const QWidget* over);
-    // After a window is shown: its frame is known now, so it is set exactly
-    // on the centre it was meant for and pulled wholly onto a screen.
+    // Before the window is first shown: centred on the remembered centre.
+    void placeFirst(QWidget* window);
+    // After it is first shown: its frame is pulled wholly onto a screen.
     void keepOnScreen(QWidget* window);
-    // Keeps the centre of `window` (or the last one) for the next run.
+    // The shown window takes a fixed `size` around its present centre (and
+    // is pulled back onto the screen if it grew over an edge). False when
+    // it had that size already.
+    bool resizeAround(QWidget* window, QSize size);
+    // Keeps the window's centre for the next run.
     void store(const QWidget* window);
 
 private:
-    void moveTo(QWidget* window, QPoint centre);
-
     QSettings* settings_;
-    std::optional<QPoint> centre_;  // where the last window was
-    std::optional<QPoint> wanted_;  // where the window being opened goes
-    QMargins frame_;                // the window frame around the contents, as last seen
+    std::optional<QPoint> remembered_;
 };

@@ -7,6 +7,7 @@
 #include "screens/battle/Skills.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
+#include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
 
 #include <QKeyEvent>
@@ -74,7 +75,7 @@ BattleScreen::~BattleScreen() = default;
 
 bool BattleScreen::opening() {
     if (!loadRecord()) return false;
-    ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
+    showWeaponName(ui->武器表示, weapon::nameWeapon(record));
     ui->キャラクターパネル->fill(record);
     auto& st = engine_->state;
     const battle::Outcome o = battle::openBattle(st, record, dice());
@@ -200,6 +201,8 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     const bool playersTurn = phase == Phase::Prompt || phase == Phase::ItemEmpty || phase == Phase::TargetChoice ||
                              phase == Phase::SkillAttack;
     ui->スキル攻撃->setVisible(st.skillAttackShown && playersTurn);
+    // Beside the target buttons it would only open the same choice again.
+    ui->スキル攻撃->setEnabled(phase != Phase::TargetChoice);
     if (battle::commandsEnabled(phase)) enableCommands();
     else disableCommands();
 }
@@ -208,11 +211,16 @@ void BattleScreen::setItemPanelVisible(bool on) {
     const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
     const std::array<QLabel*, 6> counts{ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
                                         ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
+    const std::array<QLabel*, 6> names{ui->薬A名前,     ui->薬B名前,     ui->薬C名前,
+                                       ui->魔法薬A名前, ui->魔法薬B名前, ui->魔法薬C名前};
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (int i = 0; i < 6; ++i) {
         if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
         potions[i]->setVisible(on);
+        // Under each picture what it is: the name its hint gives.
+        names[i]->setText(potions[i]->toolTip());
+        names[i]->setVisible(on);
         counts[i]->setVisible(on);
     }
     ui->アイテムキャンセル->setVisible(on);

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "rules/WeaponName.h"
 #include "screens/character/StatusRules.h"
+#include "shell/WeaponLabel.h"
 #include "ui_StatusScreen.h"
 
 namespace {
@@ -53,7 +54,7 @@ bool StatusScreen::opening() {
     QLabel* const statistics[] = {ui->腕力,   ui->知力,   ui->敏捷値, ui->体力, ui->魔力,
                                   ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
     for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
-    ui->武器表示->setText(QString::fromStdString(weapon::nameWeapon(record)));
+    showWeaponName(ui->武器表示, weapon::nameWeapon(record));
     ui->武器攻撃力表示->setNum(v[slot::WeaponAttack]);
     const status::Abilities a = status::abilitiesOf(record);
     ui->剣->setText(QString::number(a.sword));

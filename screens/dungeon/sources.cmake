@@ -7,6 +7,7 @@ list(APPEND KORVALIS_RULES_SOURCES
 )
 list(APPEND KORVALIS_APP_SOURCES
   screens/dungeon/MapFont.cpp
+  screens/dungeon/MapLabel.cpp
 )
 list(APPEND KORVALIS_APP_SOURCES
   screens/dungeon/FortressScreen.cpp screens/dungeon/FortressScreen.ui

@@ -147,7 +147,9 @@ TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
         // when they show).
         if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
         ASSERT_TRUE(a->actionInterface());
-        EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        // A button at rest (スキル攻撃 beside the target choice) offers no press.
+        if (w->isEnabled())
+            EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         // The hint reads as the description where it says more than the name.
         if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name))
             EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());

@@ -247,12 +247,14 @@ TEST(Recorder, EventsFromTheWindowSystemAreRecordedOnceEach) {
     {
         Recorder recorder(nav, Rng::shared(), *testApp(), recording);
         DiceScreen* screen = open(nav);
-        ASSERT_TRUE(screen && screen->windowHandle());
-        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->dice->geometry().center());
-        QTest::keyClick(screen->windowHandle(), Qt::Key_Left);
-        QTest::mouseClick(screen->windowHandle(), Qt::LeftButton, {}, screen->result->geometry().center());
+        // The events come to the game's window, which holds the screen.
+        ASSERT_TRUE(screen && screen->window()->windowHandle());
+        QWindow* window = screen->window()->windowHandle();
+        QTest::mouseClick(window, Qt::LeftButton, {}, screen->dice->geometry().center());
+        QTest::keyClick(window, Qt::Key_Left);
+        QTest::mouseClick(window, Qt::LeftButton, {}, screen->result->geometry().center());
         // Shift, then Tab with Shift held: the focus goes back.
-        QTest::keyClick(screen->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(window, Qt::Key_Tab, Qt::ShiftModifier);
         recorder.finish();
     }
     Dialogs::install(nullptr);

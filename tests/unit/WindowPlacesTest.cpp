@@ -1,6 +1,8 @@
-// Windows open where the last one was, remember that place across runs in
-// the settings they are given, and always lie wholly on a screen.
+// The game shows every screen in one window: it takes each screen's size
+// around its centre, opens where the last session left it, remembers that
+// place in the settings it is given, and always lies wholly on a screen.
 #include "TestApp.h"
+#include "app/ScreenFactory.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "shell/WindowPlaces.h"
@@ -9,14 +11,20 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
 
+// Screens of different sizes (the version screen is a box).
 struct Plain : Screen {
-    Plain(Navigator& nav, ScreenId id) : Screen(nav, id) { resize(300, 200); }
+    Plain(Navigator& nav, ScreenId id) : Screen(nav, id) {
+        const int n = int(id);
+        setFixedSize(300 + 40 * n, 200 + 25 * (n % 5));
+        setWindowTitle(screenName(id));
+    }
 };
 
 Screen* plainScreens(ScreenId id, Navigator& nav) { return new Plain(nav, id); }
@@ -25,6 +33,13 @@ Screen* plainScreens(ScreenId id, Navigator& nav) { return new Plain(nav, id); }
 void flushWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+std::vector<QWidget*> visibleWindows() {
+    std::vector<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out.push_back(w);
+    return out;
+}
 
 }  // namespace
 
@@ -63,15 +78,15 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
         Navigator nav(dir.path().toStdString(), plainScreens);
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
-        Screen* title = nav.front();
-        ASSERT_TRUE(title);
-        QRect r(QPoint(0, 0), title->frameGeometry().size());
+        QWidget* window = nav.window();
+        ASSERT_TRUE(window);
+        QRect r(QPoint(0, 0), window->frameGeometry().size());
         r.moveCenter(chosen);
-        title->move(r.topLeft());  // the player drags the window
-        ASSERT_EQ(title->frameGeometry().center(), chosen);
-        nav.discard(title);
+        window->move(r.topLeft());  // the player drags the window
+        ASSERT_EQ(window->frameGeometry().center(), chosen);
+        nav.discard(nav.front());
         nav.open(ScreenId::Town);
-        EXPECT_EQ(nav.front()->frameGeometry().center(), chosen);
+        EXPECT_EQ(nav.window()->frameGeometry().center(), chosen);
         nav.end();
     }
     EXPECT_EQ(settings.value(QStringLiteral("window/centre")).toPoint(), chosen);
@@ -79,7 +94,7 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
         Navigator nav(dir.path().toStdString(), plainScreens);
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
-        EXPECT_EQ(nav.front()->frameGeometry().center(), chosen) << "the next run opens where the last ended";
+        EXPECT_EQ(nav.window()->frameGeometry().center(), chosen) << "the next run opens where the last ended";
     }
     // A place that is no longer on any screen (a screen was taken away).
     settings.setValue(QStringLiteral("window/centre"), area.bottomRight() + QPoint(3000, 3000));
@@ -87,7 +102,7 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
         Navigator nav(dir.path().toStdString(), plainScreens);
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
-        EXPECT_TRUE(area.contains(nav.front()->frameGeometry())) << "the window lies wholly on the screen";
+        EXPECT_TRUE(area.contains(nav.window()->frameGeometry())) << "the window lies wholly on the screen";
     }
     flushWindows();
 }
@@ -97,13 +112,87 @@ TEST(WindowPlaces, WithoutSettingsNothingIsStored) {
     QTemporaryDir dir;
     Navigator nav(dir.path().toStdString(), plainScreens);
     nav.open(ScreenId::Title);
-    Screen* title = nav.front();
-    title->move(screenArea().topLeft() + QPoint(20, 30));
-    const QPoint centre = title->frameGeometry().center();
-    nav.discard(title);
+    nav.discard(nav.front());
     nav.open(ScreenId::Credits);
-    EXPECT_EQ(nav.front()->frameGeometry().center(), centre) << "within a run the place is still kept";
     nav.end();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     flushWindows();
+}
+
+TEST(GameWindow, OneWindowServesEveryScreenAroundOneCentre) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    Navigator nav(dir.path().toStdString(), plainScreens);
+    nav.open(ScreenId::Title);
+    QWidget* window = nav.window();
+    ASSERT_TRUE(window && window->isVisible());
+    const QPoint centre = screenArea().center() + QPoint(-37, 21);
+    QRect r(QPoint(0, 0), window->frameGeometry().size());
+    r.moveCenter(centre);
+    window->move(r.topLeft());
+    ASSERT_EQ(window->frameGeometry().center(), centre);
+    // Hand-overs back and forth between screens of different sizes.
+    const ScreenId walk[] = {ScreenId::Town,   ScreenId::Status,   ScreenId::Items,  ScreenId::Status,
+                             ScreenId::Skills, ScreenId::Status,   ScreenId::Town,   ScreenId::Fortress,
+                             ScreenId::Battle, ScreenId::Fortress, ScreenId::Ending, ScreenId::Title};
+    for (ScreenId next : walk) {
+        nav.discard(nav.front());
+        flushWindows();
+        nav.open(next);
+        Screen* shown = nav.front();
+        ASSERT_TRUE(shown);
+        const std::string name = screenName(next).toStdString();
+        EXPECT_EQ(shown->window(), window) << name << " opens inside the game's window";
+        EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window}) << name;
+        EXPECT_EQ(window->size(), shown->size()) << name;
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name << ": the window keeps a fixed size";
+        EXPECT_EQ(window->windowTitle(), screenName(next)) << name << ": the window carries the screen's caption";
+        EXPECT_EQ(window->frameGeometry().center(), centre) << name << ": the window stays where it was";
+    }
+    nav.end();
+    flushWindows();
+}
+
+TEST(GameWindow, TheVersionBoxOpensOverTheWindowAndItsFrameCloseLeavesTheGame) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    Navigator nav(dir.path().toStdString(), plainScreens);
+    nav.open(ScreenId::Title);
+    Screen* title = nav.front();
+    QWidget* window = nav.window();
+    for (int round = 0; round < 2; ++round) {  // opened afresh, then shown again after hiding
+        nav.open(ScreenId::Version);
+        Screen* box = nav.front();
+        ASSERT_TRUE(box && box->id() == ScreenId::Version);
+        EXPECT_TRUE(box->isWindow()) << "a box is a window of its own";
+        EXPECT_EQ(box->parentWidget(), window) << "it belongs to the game's window";
+        EXPECT_LE((box->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 1)
+            << "it opens centred over the game's window";
+        EXPECT_EQ(nav.visibleScreens(), (std::vector<Screen*>{box, title})) << "the title stays behind it";
+        EXPECT_EQ(window->windowTitle(), screenName(ScreenId::Title));
+        if (round == 0) {
+            nav.hide(box);
+            EXPECT_EQ(nav.front(), title);
+        }
+    }
+    // The game window's frame close is the close of the screen it shows.
+    window->close();
+    EXPECT_TRUE(nav.ended());
+    flushWindows();
+}
+
+TEST(GameWindow, AScreenInsideTheWindowDrawsItsOwnBackground) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    Navigator nav(dir.path().toStdString(), createScreen);
+    for (ScreenId id : {ScreenId::Title, ScreenId::Credits}) {
+        nav.open(id);
+        ASSERT_TRUE(nav.front() && nav.front()->id() == id);
+        // A corner that no widget of either design covers shows the
+        // design's background colour, not the window's.
+        const QImage shown = nav.window()->grab().toImage();
+        EXPECT_EQ(QColor(shown.pixel(3, shown.height() - 4)), QColor(0x0b, 0x1f, 0x33)) << screenName(id).toStdString();
+        nav.discard(nav.front());
+        flushWindows();
+    }
 }

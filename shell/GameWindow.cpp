@@ -1,0 +1,85 @@
+#include "shell/GameWindow.h"
+
+#include "shell/Screen.h"
+#include "shell/WindowPlaces.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+
+namespace {
+
+// The keyboard focus goes where a newly shown window would give it: where
+// the screen keeps it (a screen shown again, or one that holds the focus
+// itself), else to its first widget that takes focus by Tab, else to the
+// screen.
+void focusInto(Screen* screen) {
+    if (QWidget* kept = screen->focusWidget();
+        kept && (kept == screen || screen->isAncestorOf(kept)) && kept->isVisibleTo(screen) && kept->isEnabled()) {
+        kept->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = screen->nextInFocusChain(); w && w != screen; w = w->nextInFocusChain()) {
+        if (screen->isAncestorOf(w) && w->isVisibleTo(screen) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+    screen->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void bringForward(QWidget* window) {
+    // The headless platform has no stacking to change.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window->raise();
+    if (!window->isActiveWindow()) window->activateWindow();
+}
+
+}  // namespace
+
+GameWindow::GameWindow(WindowPlaces& places) : QWidget(nullptr), places_(places) {
+    setObjectName(QStringLiteral("KORVALIS"));
+    // The screen shown covers the whole window and draws its own background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GameWindow::present(Screen* screen) {
+    if (screen->isWindow()) {
+        // Its contents centred on the window's: the window manager places
+        // contents exactly, and draws the same frame around both.
+        QRect box(QPoint(0, 0), screen->size());
+        box.moveCenter(geometry().center());
+        screen->setGeometry(box);
+        screen->show();
+        bringForward(screen);
+        return;
+    }
+    shown_ = screen;
+    setWindowTitle(screen->windowTitle());
+    screen->move(0, 0);
+    bool drawn = false;
+    if (isVisible()) {
+        // Shown first, so that the window's one repaint at its new size
+        // already draws the new screen.
+        screen->show();
+        drawn = places_.resizeAround(this, screen->size());
+    } else {
+        setFixedSize(screen->size());
+        places_.placeFirst(this);
+        screen->show();
+        show();
+        places_.keepOnScreen(this);
+    }
+    screen->raise();
+    focusInto(screen);
+    bringForward(this);
+    // Drawn now: the platform would hold a repaint of a window already on
+    // screen back to its next frame, a few milliseconds after the click. A
+    // window that changed its size is drawn anew when the platform answers.
+    if (!drawn) repaint();
+}
+
+void GameWindow::closeEvent(QCloseEvent* e) {
+    // The screen decides (most leave the game without saving); the window
+    // itself never closes on its own.
+    e->ignore();
+    if (shown_) shown_->close();
+}

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# The game on a real desktop (an X server with the openbox window manager),
+# driven with real mouse clicks and key presses: one window serves every
+# screen, it keeps its centre through hand-overs between screens of
+# different sizes, it opens where the last session left it, the version box
+# opens as a window of its own over it, and the frame's close ends the game.
+#
+#   one_window.sh GAME SOURCE_FOLDER WORK_FOLDER
+# Exits 77 (skipped) when the X server, the window manager or xdotool is
+# missing; scripts/setup installs them.
+set -uo pipefail
+game=$1 source=$2 work=$3
+
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+rm -rf "$work"
+mkdir -p "$work/save" "$work/home" "$work/config/KORVALIS"
+cp "$source/tests/scripts/fixtures/char_all_skills.kv" "$work/save/kv_data"  # a hero in town
+# The player's settings live in this test's own folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE
+
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
+trap cleanup EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+
+# Waits up to 30 s for a command to succeed.
+await() {
+  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+await test -s "$work/display" || fail "the X server did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager is not ready"
+
+# A widget's rectangle in a screen's design: "x y width height".
+rect_of() {
+  grep -A6 "name=\"$2\"" "$source/screens/$1.ui" |
+    sed -n 's|.*<x>\([0-9]*\)</x><y>\([0-9]*\)</y><width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2 \3 \4|p' | head -n1
+}
+# The size of a screen's design: "width height".
+size_of() { sed -n '5s|.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2|p' "$source/screens/$1.ui"; }
+
+# Geometry of a window's contents on the root window: sets X Y WIDTH HEIGHT.
+geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort; }
+
+# Clicks the middle of widget NAME of design UI in window WINDOW.
+click() {
+  local window=$1 ui=$2 name=$3 x y w h
+  read -r x y w h <<<"$(rect_of "$ui" "$name")"
+  [ -n "$h" ] || fail "no widget $name in $ui"
+  xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+start_game() {
+  "$game" --dir "$work/save" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
+  window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
+  # The window has settled when the manager has framed it.
+  await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+  sleep 0.3
+}
+
+# Waits until WINDOW shows CAPTION at the size of design UI.
+await_screen() {
+  local window=$1 ui=$2 caption=$3 width height
+  read -r width height <<<"$(size_of "$ui")"
+  await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ] &&
+               xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$width' &&
+               xdotool getwindowgeometry --shell $window | grep -qx 'HEIGHT=$height'" ||
+    fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+  sleep 0.1  # the manager's answer to the move, if any, has come
+}
+
+# --- The first session: opens where the settings say -----------------------
+printf '[window]\ncentre=@Point(700 560)\n' >"$work/config/KORVALIS/KORVALIS.conf"
+start_game
+geometry "$window"
+centre_x=$((2 * X + WIDTH)) centre_y=$((2 * Y + HEIGHT))  # twice the centre: no rounding
+echo "title at $X,$Y ${WIDTH}x$HEIGHT"
+# (The middle pixel of X..X+WIDTH-1, rounded down.)
+[ $(((centre_x - 1) / 2)) -eq 700 ] && [ $(((centre_y - 1) / 2)) -eq 560 ] ||
+  fail "the window did not open on the remembered centre 700,560"
+
+# The version box: a window of its own, belonging to the game's window, over its middle.
+click "$window" title/TitleScreen ボタンabout
+await sh -c "[ \$(xdotool search --onlyvisible --pid $game_pid | wc -l) -eq 2 ]" || fail "the version box did not open"
+box=$(visible_windows | grep -vx "$window" | head -n1)
+[ "$(xdotool getwindowname "$box")" = バージョン情報 ] || fail "the second window is not the version box: $(xdotool getwindowname "$box")"
+owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n "s/.*# //p")
+echo "version box $box over $window, owner $owner"
+[ $((owner)) -eq "$window" ] || fail "the version box does not belong to the game's window"
+sleep 0.2
+geometry "$box"
+dx=$((2 * X + WIDTH - centre_x)) dy=$((2 * Y + HEIGHT - centre_y))
+[ "${dx#-}" -le 4 ] && [ "${dy#-}" -le 4 ] || fail "the version box is not centred over the game's window ($dx/2, $dy/2)"
+click "$box" story/VersionScreen Command1
+await sh -c "[ \$(xdotool search --onlyvisible --pid $game_pid | wc -l) -eq 1 ]" || fail "the version box did not close"
+
+# Twelve hand-overs between screens of seven sizes, each by a real click.
+walk=(
+  "title/TitleScreen ボタンcontinue town/TownScreen エルサーナ城下町"
+  "town/TownScreen Image2 character/StatusScreen ステータス"
+  "character/StatusScreen アイテムアイコン character/ItemScreen アイテム表示"
+  "character/ItemScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen Image1 character/SkillScreen スキル表示"
+  "character/SkillScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen Image2 character/SpiritScreen 精神体ステータス"
+  "character/SpiritScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen 戻るアイコン town/TownScreen エルサーナ城下町"
+  "town/TownScreen Image7 dungeon/FortressScreen 忘れられた砦「ブリンダル」"
+  "dungeon/FortressScreen Image1 character/StatusScreen ステータス"
+  "character/StatusScreen 戻るアイコン dungeon/FortressScreen 忘れられた砦「ブリンダル」"
+)
+n=0
+for step in "${walk[@]}"; do
+  read -r from widget to caption <<<"$step"
+  click "$window" "$from" "$widget"
+  await_screen "$window" "$to" "$caption"
+  n=$((n + 1))
+  geometry "$window"
+  echo "hand-over $n: $caption at $X,$Y ${WIDTH}x$HEIGHT"
+  [ "$(visible_windows)" = "$window" ] || fail "hand-over $n: the game shows $(visible_windows | wc -l) windows, or another one"
+  dx=$((2 * X + WIDTH - centre_x)) dy=$((2 * Y + HEIGHT - centre_y))
+  [ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "hand-over $n to $caption moved the centre by ($dx/2, $dy/2)"
+done
+
+# Save and quit from the fortress: the game ends and keeps its place.
+click "$window" dungeon/FortressScreen Image2
+for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
+wait "$game_pid" || fail "the game ended with status $?"
+grep -qx 'centre=@Point(700 560)' "$work/config/KORVALIS/KORVALIS.conf" ||
+  fail "the place kept is not where the window was: $(grep centre "$work/config/KORVALIS/KORVALIS.conf")"
+
+# --- The next session: opens where this one ended; the frame's close ends it.
+start_game
+geometry "$window"
+dx=$((2 * X + WIDTH - centre_x)) dy=$((2 * Y + HEIGHT - centre_y))
+[ "${dx#-}" -le 1 ] && [ "${dy#-}" -le 1 ] || fail "the next session did not open where the last one ended (moved by $dx/2, $dy/2)"
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "closing the window with its frame did not end the game"
+wait "$game_pid" || fail "the game ended with status $?"
+echo "passed: one window through $n hand-overs, its centre kept"

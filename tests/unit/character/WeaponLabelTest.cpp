@@ -1,0 +1,83 @@
+// The weapon's name wraps before its parenthesis, never inside it, on both
+// screens that show it, and fits its label.
+#include "../LabelFit.h"
+#include "../TestApp.h"
+#include "app/ScreenFactory.h"
+#include "rules/WeaponName.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+#include "shell/WeaponLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+
+// The lines a word-wrapping label lays its text out in.
+QStringList shownLines(const QLabel* label) {
+    QTextDocument doc;
+    doc.setDefaultFont(label->font());
+    doc.setDocumentMargin(0);
+    doc.setPlainText(label->text());
+    doc.setTextWidth(label->contentsRect().width());
+    doc.documentLayout()->documentSize();  // lays the text out
+    QStringList lines;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (int i = 0; i < b.layout()->lineCount(); ++i) {
+            const QTextLine line = b.layout()->lineAt(i);
+            lines << b.text().mid(line.textStart(), line.textLength()).trimmed();
+        }
+    return lines;
+}
+
+// The tier whose word is longest in list `word`.
+int32_t longestTier(int word) {
+    int32_t best = 0;
+    for (int32_t t = 0; !weapon::wordAt(word, t).empty(); ++t)
+        if (weapon::wordAt(word, t).size() > weapon::wordAt(word, best).size()) best = t;
+    return best;
+}
+
+}  // namespace
+
+TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
+    ASSERT_TRUE(testApp());
+    std::vector<std::string> names;
+    const int32_t plain[weapon::kWordCount] = {0, 0, 0, 0, 0};
+    names.push_back(weapon::nameOf(plain));  // short: one line as it is
+    int32_t longest[weapon::kWordCount];
+    for (int w = 0; w < weapon::kWordCount; ++w) longest[w] = longestTier(w);
+    for (int32_t grade = 0; !weapon::wordAt(weapon::kWordCount - 1, grade).empty(); ++grade) {
+        longest[weapon::kWordCount - 1] = grade;
+        names.push_back(weapon::nameOf(longest));
+    }
+    Navigator nav("/nonexistent", createScreen);
+    for (ScreenId id : {ScreenId::Status, ScreenId::Battle}) {
+        std::unique_ptr<Screen> screen(createScreen(id, nav));
+        auto* label = screen->findChild<QLabel*>(QStringLiteral("武器表示"));
+        ASSERT_TRUE(label);
+        for (const std::string& name : names) {
+            const std::string where = screenName(id).toStdString() + ": " + name;
+            showWeaponName(label, name);
+            QString joined = label->text();
+            EXPECT_EQ(joined.remove(u'\n').toStdString(), name) << where;
+            const QStringList lines = shownLines(label);
+            ASSERT_FALSE(lines.isEmpty()) << where;
+            const QString last = lines.last();
+            EXPECT_TRUE(last.endsWith(u')') && last.contains(u'('))
+                << where << ": the last line is " << last.toStdString();
+            for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;
+            if (name == names.front()) {
+                EXPECT_EQ(lines.size(), 1) << where;
+            }
+            EXPECT_EQ(labelCutOff(label), QString()) << where;
+        }
+    }
+}
