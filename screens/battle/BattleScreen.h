@@ -1,7 +1,8 @@
 #pragma once
-// 戦闘: one fight against one to three monsters. The rules live in the
-// battle engine beside this file; this class shows its state and wires the
-// clicks, drops and keys to it.
+// 戦闘: one fight against one to three monsters. The rules live in
+// battle::Battle beside this file; this class shows what it says and wires
+// the clicks, drops and keys to it.
+#include "screens/battle/BattleRules.h"
 #include "shell/Screen.h"
 
 #include <QString>
@@ -16,12 +17,7 @@ class QPushButton;
 namespace Ui {
 class BattleScreen;
 }
-namespace battle {
-enum class Phase;
-struct Outcome;
-}  // namespace battle
-
-class BattleScreen : public Screen {
+class BattleScreen : public Screen, private Host {
     Q_OBJECT
 public:
     explicit BattleScreen(Navigator& nav);
@@ -40,8 +36,8 @@ private:
     void chooseTarget();
     void hideDeadMonsters();
     void closeItemPanel();
-    void leaveBattle();
-    void present(const battle::Outcome& o);
+    // Shows what the last command left.
+    void showBattle();
     void enterPhase(battle::Phase phase);
     void setItemPanelVisible(bool on);
     void refreshNumbers();
@@ -55,6 +51,7 @@ private:
     void turnEnd();
     void gameOverEnd();
     void victorySummary();
+    void leaveBattle();
     void escape();
     void dropOnSlot(int slot, Picture* source);
     // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
@@ -79,9 +76,13 @@ private:
     // The visible button of the common "次へ" place, front first.
     QPushButton* advanceButton() const;
 
-    struct Engine;
+    // Host
+    void inform(std::string_view text) override;
+    bool ask(std::string_view text) override;
+    bool save() override;
+
     std::unique_ptr<Ui::BattleScreen> ui;
-    std::unique_ptr<Engine> engine_;
+    battle::Battle battle_;
     std::array<Picture*, 9> dragIcons_{};
     std::array<Picture*, 14> commandIcons_{};
     std::array<Picture*, 3> monsterPictures_{};
@@ -90,5 +91,4 @@ private:
     std::array<QPushButton*, 3> persuadeButtons_{};
     Picture* held_ = nullptr;         // the icon picked up by a click
     Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
-    bool deathSaved_ = true;          // false while a defeat's save has failed
 };
