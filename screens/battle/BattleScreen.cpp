@@ -42,29 +42,53 @@ BattleScreen::BattleScreen(Navigator& nav)
         connect(slots_[i], &Picture::clicked, this, [this, slot] {
             if (held_) dropOnSlot(slot, held_);
         });
-        connect(targetButtons_[i], &QPushButton::clicked, this, [this, slot] { attackSlot(slot); });
-        connect(persuadeButtons_[i], &QPushButton::clicked, this, [this, slot] { persuadeSlot(slot); });
+        connect(targetButtons_[i], &QPushButton::clicked, this, [this, slot] {
+            battle_.attackOne(slot, dice());
+            showBattle();
+        });
+        connect(persuadeButtons_[i], &QPushButton::clicked, this, [this, slot] {
+            battle_.persuade(slot, dice());
+            showBattle();
+        });
     }
-    connect(ui->普通攻撃, &Picture::clicked, this, &BattleScreen::plainAttack);
-    connect(ui->ためる, &Picture::clicked, this, &BattleScreen::charge);
-    connect(ui->アイテム, &Picture::clicked, this, &BattleScreen::openItemPanel);
-    connect(ui->逃げる, &Picture::clicked, this, &BattleScreen::escape);
-    connect(ui->説得, &Picture::clicked, this, &BattleScreen::openPersuasion);
-    connect(ui->ボタンキャンセル, &QPushButton::clicked, this, &BattleScreen::cancelChoice);
-    connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::skillAttackContinue);
-    connect(ui->全体攻撃, &QPushButton::clicked, this, &BattleScreen::attackAll);
-    connect(ui->防御へ, &QPushButton::clicked, this, &BattleScreen::monsterTurn);
+    // Most controls run one command of the battle and show what it says.
+    using battle::Battle;
+    const auto command = [this](void (Battle::*c)()) {
+        return [this, c] {
+            (battle_.*c)();
+            showBattle();
+        };
+    };
+    const auto rolled = [this](void (Battle::*c)(const Dice&)) {
+        return [this, c] {
+            (battle_.*c)(dice());
+            showBattle();
+        };
+    };
+    connect(ui->普通攻撃, &Picture::clicked, this, command(&Battle::plainAttack));
+    connect(ui->ためる, &Picture::clicked, this, rolled(&Battle::charge));
+    connect(ui->アイテム, &Picture::clicked, this, command(&Battle::openItems));
+    connect(ui->逃げる, &Picture::clicked, this, rolled(&Battle::escape));
+    connect(ui->説得, &Picture::clicked, this, command(&Battle::persuadeChoice));
+    connect(ui->ボタンキャンセル, &QPushButton::clicked, this, command(&Battle::cancelChoice));
+    connect(ui->スキル攻撃, &QPushButton::clicked, this, command(&Battle::skillAttack));
+    connect(ui->全体攻撃, &QPushButton::clicked, this, rolled(&Battle::attackAll));
+    connect(ui->防御へ, &QPushButton::clicked, this, rolled(&Battle::monsterTurn));
     connect(ui->防御終了, &QPushButton::clicked, this, &BattleScreen::turnEnd);
     connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, &BattleScreen::victorySummary);
     connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
     connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
-    connect(ui->説得終了, &QPushButton::clicked, this, &BattleScreen::afterCapture);
-    connect(ui->アイテム終了, &QPushButton::clicked, this, &BattleScreen::itemEnd);
-    connect(ui->アイテムキャンセル, &QPushButton::clicked, this, &BattleScreen::closeItemPanel);
-    connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::activateSkill);
+    connect(ui->説得終了, &QPushButton::clicked, this, command(&Battle::afterCapture));
+    connect(ui->アイテム終了, &QPushButton::clicked, this, command(&Battle::closeItems));
+    connect(ui->アイテムキャンセル, &QPushButton::clicked, this, command(&Battle::closeItems));
+    connect(ui->ボタンスキル発動, &QPushButton::clicked, this, command(&Battle::activateSkill));
     connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::gameOverEnd);
     const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i) connect(potions[i], &Picture::clicked, this, [this, i] { usePotion(i); });
+    for (int i = 0; i < 6; ++i)
+        connect(potions[i], &Picture::clicked, this, [this, i] {
+            battle_.usePotion(kPotions[i], dice());
+            showBattle();
+        });
 }
 
 BattleScreen::~BattleScreen() = default;
@@ -223,39 +247,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムキャンセル->setVisible(on);
 }
 
-void BattleScreen::chooseTarget() {
-    battle_.plainAttack();
-    showBattle();
-}
-
-void BattleScreen::closeItemPanel() {
-    battle_.closeItems();
-    showBattle();
-}
-
-// ---- Handlers --------------------------------------------------------------------
-
-void BattleScreen::plainAttack() { chooseTarget(); }
-
-void BattleScreen::cancelChoice() {
-    battle_.cancelChoice();
-    showBattle();
-}
-
-void BattleScreen::attackSlot(int slot) {
-    battle_.attackOne(slot, dice());
-    showBattle();
-}
-
-void BattleScreen::attackAll() {
-    battle_.attackAll(dice());
-    showBattle();
-}
-
-void BattleScreen::monsterTurn() {
-    battle_.monsterTurn(dice());
-    showBattle();
-}
+// ---- Handlers that save, hand over or drop ------------------------------------------
 
 void BattleScreen::turnEnd() {
     battle_.endTurn(*this);
@@ -275,11 +267,6 @@ void BattleScreen::victorySummary() {
 void BattleScreen::leaveBattle() {
     if (!battle_.saveAndLeave(*this)) return;  // the player stays; the button is still there
     handOver(battle_.destination() == battle::Leave::Ending ? ScreenId::Ending : ScreenId::Fortress);
-}
-
-void BattleScreen::escape() {
-    battle_.escape(dice());
-    showBattle();
 }
 
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
@@ -302,48 +289,6 @@ void BattleScreen::placeByKey(int slot) {
         ui->ボタンスキル発動->setFocus(Qt::OtherFocusReason);
     }
 }
-
-void BattleScreen::activateSkill() {
-    battle_.activateSkill();
-    showBattle();
-}
-
-void BattleScreen::skillAttackContinue() {
-    battle_.skillAttack();
-    showBattle();
-}
-
-void BattleScreen::charge() {
-    battle_.charge(dice());
-    showBattle();
-}
-
-void BattleScreen::openPersuasion() {
-    battle_.persuadeChoice();
-    showBattle();
-}
-
-void BattleScreen::persuadeSlot(int slot) {
-    battle_.persuade(slot, dice());
-    showBattle();
-}
-
-void BattleScreen::afterCapture() {
-    battle_.afterCapture();
-    showBattle();
-}
-
-void BattleScreen::openItemPanel() {
-    battle_.openItems();
-    showBattle();
-}
-
-void BattleScreen::usePotion(int which) {
-    battle_.usePotion(kPotions[which], dice());
-    showBattle();
-}
-
-void BattleScreen::itemEnd() { closeItemPanel(); }
 
 // ---- The boxes and the save --------------------------------------------------------
 

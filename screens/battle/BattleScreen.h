@@ -33,9 +33,7 @@ private:
     void clearMessages();
     void disableCommands();
     void enableCommands();
-    void chooseTarget();
     void hideDeadMonsters();
-    void closeItemPanel();
     // Shows what the last command left.
     void showBattle();
     void enterPhase(battle::Phase phase);
@@ -43,30 +41,15 @@ private:
     void refreshNumbers();
 
     // Handlers.
-    void plainAttack();
-    void cancelChoice();
-    void attackSlot(int slot);
-    void attackAll();
-    void monsterTurn();
     void turnEnd();
     void gameOverEnd();
     void victorySummary();
     void leaveBattle();
-    void escape();
     void dropOnSlot(int slot, Picture* source);
     // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
     void placeByKey(int slot);
     // Where the keyboard focus goes once a command has been shown.
     void settleFocus(QWidget* before);
-    void activateSkill();
-    void skillAttackContinue();
-    void charge();
-    void openPersuasion();
-    void persuadeSlot(int slot);
-    void afterCapture();
-    void openItemPanel();
-    void usePotion(int which);
-    void itemEnd();
 
     // Click-to-place: a click on one of the nine icons picks it up, a click
     // on a drop slot places it.
