@@ -46,7 +46,7 @@ public:
     // The opening after the record was read: a negative position goes back
     // to 0, 0; the grid is built; the hero stands where the record says; the
     // labels and the map show him.
-    void load();
+    void open();
 
     // One key press (the platform's key code, platform/KeyCodes.h).
     void press(int keyCode, const Dice& dice, FortressHost& host);

@@ -99,14 +99,14 @@ TEST(BattleOpening, ReseedsThenDrawsTheFormationAndAnnouncesTheMonsters) {
         SaveData save = hero();
         save.vars[slot::Floor] = c.floor;
         save.vars[slot::PendingBoss] = c.boss;
-        BattleState b;
-        b.overbreak = 99;  // left from nothing: a new battle starts clean
-        const Outcome o = openBattle(b, save, q.dice());
+        Battle b(save);
+        b.state().overbreak = 99;  // left from nothing: a new battle starts clean
+        b.open(q.dice());
         EXPECT_EQ(q.log, "rd");
-        EXPECT_EQ(b.formation, c.formation) << c.floor << "/" << c.face;
-        EXPECT_EQ(o.lines, c.lines);
-        EXPECT_EQ(o.next, Phase::Prompt);
-        EXPECT_EQ(b.overbreak, 0);
+        EXPECT_EQ(b.state().formation, c.formation) << c.floor << "/" << c.face;
+        EXPECT_EQ(b.messages(), c.lines);
+        EXPECT_EQ(b.phase(), Phase::Prompt);
+        EXPECT_EQ(b.state().overbreak, 0);
     }
 }
 
