@@ -16,7 +16,7 @@ std::string hero(const SaveData& save) { return save.heroName.text(); }
 std::int64_t var(const SaveData& save, int i) { return save.vars[i]; }
 void addTo(SaveData& save, int i, std::int64_t amount) { save.vars[i] = saturatingAdd32(save.vars[i], amount); }
 
-bool validSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
+bool validSlot(int slot) { return slot >= 1 && slot <= roster::SlotCount; }
 
 }  // namespace
 
@@ -42,20 +42,20 @@ void Battle::say(std::string line, Phase next) {
 void Battle::chooseTarget() { say(std::string(text::ChooseTarget), Phase::TargetChoice); }
 
 void Battle::collectReward(const MonsterSlot& m) {
-    state_.battleExp = clamp16(std::int64_t{state_.battleExp} + m.exp);
-    state_.battleGold = clamp16(std::int64_t{state_.battleGold} + m.gold);
+    state_.battleExp = arith::clamp16(std::int64_t{state_.battleExp} + m.exp);
+    state_.battleGold = arith::clamp16(std::int64_t{state_.battleGold} + m.gold);
 }
 
 // ---- Opening ----------------------------------------------------------------
 
 void placeFormation(BattleState& state, int formation) {
     state.formation = formation;
-    const auto kinds = formationKinds(formation);
-    for (int k = 1; k <= SlotCount; ++k) {
+    const auto kinds = roster::formationKinds(formation);
+    for (int k = 1; k <= roster::SlotCount; ++k) {
         MonsterSlot& m = state.monster(k);
         m = MonsterSlot{};
         if (kinds[k - 1] == 0) continue;
-        const MonsterKind& row = monsterKind(kinds[k - 1]);
+        const roster::MonsterKind& row = roster::monsterKind(kinds[k - 1]);
         m.alive = true;
         m.kind = kinds[k - 1];
         m.name = row.name;
@@ -75,8 +75,8 @@ void Battle::open(const Dice& dice) {
     dice.reseedNow();
     const int r = dice.die(10);
     state_.roll = static_cast<std::int16_t>(r);
-    const int formation =
-        applyBossOverride(formationForGroup(record_.vars[slot::Floor], r), record_.vars[slot::PendingBoss]);
+    const int formation = roster::applyBossOverride(roster::formationForGroup(record_.vars[slot::Floor], r),
+                                                    record_.vars[slot::PendingBoss]);
     placeFormation(state_, formation);
 
     begin(Phase::Prompt);
@@ -100,7 +100,7 @@ void Battle::cancelChoice() { say(std::string(text::WhatNow), Phase::Prompt); }
 // ---- Attacks ------------------------------------------------------------------
 
 bool opposedElement(std::string_view monsterElement, std::string_view attackElement) {
-    using namespace element;
+    using namespace roster::element;
     return (monsterElement == Fire && attackElement == Water) || (monsterElement == Water && attackElement == Fire) ||
            (monsterElement == Earth && attackElement == Wind) || (monsterElement == Wind && attackElement == Earth);
 }
@@ -110,7 +110,7 @@ std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackEl
     std::int64_t damage =
         roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
     if (opposedElement(target.element, attackElement)) damage = 2 * skillPower + roll;
-    if (target.element == element::Hard && attackElement == element::Body)
+    if (target.element == roster::element::Hard && attackElement == roster::element::Body)
         damage = 2 * skillPower + roll + var(save, slot::SpiritAttack);
     if (damage < 1) damage = roll / 3;
     return damage;
@@ -126,7 +126,7 @@ void Battle::attackOne(int slot, const Dice& dice) {
     const std::int64_t damage =
         clampToSlot(singleDamage(m, state_.attackElement, state_.skillPower, record_, roll) + state_.overbreak);
     lines_[1] = m.name + "に" + num(damage) + "ダメージを与えた";
-    m.hp = clamp16(m.hp - damage);
+    m.hp = arith::clamp16(m.hp - damage);
     state_.skillPower = 0;
     state_.skillFlag = false;
     if (m.hp < 1) {
@@ -150,22 +150,22 @@ void Battle::attackAll(const Dice& dice) {
     state_.skillAttackShown = false;
     state_.killedThisAttack = {};
     int line = 0;
-    for (int k = 1; k <= SlotCount; ++k) {
+    for (int k = 1; k <= roster::SlotCount; ++k) {
         MonsterSlot& m = state_.monster(k);
         if (!m.alive) continue;
         const int roll = dice.die(6);
         state_.roll = static_cast<std::int16_t>(roll);
         std::int64_t damage = roll + var(record_, slot::MagicPower) + state_.skillPower;
-        if (opposedElement(m.element, state_.attackElement)) damage = floorDiv(damage * 5, 2);
+        if (opposedElement(m.element, state_.attackElement)) damage = arith::floorDiv(damage * 5, 2);
         damage = clampToSlot(damage);
         lines_[line++] = m.name + "に、" + num(damage) + "ダメージ！";
-        m.hp = clamp16(m.hp - damage);
+        m.hp = arith::clamp16(m.hp - damage);
         if (m.hp < 1) {
             state_.killedThisAttack[k - 1] = true;
             collectReward(m);
         }
     }
-    for (int k = 1; k <= SlotCount; ++k)
+    for (int k = 1; k <= roster::SlotCount; ++k)
         if (state_.killedThisAttack[k - 1]) state_.monster(k).alive = false;
     state_.skillPower = 0;
     state_.skillFlag = false;
@@ -231,7 +231,7 @@ void levelUp(SaveData& save, const Dice& dice) {
     addTo(save, slot::Level, 1);
     auto v = [&](int i) { return var(save, i); };
     const abilities::Fractions a = abilities::of(save);
-    const auto nearest = [](abilities::Fraction f) { return clampToSlot(roundHalfEven(f.num, f.den)); };
+    const auto nearest = [](abilities::Fraction f) { return clampToSlot(arith::roundHalfEven(f.num, f.den)); };
     save.vars[slot::SwordValue] = nearest(a.sword);
     save.vars[slot::ShieldValue] = nearest(a.shield);
     save.vars[slot::PunchValue] = nearest(a.punch);
@@ -321,9 +321,9 @@ void Battle::charge(const Dice& dice) {
     const std::string name = hero(record_);
     dice.reseedNow();
     const int roll = dice.die(6);
-    const std::int64_t increment = floorDiv(var(record_, slot::Concentration) + var(record_, slot::Mind), 5) + roll +
-                                   var(record_, slot::SpiritMind);
-    state_.overbreak = clamp16(state_.overbreak + increment);
+    const std::int64_t increment = arith::floorDiv(var(record_, slot::Concentration) + var(record_, slot::Mind), 5) +
+                                   roll + var(record_, slot::SpiritMind);
+    state_.overbreak = arith::clamp16(state_.overbreak + increment);
     lines_[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
     const int mp = dice.die(10);
     state_.roll = static_cast<std::int16_t>(mp);
@@ -355,7 +355,7 @@ void Battle::activateSkill() {
     addTo(record_, slot::Mp, -skill->mp);
     refresh_.mp = true;
     const std::int64_t power = skillPowerOf(*skill, record_);
-    state_.skillPower = clamp16(power);
+    state_.skillPower = arith::clamp16(power);
     state_.attackElement = skill->element;
     const std::string skillName(skill->name);
     if (skill->target == SkillTarget::Hero) {
@@ -392,7 +392,7 @@ void Battle::persuade(int slot, const Dice& dice) {
     const int roll = dice.die(19);
     state_.roll = static_cast<std::int16_t>(roll);
     const std::int64_t score = var(record_, slot::SpiritCharm) + var(record_, slot::Charm) + roll - m.persuade;
-    state_.persuadeScore = clamp16(score);
+    state_.persuadeScore = arith::clamp16(score);
     if (m.persuade == 0) return say(m.name + "は説得できません！", Phase::MonsterTurn);
     if (score < 11) return say(m.name + "は説得されなかった・・・", Phase::MonsterTurn);
 
@@ -403,7 +403,7 @@ void Battle::persuade(int slot, const Dice& dice) {
     m.alive = false;
     record_.vars[slot::SpiritKind] = m.kind;
     record_.vars[slot::SpiritPlace] = spiritPlace::Fortress;
-    const auto& spirit = monsterKind(m.kind).spirit;
+    const auto& spirit = roster::monsterKind(m.kind).spirit;
     for (int i = 0; i < 5; ++i) record_.vars[slot::SpiritAttack + i] = spirit[i];
     phase_ = Phase::Captured;
 }

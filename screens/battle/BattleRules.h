@@ -34,7 +34,7 @@ struct MonsterSlot {
 };
 
 struct BattleState {
-    std::array<MonsterSlot, SlotCount> monsters;  // slots 1..3 at index 0..2
+    std::array<MonsterSlot, roster::SlotCount> monsters;  // slots 1..3 at index 0..2
     int formation = 0;
     std::int16_t battleExp = 0;  // rewards of the kills so far
     std::int16_t battleGold = 0;
@@ -42,11 +42,11 @@ struct BattleState {
     std::int16_t skillPower = 0;  // power of the pending skill attack; 0 for a plain one
     bool skillFlag = false;       // a skill was released since the last attack or monster turn
     std::string attackElement;    // "" plain, else "無", "体", "火", "水", "風", "土"
-    std::array<bool, SlotCount> killedThisAttack{};
+    std::array<bool, roster::SlotCount> killedThisAttack{};
     std::int16_t roll = 0;  // the last draw
     std::int16_t persuadeScore = 0;
-    std::array<int, SlotCount> dropCode{};     // code of the icon last dropped on slot 1..3
-    std::array<bool, SlotCount> dropFilled{};  // slot received a drop since the last activation
+    std::array<int, roster::SlotCount> dropCode{};     // code of the icon last dropped on slot 1..3
+    std::array<bool, roster::SlotCount> dropFilled{};  // slot received a drop since the last activation
     // `スキル攻撃` stays offered from the release of a one-target skill until
     // an attack uses it or a later activation releases nothing (also across a
     // cancel and a monster turn); it is shown in the hero's own phases only.
@@ -132,7 +132,7 @@ public:
     // Reseeds, draws the formation (group vars[33], boss vars[54]), fills the
     // slots from the monster table and writes the appearance lines; phase
     // Prompt. The screen shows the pictures of the living slots (holder
-    // artwork of monster(k).kind) and hides 逃げる when isBossFormation(formation).
+    // artwork of monster(k).kind) and hides 逃げる when roster::isBossFormation(formation).
     void open(const Dice& dice);
 
     // ---- Target choice ---------------------------------------------------------

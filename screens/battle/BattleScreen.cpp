@@ -103,11 +103,11 @@ bool BattleScreen::opening() {
         Picture* shown = monsterPictures_[k - 1];
         const battle::MonsterSlot& m = st.monster(k);
         if (!m.alive) continue;
-        if (auto* holder = findChild<Picture*>(qs(battle::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
+        if (auto* holder = findChild<Picture*>(qs(roster::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
         shown->setToolTip(QString::fromStdString(m.name));
         shown->show();
     }
-    ui->逃げる->setVisible(!battle::isBossFormation(st.formation));
+    ui->逃げる->setVisible(!roster::isBossFormation(st.formation));
     showBattle();
     return true;
 }

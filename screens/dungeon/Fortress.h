@@ -24,7 +24,6 @@ inline constexpr std::string_view KeyOpensDoor = "要塞の鍵で扉が開いた
 inline constexpr std::string_view AskClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
 inline constexpr std::string_view AskDescend = "階段をくだりますか？";
 inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
-inline constexpr std::string_view PlaceName = " 忘れられた砦「ブリンダル」";
 }  // namespace text
 
 // The boxes and the save (rules/Host.h) and the way out to the town. The

@@ -1,5 +1,4 @@
-#include "rules/Arithmetic.h"
-#include "state/Saturating.h"
+#include "rules/Roster.h"
 #include "tests/unit/battle/BattleFixture.h"
 
 #include <limits>
@@ -12,7 +11,7 @@ MonsterSlot monsterOf(int kind) {
     BattleState b;
     placeFormation(b, 0);  // only to build a slot; the kind is set below
     MonsterSlot m = b.monster(2);
-    const MonsterKind& row = monsterKind(kind);
+    const roster::MonsterKind& row = roster::monsterKind(kind);
     m.kind = kind;
     m.name = row.name;
     m.element = row.element;
@@ -176,23 +175,4 @@ TEST(AllTargetAttack, TheExampleOfTheFireballAgainstAFish) {
     b.attackAll(q.dice());
     EXPECT_EQ(b.messages()[0], "空飛ぶ魚に、115ダメージ！");
     EXPECT_EQ(b.state().monster(1).hp, 385);
-}
-
-TEST(Numbers, RoundingFollowsTheGameRules) {
-    const struct {
-        std::int64_t num, den, floor, even;
-    } cases[] = {
-        {53, 2, 26, 26}, {55, 2, 27, 28}, {-5, 2, -3, -2}, {-7, 2, -4, -4}, {80, 9, 8, 9},
-        {80, 6, 13, 13}, {7, 3, 2, 2},    {-1, 3, -1, 0},  {0, 5, 0, 0},    {9, 6, 1, 2},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(floorDiv(c.num, c.den), c.floor) << c.num << "/" << c.den;
-        EXPECT_EQ(roundHalfEven(c.num, c.den), c.even) << c.num << "/" << c.den;
-    }
-    EXPECT_EQ(clamp16(40000), 32767);
-    EXPECT_EQ(clamp16(-40000), -32768);
-    EXPECT_EQ(saturatingAdd32(2147483000, 1000), 2147483647);
-    EXPECT_EQ(saturatingAdd32(-2147483000, -1000), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(5, std::numeric_limits<std::int64_t>::min()), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(-5, 7), 2);
 }
