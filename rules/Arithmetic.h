@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace battle {
+namespace arith {
 
 // Int(num / den) for den > 0.
 inline std::int64_t floorDiv(std::int64_t num, std::int64_t den) {
@@ -33,4 +33,4 @@ inline std::int16_t clamp16(std::int64_t v) {
     return static_cast<std::int16_t>(v < low ? low : v > high ? high : v);
 }
 
-}  // namespace battle
+}  // namespace arith

@@ -2,7 +2,7 @@
 
 #include "state/EventFlags.h"
 
-namespace battle {
+namespace roster {
 namespace {
 
 using S = std::array<std::int16_t, 5>;
@@ -79,4 +79,4 @@ int applyBossOverride(int formation, int bossCode) {
 
 bool isBossFormation(int formation) { return formation >= 22 && formation <= 24; }
 
-}  // namespace battle
+}  // namespace roster

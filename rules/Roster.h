@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace battle {
+namespace roster {
 
 // Element words.
 namespace element {
@@ -59,4 +59,4 @@ int applyBossOverride(int formation, int bossCode);
 // Boss formations (22, 23, 24) cannot be fled: the escape icon is hidden.
 bool isBossFormation(int formation);
 
-}  // namespace battle
+}  // namespace roster

@@ -16,21 +16,7 @@ std::string hero(const SaveData& save) { return save.heroName.text(); }
 std::int64_t var(const SaveData& save, int i) { return save.vars[i]; }
 void addTo(SaveData& save, int i, std::int64_t amount) { save.vars[i] = saturatingAdd32(save.vars[i], amount); }
 
-Outcome say(std::string line, Phase next) {
-    Outcome o;
-    o.lines[0] = std::move(line);
-    o.next = next;
-    return o;
-}
-
-bool validSlot(int slot) { return slot >= 1 && slot <= SlotCount; }
-
-void collectReward(BattleState& state, const MonsterSlot& m) {
-    state.battleExp = clamp16(std::int64_t{state.battleExp} + m.exp);
-    state.battleGold = clamp16(std::int64_t{state.battleGold} + m.gold);
-}
-
-Outcome chooseTarget() { return say(std::string(text::ChooseTarget), Phase::TargetChoice); }
+bool validSlot(int slot) { return slot >= 1 && slot <= roster::SlotCount; }
 
 }  // namespace
 
@@ -42,16 +28,34 @@ bool BattleState::anyAlive() const {
 
 bool commandsEnabled(Phase phase) { return phase == Phase::Prompt || phase == Phase::ItemEmpty; }
 
+void Battle::begin(Phase next) {
+    lines_ = {};
+    refresh_ = {};
+    phase_ = next;
+}
+
+void Battle::say(std::string line, Phase next) {
+    begin(next);
+    lines_[0] = std::move(line);
+}
+
+void Battle::chooseTarget() { say(std::string(text::ChooseTarget), Phase::TargetChoice); }
+
+void Battle::collectReward(const MonsterSlot& m) {
+    state_.battleExp = arith::clamp16(std::int64_t{state_.battleExp} + m.exp);
+    state_.battleGold = arith::clamp16(std::int64_t{state_.battleGold} + m.gold);
+}
+
 // ---- Opening ----------------------------------------------------------------
 
 void placeFormation(BattleState& state, int formation) {
     state.formation = formation;
-    const auto kinds = formationKinds(formation);
-    for (int k = 1; k <= SlotCount; ++k) {
+    const auto kinds = roster::formationKinds(formation);
+    for (int k = 1; k <= roster::SlotCount; ++k) {
         MonsterSlot& m = state.monster(k);
         m = MonsterSlot{};
         if (kinds[k - 1] == 0) continue;
-        const MonsterKind& row = monsterKind(kinds[k - 1]);
+        const roster::MonsterKind& row = roster::monsterKind(kinds[k - 1]);
         m.alive = true;
         m.kind = kinds[k - 1];
         m.name = row.name;
@@ -66,38 +70,37 @@ void placeFormation(BattleState& state, int formation) {
     }
 }
 
-Outcome openBattle(BattleState& state, const SaveData& save, const Dice& dice) {
-    state = BattleState{};
+void Battle::open(const Dice& dice) {
+    state_ = BattleState{};
     dice.reseedNow();
     const int r = dice.die(10);
-    state.roll = static_cast<std::int16_t>(r);
-    const int formation = applyBossOverride(formationForGroup(save.vars[slot::Floor], r), save.vars[slot::PendingBoss]);
-    placeFormation(state, formation);
+    state_.roll = static_cast<std::int16_t>(r);
+    const int formation = roster::applyBossOverride(roster::formationForGroup(record_.vars[slot::Floor], r),
+                                                    record_.vars[slot::PendingBoss]);
+    placeFormation(state_, formation);
 
-    Outcome o;
+    begin(Phase::Prompt);
     int line = 0;
-    for (const auto& m : state.monsters)
-        if (m.alive) o.lines[line++] = m.name + "が現れた";
-    o.lines[line] = text::WhatNow;
-    o.next = Phase::Prompt;
-    return o;
+    for (const auto& m : state_.monsters)
+        if (m.alive) lines_[line++] = m.name + "が現れた";
+    lines_[line] = text::WhatNow;
 }
 
 // ---- Target choice -------------------------------------------------------------
 
-Outcome plainAttack(BattleState&) { return chooseTarget(); }
+void Battle::plainAttack() { chooseTarget(); }
 
-Outcome skillAttack(BattleState& state) {
-    state.dropCode = {};
-    return chooseTarget();
+void Battle::skillAttack() {
+    state_.dropCode = {};
+    chooseTarget();
 }
 
-Outcome cancelChoice(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
+void Battle::cancelChoice() { say(std::string(text::WhatNow), Phase::Prompt); }
 
 // ---- Attacks ------------------------------------------------------------------
 
 bool opposedElement(std::string_view monsterElement, std::string_view attackElement) {
-    using namespace element;
+    using namespace roster::element;
     return (monsterElement == Fire && attackElement == Water) || (monsterElement == Water && attackElement == Fire) ||
            (monsterElement == Earth && attackElement == Wind) || (monsterElement == Wind && attackElement == Earth);
 }
@@ -107,106 +110,108 @@ std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackEl
     std::int64_t damage =
         roll + var(save, slot::SwordValue) + var(save, slot::SpiritAttack) + skillPower - target.defence;
     if (opposedElement(target.element, attackElement)) damage = 2 * skillPower + roll;
-    if (target.element == element::Hard && attackElement == element::Body)
+    if (target.element == roster::element::Hard && attackElement == roster::element::Body)
         damage = 2 * skillPower + roll + var(save, slot::SpiritAttack);
     if (damage < 1) damage = roll / 3;
     return damage;
 }
 
-Outcome attackOne(BattleState& state, SaveData& save, int slot, const Dice& dice) {
-    if (!validSlot(slot) || !state.monster(slot).alive) return chooseTarget();
-    MonsterSlot& m = state.monster(slot);
-    Outcome o;
-    o.lines[0] = hero(save) + "は" + m.name + "に攻撃！";
+void Battle::attackOne(int slot, const Dice& dice) {
+    if (!validSlot(slot) || !state_.monster(slot).alive) return chooseTarget();
+    MonsterSlot& m = state_.monster(slot);
+    begin(Phase::Prompt);
+    lines_[0] = hero(record_) + "は" + m.name + "に攻撃！";
     const int roll = dice.die(6);
-    state.roll = static_cast<std::int16_t>(roll);
+    state_.roll = static_cast<std::int16_t>(roll);
     const std::int64_t damage =
-        clampToSlot(singleDamage(m, state.attackElement, state.skillPower, save, roll) + state.overbreak);
-    o.lines[1] = m.name + "に" + num(damage) + "ダメージを与えた";
-    m.hp = clamp16(m.hp - damage);
-    state.skillPower = 0;
-    state.skillFlag = false;
+        clampToSlot(singleDamage(m, state_.attackElement, state_.skillPower, record_, roll) + state_.overbreak);
+    lines_[1] = m.name + "に" + num(damage) + "ダメージを与えた";
+    m.hp = arith::clamp16(m.hp - damage);
+    state_.skillPower = 0;
+    state_.skillFlag = false;
     if (m.hp < 1) {
-        o.lines[2] = m.name + "は死んだ・・・";
+        lines_[2] = m.name + "は死んだ・・・";
         m.alive = false;
-        collectReward(state, m);
+        collectReward(m);
     }
-    state.attackElement.clear();
-    state.skillAttackShown = false;
-    if (state.anyAlive()) {
-        state.overbreak = 0;
-        o.refreshOverbreak = true;
-        o.next = Phase::MonsterTurn;
+    state_.attackElement.clear();
+    state_.skillAttackShown = false;
+    if (state_.anyAlive()) {
+        state_.overbreak = 0;
+        refresh_.overbreak = true;
+        phase_ = Phase::MonsterTurn;
     } else {
-        o.next = Phase::VictoryPending;
+        phase_ = Phase::VictoryPending;
     }
-    return o;
 }
 
-Outcome attackAll(BattleState& state, SaveData& save, const Dice& dice) {
-    Outcome o;
-    state.skillAttackShown = false;
-    state.killedThisAttack = {};
+void Battle::attackAll(const Dice& dice) {
+    begin(Phase::Prompt);
+    state_.skillAttackShown = false;
+    state_.killedThisAttack = {};
     int line = 0;
-    for (int k = 1; k <= SlotCount; ++k) {
-        MonsterSlot& m = state.monster(k);
+    for (int k = 1; k <= roster::SlotCount; ++k) {
+        MonsterSlot& m = state_.monster(k);
         if (!m.alive) continue;
         const int roll = dice.die(6);
-        state.roll = static_cast<std::int16_t>(roll);
-        std::int64_t damage = roll + var(save, slot::MagicPower) + state.skillPower;
-        if (opposedElement(m.element, state.attackElement)) damage = floorDiv(damage * 5, 2);
+        state_.roll = static_cast<std::int16_t>(roll);
+        std::int64_t damage = roll + var(record_, slot::MagicPower) + state_.skillPower;
+        if (opposedElement(m.element, state_.attackElement)) damage = arith::floorDiv(damage * 5, 2);
         damage = clampToSlot(damage);
-        o.lines[line++] = m.name + "に、" + num(damage) + "ダメージ！";
-        m.hp = clamp16(m.hp - damage);
+        lines_[line++] = m.name + "に、" + num(damage) + "ダメージ！";
+        m.hp = arith::clamp16(m.hp - damage);
         if (m.hp < 1) {
-            state.killedThisAttack[k - 1] = true;
-            collectReward(state, m);
+            state_.killedThisAttack[k - 1] = true;
+            collectReward(m);
         }
     }
-    for (int k = 1; k <= SlotCount; ++k)
-        if (state.killedThisAttack[k - 1]) state.monster(k).alive = false;
-    state.skillPower = 0;
-    state.skillFlag = false;
-    state.attackElement.clear();
-    o.next = state.anyAlive() ? Phase::MonsterTurn : Phase::VictoryPending;
-    return o;
+    for (int k = 1; k <= roster::SlotCount; ++k)
+        if (state_.killedThisAttack[k - 1]) state_.monster(k).alive = false;
+    state_.skillPower = 0;
+    state_.skillFlag = false;
+    state_.attackElement.clear();
+    phase_ = state_.anyAlive() ? Phase::MonsterTurn : Phase::VictoryPending;
 }
 
 // ---- Monster turn and death ----------------------------------------------------
 
-Outcome monsterTurn(BattleState& state, SaveData& save, const Dice& dice) {
-    Outcome o;
-    state.skillFlag = false;
+void Battle::monsterTurn(const Dice& dice) {
+    begin(Phase::Prompt);
+    state_.skillFlag = false;
     int line = 0;
-    for (const auto& m : state.monsters) {
+    for (const auto& m : state_.monsters) {
         if (!m.alive) continue;
         dice.reseedNow();
         const int roll = dice.zeroBased(6);
-        state.roll = static_cast<std::int16_t>(roll);
+        state_.roll = static_cast<std::int16_t>(roll);
         std::int64_t damage =
-            std::int64_t{m.attack} + roll - (var(save, slot::SpiritDefence) + var(save, slot::ShieldValue));
+            std::int64_t{m.attack} + roll - (var(record_, slot::SpiritDefence) + var(record_, slot::ShieldValue));
         if (damage < 1) damage = roll;
         const int evasion = dice.die(6);
         if (evasion == 1) {
-            o.lines[line++] = hero(save) + "は" + m.name + "の攻撃をかわした";
+            lines_[line++] = hero(record_) + "は" + m.name + "の攻撃をかわした";
         } else {
-            o.lines[line++] = m.name + "の" + m.attackName + "で、" + num(damage) + "のダメージ。";
-            addTo(save, slot::Hp, -damage);
+            lines_[line++] = m.name + "の" + m.attackName + "で、" + num(damage) + "のダメージ。";
+            addTo(record_, slot::Hp, -damage);
         }
     }
-    if (save.vars[slot::Hp] < 1) save.vars[slot::Hp] = 0;
-    o.refreshHp = true;
-    o.next = Phase::TurnEnd;
-    return o;
+    if (record_.vars[slot::Hp] < 1) record_.vars[slot::Hp] = 0;
+    refresh_.hp = true;
+    phase_ = Phase::TurnEnd;
 }
 
-Outcome endTurn(BattleState&, SaveData& save) {
-    if (save.vars[slot::Hp] > 0) return say(std::string(text::WhatNow), Phase::Prompt);
-    save.vars[slot::Stage] = stage::InTown;
-    save.vars[slot::Hp] = 1;
-    Outcome o = say(hero(save) + "はこの世を去りました・・・", Phase::Dead);
-    o.save = true;
-    return o;
+void Battle::endTurn(Host& host) {
+    if (record_.vars[slot::Hp] > 0) return say(std::string(text::WhatNow), Phase::Prompt);
+    record_.vars[slot::Stage] = stage::InTown;
+    record_.vars[slot::Hp] = 1;
+    say(hero(record_) + "はこの世を去りました・・・", Phase::Dead);
+    // The defeat is on disk before the player reads of it.
+    defeatSaved_ = host.save();
+}
+
+bool Battle::defeatSaved(Host& host) {
+    if (!defeatSaved_) defeatSaved_ = host.save();
+    return defeatSaved_;
 }
 
 // ---- Victory, level-up, escape ----------------------------------------------
@@ -226,7 +231,7 @@ void levelUp(SaveData& save, const Dice& dice) {
     addTo(save, slot::Level, 1);
     auto v = [&](int i) { return var(save, i); };
     const abilities::Fractions a = abilities::of(save);
-    const auto nearest = [](abilities::Fraction f) { return clampToSlot(roundHalfEven(f.num, f.den)); };
+    const auto nearest = [](abilities::Fraction f) { return clampToSlot(arith::roundHalfEven(f.num, f.den)); };
     save.vars[slot::SwordValue] = nearest(a.sword);
     save.vars[slot::ShieldValue] = nearest(a.shield);
     save.vars[slot::PunchValue] = nearest(a.punch);
@@ -239,45 +244,48 @@ void levelUp(SaveData& save, const Dice& dice) {
         save.vars[slot::NextLevelExperience] = next;
 }
 
-Outcome victory(BattleState& state, SaveData& save, const Dice& dice) {
-    Outcome o;
-    const std::string name = hero(save);
-    o.lines[0] = "モンスターは全滅した・・・";
-    o.lines[1] = name + "は" + num(state.battleGold) + "ゴールドを得た";
-    addTo(save, slot::Gold, state.battleGold);
+void Battle::victory(const Dice& dice, Host& host) {
+    begin(Phase::Prompt);
+    const std::string name = hero(record_);
+    lines_[0] = "モンスターは全滅した・・・";
+    lines_[1] = name + "は" + num(state_.battleGold) + "ゴールドを得た";
+    addTo(record_, slot::Gold, state_.battleGold);
     // Level 25 is the top; a record above it (never written by the game) is treated alike.
-    if (save.vars[slot::Level] >= 25) {
-        o.lines[2] = name + "は" + "これ以上レベルが上がらない！";
+    if (record_.vars[slot::Level] >= 25) {
+        lines_[2] = name + "は" + "これ以上レベルが上がらない！";
     } else {
-        o.lines[2] = name + "は" + num(state.battleExp) + "経験値を得た";
-        addTo(save, slot::Experience, state.battleExp);
-        if (save.vars[slot::Experience] >= save.vars[slot::NextLevelExperience]) {
-            o.lines[3] = name + "はレベルが上がった！";
-            levelUp(save, dice);
+        lines_[2] = name + "は" + num(state_.battleExp) + "経験値を得た";
+        addTo(record_, slot::Experience, state_.battleExp);
+        if (record_.vars[slot::Experience] >= record_.vars[slot::NextLevelExperience]) {
+            lines_[3] = name + "はレベルが上がった！";
+            levelUp(record_, dice);
         }
     }
-    o.next = Phase::VictorySummary;
-    switch (save.vars[slot::PendingBoss]) {
+    phase_ = Phase::VictorySummary;
+    switch (record_.vars[slot::PendingBoss]) {
     case boss::GreatSnake:
-        save.vars[slot::BossFloor1Beaten] = flag::BossFloor1Beaten;
-        save.vars[slot::PendingBoss] = boss::None;
-        o.lines[0] = "大蛇のうろこを手に入れた！";
+        record_.vars[slot::BossFloor1Beaten] = flag::BossFloor1Beaten;
+        record_.vars[slot::PendingBoss] = boss::None;
+        lines_[0] = "大蛇のうろこを手に入れた！";
         break;
     case boss::Penguin:
-        save.vars[slot::BossFloor3Beaten] = flag::BossFloor3Beaten;
-        save.vars[slot::PendingBoss] = boss::None;
-        o.lines[0] = "換金所の鍵を手に入れた！";
+        record_.vars[slot::BossFloor3Beaten] = flag::BossFloor3Beaten;
+        record_.vars[slot::PendingBoss] = boss::None;
+        lines_[0] = "換金所の鍵を手に入れた！";
         break;
     case boss::WaterKing:
-        save.vars[slot::Stage] = stage::Finished;
-        save.vars[slot::PendingBoss] = boss::None;
-        o.next = Phase::Ending;
+        record_.vars[slot::Stage] = stage::Finished;
+        record_.vars[slot::PendingBoss] = boss::None;
+        phase_ = Phase::Ending;
         break;
     default: break;
     }
-    o.save = true;
-    return o;
+    // The last boss's ending opens only over a record on disk; a failed save
+    // keeps the summary, and 戦闘終了ボタン2 saves again.
+    if (!host.save() && phase_ == Phase::Ending) phase_ = Phase::VictorySummary;
 }
+
+bool Battle::saveAndLeave(Host& host) { return host.save(); }
 
 Leave leaveTo(const SaveData& save) {
     return save.vars[slot::Stage] == stage::Finished ? Leave::Ending : Leave::Dungeon;
@@ -291,145 +299,141 @@ int escapeDie(std::int64_t agility) {
     return 2;
 }
 
-Outcome escape(BattleState& state, const SaveData& save, const Dice& dice) {
-    const int n = escapeDie(var(save, slot::SpiritAgility) + var(save, slot::Agility));
+void Battle::escape(const Dice& dice) {
+    const int n = escapeDie(var(record_, slot::SpiritAgility) + var(record_, slot::Agility));
     const int roll = dice.die(n);
-    state.roll = static_cast<std::int16_t>(roll);
-    if (roll == 1) return say(hero(save) + "は逃げ出した！", Phase::Escaped);
+    state_.roll = static_cast<std::int16_t>(roll);
+    if (roll == 1) return say(hero(record_) + "は逃げ出した！", Phase::Escaped);
     return say("逃げられなかった・・・", Phase::MonsterTurn);
 }
 
 // ---- Drops, charge, skills ------------------------------------------------------
 
-bool dropOn(BattleState& state, int slot, int code) {
+bool Battle::dropOn(int slot, int code) {
     if (!validSlot(slot)) return false;
-    if (code >= drop::Sword && code <= drop::Earth) state.dropCode[slot - 1] = code;
-    state.dropFilled[slot - 1] = true;
-    return state.dropFilled[0] && state.dropFilled[1] && state.dropFilled[2];
+    if (code >= drop::Sword && code <= drop::Earth) state_.dropCode[slot - 1] = code;
+    state_.dropFilled[slot - 1] = true;
+    return state_.dropFilled[0] && state_.dropFilled[1] && state_.dropFilled[2];
 }
 
-Outcome charge(BattleState& state, SaveData& save, const Dice& dice) {
-    Outcome o;
-    const std::string name = hero(save);
+void Battle::charge(const Dice& dice) {
+    begin(Phase::Prompt);
+    const std::string name = hero(record_);
     dice.reseedNow();
     const int roll = dice.die(6);
-    const std::int64_t increment =
-        floorDiv(var(save, slot::Concentration) + var(save, slot::Mind), 5) + roll + var(save, slot::SpiritMind);
-    state.overbreak = clamp16(state.overbreak + increment);
-    o.lines[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
+    const std::int64_t increment = arith::floorDiv(var(record_, slot::Concentration) + var(record_, slot::Mind), 5) +
+                                   roll + var(record_, slot::SpiritMind);
+    state_.overbreak = arith::clamp16(state_.overbreak + increment);
+    lines_[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
     const int mp = dice.die(10);
-    state.roll = static_cast<std::int16_t>(mp);
-    addTo(save, slot::Mp, mp);
-    if (save.vars[slot::Mp] > save.vars[slot::MaxMp]) save.vars[slot::Mp] = save.vars[slot::MaxMp];
-    o.lines[1] = name + "のＭＰは" + num(mp) + "回復した";
-    o.refreshMp = true;
-    o.refreshOverbreak = true;
-    o.next = Phase::MonsterTurn;
-    return o;
+    state_.roll = static_cast<std::int16_t>(mp);
+    addTo(record_, slot::Mp, mp);
+    if (record_.vars[slot::Mp] > record_.vars[slot::MaxMp]) record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
+    lines_[1] = name + "のＭＰは" + num(mp) + "回復した";
+    refresh_.mp = true;
+    refresh_.overbreak = true;
+    phase_ = Phase::MonsterTurn;
 }
 
-Outcome activateSkill(BattleState& state, SaveData& save) {
-    Outcome o;
-    const std::string name = hero(save);
-    state.dropFilled = {};
-    const Skill* skill = matchSkill(state.dropCode, save);
+void Battle::activateSkill() {
+    begin(Phase::Prompt);
+    const std::string name = hero(record_);
+    state_.dropFilled = {};
+    const Skill* skill = matchSkill(state_.dropCode, record_);
     if (!skill) {
-        if (state.skillFlag) {
+        if (state_.skillFlag) {
             // A skill released earlier waits for its target; nothing new happens.
-            o.next = state.skillAttackShown ? Phase::SkillAttack : Phase::MonsterTurn;
-            return o;
+            phase_ = state_.skillAttackShown ? Phase::SkillAttack : Phase::MonsterTurn;
+            return;
         }
-        o.lines[0] = name + "は何もできなかった。";
-        state.skillAttackShown = false;
-        o.next = Phase::MonsterTurn;
-        return o;
+        lines_[0] = name + "は何もできなかった。";
+        state_.skillAttackShown = false;
+        phase_ = Phase::MonsterTurn;
+        return;
     }
-    state.skillFlag = true;
-    addTo(save, slot::Mp, -skill->mp);
-    o.refreshMp = true;
-    const std::int64_t power = skillPowerOf(*skill, save);
-    state.skillPower = clamp16(power);
-    state.attackElement = skill->element;
+    state_.skillFlag = true;
+    addTo(record_, slot::Mp, -skill->mp);
+    refresh_.mp = true;
+    const std::int64_t power = skillPowerOf(*skill, record_);
+    state_.skillPower = arith::clamp16(power);
+    state_.attackElement = skill->element;
     const std::string skillName(skill->name);
     if (skill->target == SkillTarget::Hero) {
-        o.lines[0] = name + "は、精霊の歌を放った！";
-        o.lines[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
-        addTo(save, slot::Hp, power);
-        if (save.vars[slot::Hp] > save.vars[slot::MaxHp]) save.vars[slot::Hp] = save.vars[slot::MaxHp];
-        o.refreshHp = true;
-        o.next = Phase::MonsterTurn;
-        return o;
+        lines_[0] = name + "は、精霊の歌を放った！";
+        lines_[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
+        addTo(record_, slot::Hp, power);
+        if (record_.vars[slot::Hp] > record_.vars[slot::MaxHp]) record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
+        refresh_.hp = true;
+        phase_ = Phase::MonsterTurn;
+        return;
     }
-    if (skill->markerSlot != 0 && save.vars[skill->markerSlot] != flag::skillMastered(skill->markerSlot)) {
-        save.vars[skill->markerSlot] = flag::skillMastered(skill->markerSlot);
-        o.lines[0] = name + "は、" + skillName + "を会得した。";
-        o.lines[1] = name + "は、" + skillName + "を試してみた！";
+    if (skill->markerSlot != 0 && record_.vars[skill->markerSlot] != flag::skillMastered(skill->markerSlot)) {
+        record_.vars[skill->markerSlot] = flag::skillMastered(skill->markerSlot);
+        lines_[0] = name + "は、" + skillName + "を会得した。";
+        lines_[1] = name + "は、" + skillName + "を試してみた！";
     } else {
-        o.lines[0] = name + "は、" + skillName + "を放った！";
+        lines_[0] = name + "は、" + skillName + "を放った！";
     }
     if (skill->target == SkillTarget::One) {
-        state.skillAttackShown = true;
-        o.next = Phase::SkillAttack;
+        state_.skillAttackShown = true;
+        phase_ = Phase::SkillAttack;
     } else {
-        o.next = Phase::AllAttack;
+        phase_ = Phase::AllAttack;
     }
-    return o;
 }
 
 // ---- Persuasion ----------------------------------------------------------------
 
-Outcome persuadeChoice(BattleState&) { return say(std::string(text::ChoosePersuade), Phase::PersuadeChoice); }
+void Battle::persuadeChoice() { say(std::string(text::ChoosePersuade), Phase::PersuadeChoice); }
 
-Outcome persuade(BattleState& state, SaveData& save, int slot, const Dice& dice) {
-    if (!validSlot(slot) || !state.monster(slot).alive) return persuadeChoice(state);
-    MonsterSlot& m = state.monster(slot);
+void Battle::persuade(int slot, const Dice& dice) {
+    if (!validSlot(slot) || !state_.monster(slot).alive) return persuadeChoice();
+    MonsterSlot& m = state_.monster(slot);
     const int roll = dice.die(19);
-    state.roll = static_cast<std::int16_t>(roll);
-    const std::int64_t score = var(save, slot::SpiritCharm) + var(save, slot::Charm) + roll - m.persuade;
-    state.persuadeScore = clamp16(score);
+    state_.roll = static_cast<std::int16_t>(roll);
+    const std::int64_t score = var(record_, slot::SpiritCharm) + var(record_, slot::Charm) + roll - m.persuade;
+    state_.persuadeScore = arith::clamp16(score);
     if (m.persuade == 0) return say(m.name + "は説得できません！", Phase::MonsterTurn);
     if (score < 11) return say(m.name + "は説得されなかった・・・", Phase::MonsterTurn);
 
-    Outcome o;
-    o.lines[0] = hero(save) + "は今までの精神体を解放し、";
-    o.lines[1] = m.name + "の精神体をとりこんだ";
-    for (int i = slot::SpiritKind; i <= slot::SpiritCharm; ++i) save.vars[i] = 0;
+    begin(Phase::Prompt);
+    lines_[0] = hero(record_) + "は今までの精神体を解放し、";
+    lines_[1] = m.name + "の精神体をとりこんだ";
+    for (int i = slot::SpiritKind; i <= slot::SpiritCharm; ++i) record_.vars[i] = 0;
     m.alive = false;
-    save.vars[slot::SpiritKind] = m.kind;
-    save.vars[slot::SpiritPlace] = spiritPlace::Fortress;
-    const auto& spirit = monsterKind(m.kind).spirit;
-    for (int i = 0; i < 5; ++i) save.vars[slot::SpiritAttack + i] = spirit[i];
-    o.next = Phase::Captured;
-    return o;
+    record_.vars[slot::SpiritKind] = m.kind;
+    record_.vars[slot::SpiritPlace] = spiritPlace::Fortress;
+    const auto& spirit = roster::monsterKind(m.kind).spirit;
+    for (int i = 0; i < 5; ++i) record_.vars[slot::SpiritAttack + i] = spirit[i];
+    phase_ = Phase::Captured;
 }
 
-Outcome afterCapture(BattleState& state) {
-    if (state.anyAlive()) return say("モンスターの攻撃！", Phase::MonsterTurn);
+void Battle::afterCapture() {
+    if (state_.anyAlive()) return say("モンスターの攻撃！", Phase::MonsterTurn);
     return say("モンスターは全滅した", Phase::VictoryPending);
 }
 
 // ---- Potions -----------------------------------------------------------------
 
-Outcome openItems(BattleState&) { return say(std::string(text::ChooseItem), Phase::ItemPanel); }
+void Battle::openItems() { say(std::string(text::ChooseItem), Phase::ItemPanel); }
 
-Outcome closeItems(BattleState&) { return say(std::string(text::WhatNow), Phase::Prompt); }
+void Battle::closeItems() { say(std::string(text::WhatNow), Phase::Prompt); }
 
-Outcome usePotion(BattleState& state, SaveData& save, Potion which, const Dice& dice) {
-    const potion::Drunk drunk = potion::drink(save, which, [&] {
+void Battle::usePotion(Potion which, const Dice& dice) {
+    const potion::Drunk drunk = potion::drink(record_, which, [&] {
         const int roll = dice.die(potion::RollSides);
-        state.roll = static_cast<std::int16_t>(roll);
+        state_.roll = static_cast<std::int16_t>(roll);
         return std::int64_t{roll};
     });
     if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
     const bool forHp = potion::healsHp(which);
-    const std::string what = hero(save) + (forHp ? "のＨＰが" : "のＭＰが");
-    Outcome o;
-    o.lines[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
-    o.refreshHp = forHp;
-    o.refreshMp = !forHp;
-    o.next = Phase::MonsterTurn;
-    return o;
+    const std::string what = hero(record_) + (forHp ? "のＨＰが" : "のＭＰが");
+    begin(Phase::Prompt);
+    lines_[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
+    refresh_.hp = forHp;
+    refresh_.mp = !forHp;
+    phase_ = Phase::MonsterTurn;
 }
 
 }  // namespace battle

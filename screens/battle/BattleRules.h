@@ -1,11 +1,14 @@
 #pragma once
-// The rules of one battle, phase by phase, over the battle's own state and
-// the screen's copy of the save record. Each command returns what the screen
-// must show next: the four message lines, the phase (which "次へ" button or
-// panel is visible) and which labels to refresh. Every command except a drop
-// starts by blanking the message lines, the three drop slots' pictures and
-// the skill button; the screen does that for every Outcome it receives.
+// The rules of one battle, phase by phase: a Battle owns the fight's own
+// state and works on the screen's copy of the save record. The screen calls
+// one command for each action of the player and then shows what the battle
+// says: the four message lines, the phase (which "次へ" button or panel is
+// visible) and which numbers to refresh. Every command except a drop starts
+// by blanking the message lines, the three drop slots' pictures and the
+// skill button; the screen does that each time it shows the battle.
 #include "rules/Dice.h"
+#include "rules/Host.h"
+#include "rules/MessageLines.h"
 #include "rules/Potions.h"
 #include "rules/Roster.h"
 #include "state/SaveData.h"
@@ -31,7 +34,7 @@ struct MonsterSlot {
 };
 
 struct BattleState {
-    std::array<MonsterSlot, SlotCount> monsters;  // slots 1..3 at index 0..2
+    std::array<MonsterSlot, roster::SlotCount> monsters;  // slots 1..3 at index 0..2
     int formation = 0;
     std::int16_t battleExp = 0;  // rewards of the kills so far
     std::int16_t battleGold = 0;
@@ -39,11 +42,11 @@ struct BattleState {
     std::int16_t skillPower = 0;  // power of the pending skill attack; 0 for a plain one
     bool skillFlag = false;       // a skill was released since the last attack or monster turn
     std::string attackElement;    // "" plain, else "無", "体", "火", "水", "風", "土"
-    std::array<bool, SlotCount> killedThisAttack{};
+    std::array<bool, roster::SlotCount> killedThisAttack{};
     std::int16_t roll = 0;  // the last draw
     std::int16_t persuadeScore = 0;
-    std::array<int, SlotCount> dropCode{};     // code of the icon last dropped on slot 1..3
-    std::array<bool, SlotCount> dropFilled{};  // slot received a drop since the last activation
+    std::array<int, roster::SlotCount> dropCode{};     // code of the icon last dropped on slot 1..3
+    std::array<bool, roster::SlotCount> dropFilled{};  // slot received a drop since the last activation
     // `スキル攻撃` stays offered from the release of a one-target skill until
     // an attack uses it or a later activation releases nothing (also across a
     // cancel and a monster turn); it is shown in the hero's own phases only.
@@ -78,13 +81,12 @@ enum class Phase {
 // True in the phases whose command icons are enabled.
 bool commandsEnabled(Phase phase);
 
-struct Outcome {
-    std::array<std::string, 4> lines;  // メッセージ1..4, UTF-8; "" = blank
-    Phase next = Phase::Prompt;
-    bool save = false;              // write kv_data now, before anything else is shown
-    bool refreshHp = false;         // 現在HP表示 := vars[24]
-    bool refreshMp = false;         // 現在MP表示 := vars[26]
-    bool refreshOverbreak = false;  // オーバーブレイク := overbreak
+// The hero's numbers the last command changed: 現在HP表示 := vars[24],
+// 現在MP表示 := vars[26], オーバーブレイク := the state's overbreak.
+struct Refresh {
+    bool hp = false;
+    bool mp = false;
+    bool overbreak = false;
 };
 
 // Fixed texts the screen shows by itself.
@@ -95,59 +97,16 @@ inline constexpr std::string_view ChoosePersuade = "説得対象を選択して�
 inline constexpr std::string_view ChooseItem = "どのアイテムを使用しますか？";
 }  // namespace text
 
-// ---- Opening ---------------------------------------------------------------
-
-// Reseeds, draws the formation (group vars[33], boss vars[54]), fills the
-// slots from the monster table and writes the appearance lines; phase Prompt.
-// The screen shows the pictures of the living slots (holder artwork of
-// monster(k).kind) and hides 逃げる when isBossFormation(state.formation).
-Outcome openBattle(BattleState& state, const SaveData& save, const Dice& dice);
-
-// Fills the state's slots from a formation (no draw); used by openBattle and tests.
+// Fills the state's slots from a formation (no draw); used by Battle::open and tests.
 void placeFormation(BattleState& state, int formation);
-
-// ---- Target choice ------------------------------------------------------------
-
-// 普通攻撃: the target choice, with whatever skill is pending.
-Outcome plainAttack(BattleState& state);
-// スキル攻撃: drop codes := 0, then the target choice.
-Outcome skillAttack(BattleState& state);
-// ボタンキャンセル (target or persuasion choice): back to the prompt. A
-// pending skill keeps its power, element and spent MP.
-Outcome cancelChoice(BattleState& state);
-
-// ---- Attacks -----------------------------------------------------------------
-
-// ボタン1..3: single-target attack on slot 1..3 (one draw). Phase MonsterTurn,
-// or VictoryPending when no monster lives. A slot without a living monster
-// gives the target choice again without a draw.
-Outcome attackOne(BattleState& state, SaveData& save, int slot, const Dice& dice);
 
 // The damage of a single-target attack for a die of 1..6, before the
 // overbreak is added: physical, opposed element, 硬 against 体, Int(roll/3) floor.
 std::int64_t singleDamage(const MonsterSlot& target, const std::string& attackElement, std::int64_t skillPower,
                           const SaveData& save, int roll);
 
-// 全体攻撃: one draw per living monster in slot order.
-Outcome attackAll(BattleState& state, SaveData& save, const Dice& dice);
-
 // Monster "火"/attack "水", "水"/"火", "土"/"風", "風"/"土".
 bool opposedElement(std::string_view monsterElement, std::string_view attackElement);
-
-// ---- Monster turn and death ---------------------------------------------------
-
-// 防御へ: per living monster a reseed, a 0..5 roll and an evasion die; HP
-// floored at 0 at the end. Phase TurnEnd.
-Outcome monsterTurn(BattleState& state, SaveData& save, const Dice& dice);
-
-// 防御終了: the prompt, or death (stage 7, HP 1, save) with phase Dead.
-Outcome endTurn(BattleState& state, SaveData& save);
-
-// ---- Victory, level-up, escape ---------------------------------------------
-
-// 戦闘終了ボタン: gold, experience, at most one level-up, boss prizes, save.
-// Phase VictorySummary, or Ending after the last boss.
-Outcome victory(BattleState& state, SaveData& save, const Dice& dice);
 
 // One level-up: nine 1..9 draws for slots 2..10, four 0..2 draws for 18..21,
 // level + 1, combat values, maxima refilled, next threshold from the table.
@@ -160,45 +119,123 @@ std::int32_t experienceForLevel(int level);
 enum class Leave { Dungeon, Ending };
 Leave leaveTo(const SaveData& save);
 
-// 逃げる: one draw of 1..n, success on 1. Phase Escaped or MonsterTurn.
-Outcome escape(BattleState& state, const SaveData& save, const Dice& dice);
 // n of the escape die for agility + spirit agility.
 int escapeDie(std::int64_t agility);
 
-// ---- Drops, charge, skills ---------------------------------------------------
+class Battle {
+public:
+    // `record` is the screen's own copy of the save record, already read.
+    explicit Battle(SaveData& record) : record_(record) {}
 
-// Drop of an icon (drop code 1..9) on slot 1..3. Returns true when all three
-// slots are filled, so that ボタンスキル発動 is shown. An unknown code leaves
-// the slot's code as it was but still fills it.
-bool dropOn(BattleState& state, int slot, int code);
+    // ---- Opening ---------------------------------------------------------------
 
-// ためる: reseed, 1..6 for the gauge, 1..10 for MP. Phase MonsterTurn.
-Outcome charge(BattleState& state, SaveData& save, const Dice& dice);
+    // Reseeds, draws the formation (group vars[33], boss vars[54]), fills the
+    // slots from the monster table and writes the appearance lines; phase
+    // Prompt. The screen shows the pictures of the living slots (holder
+    // artwork of monster(k).kind) and hides 逃げる when roster::isBossFormation(formation).
+    void open(const Dice& dice);
 
-// ボタンスキル発動: the skill of the drop codes (no draw). Phase SkillAttack,
-// AllAttack, or MonsterTurn (精霊の歌, or nothing released).
-Outcome activateSkill(BattleState& state, SaveData& save);
+    // ---- Target choice ---------------------------------------------------------
 
-// ---- Persuasion ---------------------------------------------------------------
+    // 普通攻撃: the target choice, with whatever skill is pending.
+    void plainAttack();
+    // スキル攻撃: drop codes := 0, then the target choice.
+    void skillAttack();
+    // ボタンキャンセル (target or persuasion choice): back to the prompt. A
+    // pending skill keeps its power, element and spent MP.
+    void cancelChoice();
 
-// 説得: the persuasion choice.
-Outcome persuadeChoice(BattleState& state);
-// ボタン説得1..3: one 1..19 draw (no reseed), then the attempt. Phase
-// MonsterTurn or Captured. A slot without a living monster repeats the choice.
-Outcome persuade(BattleState& state, SaveData& save, int slot, const Dice& dice);
-// 説得終了: "モンスターの攻撃！" (MonsterTurn) or "モンスターは全滅した" (VictoryPending).
-Outcome afterCapture(BattleState& state);
+    // ---- Attacks ---------------------------------------------------------------
 
-// ---- Potions ------------------------------------------------------------------
+    // ボタン1..3: single-target attack on slot 1..3 (one draw). Phase
+    // MonsterTurn, or VictoryPending when no monster lives. A slot without a
+    // living monster gives the target choice again without a draw.
+    void attackOne(int slot, const Dice& dice);
+    // 全体攻撃: one draw per living monster in slot order.
+    void attackAll(const Dice& dice);
 
-// The six potions, in the order of their count slots vars[37]..vars[42].
+    // ---- Monster turn and death ------------------------------------------------
 
-// アイテム: the panel (counts from vars[37..42]).
-Outcome openItems(BattleState& state);
-// アイテムキャンセル and アイテム終了: back to the prompt.
-Outcome closeItems(BattleState& state);
-// A potion picture: uses it (one 1..7 draw for A and B), phase MonsterTurn;
-// an empty one gives "アイテムがありません", phase ItemEmpty, no turn spent.
-Outcome usePotion(BattleState& state, SaveData& save, Potion potion, const Dice& dice);
+    // 防御へ: per living monster a reseed, a 0..5 roll and an evasion die; HP
+    // floored at 0 at the end. Phase TurnEnd.
+    void monsterTurn(const Dice& dice);
+    // 防御終了: the prompt, or death (stage 7, HP 1) with phase Dead. The
+    // defeat is saved before the player reads of it.
+    void endTurn(Host& host);
+    // 終了 after a death: true once the defeat is on disk (a save that failed
+    // is tried again), so that the title may open.
+    bool defeatSaved(Host& host);
+
+    // ---- Victory and escape ----------------------------------------------------
+
+    // 戦闘終了ボタン: gold, experience, at most one level-up, boss prizes, then
+    // the save. Phase VictorySummary, or Ending after the last boss once the
+    // save succeeded (a failed one keeps the summary, and 戦闘終了ボタン2
+    // tries again).
+    void victory(const Dice& dice, Host& host);
+    // 逃げる: one draw of 1..n, success on 1. Phase Escaped or MonsterTurn.
+    void escape(const Dice& dice);
+    // 戦闘終了ボタン2 and 逃げ成功: saves; false when the save failed and the
+    // player stays. destination() says where to go.
+    bool saveAndLeave(Host& host);
+    Leave destination() const { return leaveTo(record_); }
+
+    // ---- Drops, charge, skills -------------------------------------------------
+
+    // Drop of an icon (drop code 1..9) on slot 1..3. Returns true when all
+    // three slots are filled, so that ボタンスキル発動 is shown. An unknown
+    // code leaves the slot's code as it was but still fills it. Nothing
+    // else the screen shows changes.
+    bool dropOn(int slot, int code);
+    // ためる: reseed, 1..6 for the gauge, 1..10 for MP. Phase MonsterTurn.
+    void charge(const Dice& dice);
+    // ボタンスキル発動: the skill of the drop codes (no draw). Phase
+    // SkillAttack, AllAttack, or MonsterTurn (精霊の歌, or nothing released).
+    void activateSkill();
+
+    // ---- Persuasion ------------------------------------------------------------
+
+    // 説得: the persuasion choice.
+    void persuadeChoice();
+    // ボタン説得1..3: one 1..19 draw (no reseed), then the attempt. Phase
+    // MonsterTurn or Captured. A slot without a living monster repeats the choice.
+    void persuade(int slot, const Dice& dice);
+    // 説得終了: "モンスターの攻撃！" (MonsterTurn) or "モンスターは全滅した" (VictoryPending).
+    void afterCapture();
+
+    // ---- Potions ---------------------------------------------------------------
+
+    // アイテム: the panel (counts from vars[37..42]).
+    void openItems();
+    // アイテムキャンセル and アイテム終了: back to the prompt.
+    void closeItems();
+    // A potion picture: uses it (one 1..7 draw for A and B), phase
+    // MonsterTurn; an empty one gives "アイテムがありません", phase
+    // ItemEmpty, no turn spent.
+    void usePotion(Potion potion, const Dice& dice);
+
+    // ---- What the screen shows after a command ---------------------------------
+
+    const MessageLines& messages() const { return lines_; }  // メッセージ1..4
+    Phase phase() const { return phase_; }
+    const Refresh& refreshed() const { return refresh_; }
+    // The monsters, the gauge and the pending skill; tests set a scene here.
+    const BattleState& state() const { return state_; }
+    BattleState& state() { return state_; }
+
+private:
+    // Starts a command: blank lines, nothing refreshed.
+    void begin(Phase next);
+    void say(std::string line, Phase next);
+    void chooseTarget();
+    void collectReward(const MonsterSlot& m);
+
+    SaveData& record_;
+    BattleState state_;
+    MessageLines lines_;
+    Phase phase_ = Phase::Prompt;
+    Refresh refresh_;
+    bool defeatSaved_ = true;  // false while a defeat's save has failed
+};
 
 }  // namespace battle

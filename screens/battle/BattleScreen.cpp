@@ -1,9 +1,9 @@
 #include "screens/battle/BattleScreen.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "rules/Potions.h"
 #include "rules/WeaponName.h"
-#include "screens/battle/BattleRules.h"
 #include "screens/battle/Skills.h"
 #include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
@@ -18,12 +18,8 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 }  // namespace
 
-struct BattleScreen::Engine {
-    battle::BattleState state;
-};
-
 BattleScreen::BattleScreen(Navigator& nav)
-    : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), engine_(std::make_unique<Engine>()) {
+    : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), battle_(record) {
     ui->setupUi(this);
     finishDesign();
     // The screen holds the focus until the player tabs to an icon: Enter and
@@ -46,29 +42,53 @@ BattleScreen::BattleScreen(Navigator& nav)
         connect(slots_[i], &Picture::clicked, this, [this, slot] {
             if (held_) dropOnSlot(slot, held_);
         });
-        connect(targetButtons_[i], &QPushButton::clicked, this, [this, slot] { attackSlot(slot); });
-        connect(persuadeButtons_[i], &QPushButton::clicked, this, [this, slot] { persuadeSlot(slot); });
+        connect(targetButtons_[i], &QPushButton::clicked, this, [this, slot] {
+            battle_.attackOne(slot, dice());
+            showBattle();
+        });
+        connect(persuadeButtons_[i], &QPushButton::clicked, this, [this, slot] {
+            battle_.persuade(slot, dice());
+            showBattle();
+        });
     }
-    connect(ui->普通攻撃, &Picture::clicked, this, &BattleScreen::plainAttack);
-    connect(ui->ためる, &Picture::clicked, this, &BattleScreen::charge);
-    connect(ui->アイテム, &Picture::clicked, this, &BattleScreen::openItemPanel);
-    connect(ui->逃げる, &Picture::clicked, this, &BattleScreen::escape);
-    connect(ui->説得, &Picture::clicked, this, &BattleScreen::openPersuasion);
-    connect(ui->ボタンキャンセル, &QPushButton::clicked, this, &BattleScreen::cancelChoice);
-    connect(ui->スキル攻撃, &QPushButton::clicked, this, &BattleScreen::skillAttackContinue);
-    connect(ui->全体攻撃, &QPushButton::clicked, this, &BattleScreen::attackAll);
-    connect(ui->防御へ, &QPushButton::clicked, this, &BattleScreen::monsterTurn);
+    // Most controls run one command of the battle and show what it says.
+    using battle::Battle;
+    const auto command = [this](void (Battle::*c)()) {
+        return [this, c] {
+            (battle_.*c)();
+            showBattle();
+        };
+    };
+    const auto rolled = [this](void (Battle::*c)(const Dice&)) {
+        return [this, c] {
+            (battle_.*c)(dice());
+            showBattle();
+        };
+    };
+    connect(ui->普通攻撃, &Picture::clicked, this, command(&Battle::plainAttack));
+    connect(ui->ためる, &Picture::clicked, this, rolled(&Battle::charge));
+    connect(ui->アイテム, &Picture::clicked, this, command(&Battle::openItems));
+    connect(ui->逃げる, &Picture::clicked, this, rolled(&Battle::escape));
+    connect(ui->説得, &Picture::clicked, this, command(&Battle::persuadeChoice));
+    connect(ui->ボタンキャンセル, &QPushButton::clicked, this, command(&Battle::cancelChoice));
+    connect(ui->スキル攻撃, &QPushButton::clicked, this, command(&Battle::skillAttack));
+    connect(ui->全体攻撃, &QPushButton::clicked, this, rolled(&Battle::attackAll));
+    connect(ui->防御へ, &QPushButton::clicked, this, rolled(&Battle::monsterTurn));
     connect(ui->防御終了, &QPushButton::clicked, this, &BattleScreen::turnEnd);
     connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, &BattleScreen::victorySummary);
     connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
     connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
-    connect(ui->説得終了, &QPushButton::clicked, this, &BattleScreen::afterCapture);
-    connect(ui->アイテム終了, &QPushButton::clicked, this, &BattleScreen::itemEnd);
-    connect(ui->アイテムキャンセル, &QPushButton::clicked, this, &BattleScreen::closeItemPanel);
-    connect(ui->ボタンスキル発動, &QPushButton::clicked, this, &BattleScreen::activateSkill);
+    connect(ui->説得終了, &QPushButton::clicked, this, command(&Battle::afterCapture));
+    connect(ui->アイテム終了, &QPushButton::clicked, this, command(&Battle::closeItems));
+    connect(ui->アイテムキャンセル, &QPushButton::clicked, this, command(&Battle::closeItems));
+    connect(ui->ボタンスキル発動, &QPushButton::clicked, this, command(&Battle::activateSkill));
     connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::gameOverEnd);
     const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i) connect(potions[i], &Picture::clicked, this, [this, i] { usePotion(i); });
+    for (int i = 0; i < 6; ++i)
+        connect(potions[i], &Picture::clicked, this, [this, i] {
+            battle_.usePotion(kPotions[i], dice());
+            showBattle();
+        });
 }
 
 BattleScreen::~BattleScreen() = default;
@@ -77,18 +97,18 @@ bool BattleScreen::opening() {
     if (!loadRecord()) return false;
     showWeaponName(ui->武器表示, weapon::nameWeapon(record));
     ui->キャラクターパネル->fill(record);
-    auto& st = engine_->state;
-    const battle::Outcome o = battle::openBattle(st, record, dice());
+    battle_.open(dice());
+    const battle::BattleState& st = battle_.state();
     for (int k = 1; k <= 3; ++k) {
         Picture* shown = monsterPictures_[k - 1];
         const battle::MonsterSlot& m = st.monster(k);
         if (!m.alive) continue;
-        if (auto* holder = findChild<Picture*>(qs(battle::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
+        if (auto* holder = findChild<Picture*>(qs(roster::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
         shown->setToolTip(QString::fromStdString(m.name));
         shown->show();
     }
-    ui->逃げる->setVisible(!battle::isBossFormation(st.formation));
-    present(o);
+    ui->逃げる->setVisible(!roster::isBossFormation(st.formation));
+    showBattle();
     return true;
 }
 
@@ -111,27 +131,28 @@ void BattleScreen::enableCommands() {
 
 void BattleScreen::hideDeadMonsters() {
     for (int k = 1; k <= 3; ++k)
-        if (!engine_->state.monster(k).alive) monsterPictures_[k - 1]->hide();
+        if (!battle_.state().monster(k).alive) monsterPictures_[k - 1]->hide();
 }
 
 void BattleScreen::refreshNumbers() { ui->キャラクターパネル->refreshNumbers(record); }
 
 // Shows what a command left: its message lines, then exactly the widgets of
 // the phase it leads to.
-void BattleScreen::present(const battle::Outcome& o) {
+void BattleScreen::showBattle() {
+    const battle::Phase phase = battle_.phase();
     QWidget* focusedBefore = focusWidget();
     if (std::find(commandIcons_.begin(), commandIcons_.end(), focusedBefore) != commandIcons_.end())
         lastCommand_ = static_cast<Picture*>(focusedBefore);
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(o.lines[i]));
+    for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(battle_.messages()[i]));
     // HP, MP and level as the record holds them; a dead hero keeps the 0 of
     // his last turn on screen although the record already holds the 1 HP he
     // wakes up with.
-    if (o.next != battle::Phase::Dead) refreshNumbers();
-    if (o.refreshOverbreak) ui->オーバーブレイク->setNum(engine_->state.overbreak);
+    if (phase != battle::Phase::Dead) refreshNumbers();
+    if (battle_.refreshed().overbreak) ui->オーバーブレイク->setNum(battle_.state().overbreak);
     hideDeadMonsters();
-    enterPhase(o.next);
+    enterPhase(phase);
     settleFocus(focusedBefore);
 }
 
@@ -152,7 +173,7 @@ void BattleScreen::settleFocus(QWidget* before) {
 
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
-    const auto& st = engine_->state;
+    const battle::BattleState& st = battle_.state();
     for (QPushButton* b :
          {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2, ui->逃げ成功,
           ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
@@ -226,55 +247,27 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムキャンセル->setVisible(on);
 }
 
-void BattleScreen::chooseTarget() { present(battle::plainAttack(engine_->state)); }
-
-void BattleScreen::closeItemPanel() { present(battle::closeItems(engine_->state)); }
-
-void BattleScreen::leaveBattle() {
-    if (!saveRecord()) return;  // the player stays; the button is still there
-    handOver(battle::leaveTo(record) == battle::Leave::Ending ? ScreenId::Ending : ScreenId::Fortress);
-}
-
-// ---- Handlers --------------------------------------------------------------------
-
-void BattleScreen::plainAttack() { chooseTarget(); }
-
-void BattleScreen::cancelChoice() { present(battle::cancelChoice(engine_->state)); }
-
-void BattleScreen::attackSlot(int slot) { present(battle::attackOne(engine_->state, record, slot, dice())); }
-
-void BattleScreen::attackAll() { present(battle::attackAll(engine_->state, record, dice())); }
-
-void BattleScreen::monsterTurn() { present(battle::monsterTurn(engine_->state, record, dice())); }
+// ---- Handlers that save, hand over or drop ------------------------------------------
 
 void BattleScreen::turnEnd() {
-    const battle::Outcome o = battle::endTurn(engine_->state, record);
-    // The defeat is on disk (stage 7, 1 HP) before the player reads of it.
-    deathSaved_ = !o.save || saveRecord();
-    present(o);
+    battle_.endTurn(*this);
+    showBattle();
 }
 
 void BattleScreen::gameOverEnd() {
-    // A death whose save failed is written again before the title opens.
-    if (!deathSaved_ && !(deathSaved_ = saveRecord())) return;
-    handOver(ScreenId::Title);
+    if (battle_.defeatSaved(*this)) handOver(ScreenId::Title);
 }
 
 void BattleScreen::victorySummary() {
-    battle::Outcome o = battle::victory(engine_->state, record, dice());
-    const bool saved = !o.save || saveRecord();
-    if (o.next == battle::Phase::Ending) {
-        if (saved) {
-            handOver(ScreenId::Ending);
-            return;
-        }
-        // The save failed: the summary stays, and 戦闘終了ボタン2 tries again.
-        o.next = battle::Phase::VictorySummary;
-    }
-    present(o);
+    battle_.victory(dice(), *this);
+    if (battle_.phase() == battle::Phase::Ending) handOver(ScreenId::Ending);
+    else showBattle();
 }
 
-void BattleScreen::escape() { present(battle::escape(engine_->state, record, dice())); }
+void BattleScreen::leaveBattle() {
+    if (!battle_.saveAndLeave(*this)) return;  // the player stays; the button is still there
+    handOver(battle_.destination() == battle::Leave::Ending ? ScreenId::Ending : ScreenId::Fortress);
+}
 
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
     Picture* target = slots_[size_t(slot - 1)];
@@ -282,7 +275,7 @@ void BattleScreen::dropOnSlot(int slot, Picture* source) {
     // The icon is told by the picture it shows; a picture that is none of
     // the nine leaves the slot's code as it was.
     const int code = battle::dropCodeForIcon(source->shownPicture().toStdString());
-    if (battle::dropOn(engine_->state, slot, code)) ui->ボタンスキル発動->show();
+    if (battle_.dropOn(slot, code)) ui->ボタンスキル発動->show();
 }
 
 void BattleScreen::placeByKey(int slot) {
@@ -297,23 +290,13 @@ void BattleScreen::placeByKey(int slot) {
     }
 }
 
-void BattleScreen::activateSkill() { present(battle::activateSkill(engine_->state, record)); }
+// ---- The boxes and the save --------------------------------------------------------
 
-void BattleScreen::skillAttackContinue() { present(battle::skillAttack(engine_->state)); }
+void BattleScreen::inform(std::string_view text) { Dialogs::current().ok(this, qs(text)); }
 
-void BattleScreen::charge() { present(battle::charge(engine_->state, record, dice())); }
+bool BattleScreen::ask(std::string_view text) { return Dialogs::current().yesNo(this, qs(text)); }
 
-void BattleScreen::openPersuasion() { present(battle::persuadeChoice(engine_->state)); }
-
-void BattleScreen::persuadeSlot(int slot) { present(battle::persuade(engine_->state, record, slot, dice())); }
-
-void BattleScreen::afterCapture() { present(battle::afterCapture(engine_->state)); }
-
-void BattleScreen::openItemPanel() { present(battle::openItems(engine_->state)); }
-
-void BattleScreen::usePotion(int which) { present(battle::usePotion(engine_->state, record, kPotions[which], dice())); }
-
-void BattleScreen::itemEnd() { closeItemPanel(); }
+bool BattleScreen::save() { return saveRecord(); }
 
 // ---- Click-to-place and keys ----------------------------------------------------------
 

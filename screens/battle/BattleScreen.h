@@ -1,7 +1,8 @@
 #pragma once
-// 戦闘: one fight against one to three monsters. The rules live in the
-// battle engine beside this file; this class shows its state and wires the
-// clicks, drops and keys to it.
+// 戦闘: one fight against one to three monsters. The rules live in
+// battle::Battle beside this file; this class shows what it says and wires
+// the clicks, drops and keys to it.
+#include "screens/battle/BattleRules.h"
 #include "shell/Screen.h"
 
 #include <QString>
@@ -16,12 +17,7 @@ class QPushButton;
 namespace Ui {
 class BattleScreen;
 }
-namespace battle {
-enum class Phase;
-struct Outcome;
-}  // namespace battle
-
-class BattleScreen : public Screen {
+class BattleScreen : public Screen, private Host {
     Q_OBJECT
 public:
     explicit BattleScreen(Navigator& nav);
@@ -37,39 +33,23 @@ private:
     void clearMessages();
     void disableCommands();
     void enableCommands();
-    void chooseTarget();
     void hideDeadMonsters();
-    void closeItemPanel();
-    void leaveBattle();
-    void present(const battle::Outcome& o);
+    // Shows what the last command left.
+    void showBattle();
     void enterPhase(battle::Phase phase);
     void setItemPanelVisible(bool on);
     void refreshNumbers();
 
     // Handlers.
-    void plainAttack();
-    void cancelChoice();
-    void attackSlot(int slot);
-    void attackAll();
-    void monsterTurn();
     void turnEnd();
     void gameOverEnd();
     void victorySummary();
-    void escape();
+    void leaveBattle();
     void dropOnSlot(int slot, Picture* source);
     // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
     void placeByKey(int slot);
     // Where the keyboard focus goes once a command has been shown.
     void settleFocus(QWidget* before);
-    void activateSkill();
-    void skillAttackContinue();
-    void charge();
-    void openPersuasion();
-    void persuadeSlot(int slot);
-    void afterCapture();
-    void openItemPanel();
-    void usePotion(int which);
-    void itemEnd();
 
     // Click-to-place: a click on one of the nine icons picks it up, a click
     // on a drop slot places it.
@@ -79,9 +59,13 @@ private:
     // The visible button of the common "次へ" place, front first.
     QPushButton* advanceButton() const;
 
-    struct Engine;
+    // Host
+    void inform(std::string_view text) override;
+    bool ask(std::string_view text) override;
+    bool save() override;
+
     std::unique_ptr<Ui::BattleScreen> ui;
-    std::unique_ptr<Engine> engine_;
+    battle::Battle battle_;
     std::array<Picture*, 9> dragIcons_{};
     std::array<Picture*, 14> commandIcons_{};
     std::array<Picture*, 3> monsterPictures_{};
@@ -90,5 +74,4 @@ private:
     std::array<QPushButton*, 3> persuadeButtons_{};
     Picture* held_ = nullptr;         // the icon picked up by a click
     Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
-    bool deathSaved_ = true;          // false while a defeat's save has failed
 };

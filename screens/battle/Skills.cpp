@@ -66,23 +66,23 @@ std::int64_t skillPowerOf(const Skill& skill, const SaveData& save) {
     switch (skill.row) {
     case 1: return 5;
     case 2: return 10;
-    case 3: return roundHalfEven(p.num, 3 * p.den);  // P / 3
-    case 4: return roundHalfEven(k.num, 3 * k.den);  // K / 3
-    case 5: return roundHalfEven(p.num, 2 * p.den);  // P / 2
-    case 6: return roundHalfEven(k.num, 2 * k.den);  // K / 2
+    case 3: return arith::roundHalfEven(p.num, 3 * p.den);  // P / 3
+    case 4: return arith::roundHalfEven(k.num, 3 * k.den);  // K / 3
+    case 5: return arith::roundHalfEven(p.num, 2 * p.den);  // P / 2
+    case 6: return arith::roundHalfEven(k.num, 2 * k.den);  // K / 2
     case 7: return v(slot::MagicPower) + 2 * v(slot::FireLevel);
     case 8: return v(slot::MagicPower) + 2 * v(slot::WaterLevel);
     case 9: return v(slot::MagicPower) + 2 * v(slot::WindLevel);
     case 10: return v(slot::MagicPower) + 2 * v(slot::EarthLevel);
-    case 11: return roundHalfEven(s.num, s.den);     // S
-    case 12: return floorDiv(s.num * 3, s.den * 2);  // S * 1.5
-    case 13: return floorDiv(s.num * 9, s.den * 5);  // S * 1.8
-    case 14: return floorDiv(s.num * 2, s.den);      // S * 2
+    case 11: return arith::roundHalfEven(s.num, s.den);     // S
+    case 12: return arith::floorDiv(s.num * 3, s.den * 2);  // S * 1.5
+    case 13: return arith::floorDiv(s.num * 9, s.den * 5);  // S * 1.8
+    case 14: return arith::floorDiv(s.num * 2, s.den);      // S * 2
     case 15: return 2 * v(slot::FireLevel);
     case 16: return 2 * v(slot::WaterLevel);
     case 17: return 2 * v(slot::WindLevel);
     case 18: return 2 * v(slot::EarthLevel);
-    case 19: return floorDiv((v(slot::EarthLevel) + v(slot::WaterLevel)) * 6, 5);  // heal, * 1.2
+    case 19: return arith::floorDiv((v(slot::EarthLevel) + v(slot::WaterLevel)) * 6, 5);  // heal, * 1.2
     case 20: return 2 * elements;
     default: return 0;
     }

@@ -33,7 +33,7 @@ constexpr Kind kHideout[] = {
 
 // A spirit taken in this fortress bears the name of its monster in the
 // battle's roster.
-Kind fromRoster(int32_t kind, int picture) { return {kind, battle::monsterKind(kind).name, picture}; }
+Kind fromRoster(int32_t kind, int picture) { return {kind, roster::monsterKind(kind).name, picture}; }
 
 Area areaOf(int32_t code) {
     static const Kind fortress[] = {fromRoster(10, 24), fromRoster(15, 25), fromRoster(17, 26), fromRoster(18, 27)};

@@ -8,7 +8,7 @@ namespace status {
 
 Abilities abilitiesOf(const SaveData& record) {
     const abilities::Fractions a = abilities::of(record);
-    const auto down = [](abilities::Fraction f) { return battle::floorDiv(f.num, f.den); };
+    const auto down = [](abilities::Fraction f) { return arith::floorDiv(f.num, f.den); };
     return {down(a.sword), down(a.shield), down(a.punch), down(a.kick)};
 }
 

@@ -27,7 +27,7 @@ std::string number(std::int64_t v) { return std::to_string(v); }
 
 }  // namespace
 
-void Fortress::load() {
+void Fortress::open() {
     auto& vars = record_.vars;
     if (vars[slot::PosY] < 0 || vars[slot::PosX] < 0) {
         vars[slot::PosX] = 0;

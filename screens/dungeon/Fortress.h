@@ -24,7 +24,6 @@ inline constexpr std::string_view KeyOpensDoor = "要塞の鍵で扉が開いた
 inline constexpr std::string_view AskClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
 inline constexpr std::string_view AskDescend = "階段をくだりますか？";
 inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
-inline constexpr std::string_view PlaceName = " 忘れられた砦「ブリンダル」";
 }  // namespace text
 
 // The boxes and the save (rules/Host.h) and the way out to the town. The
@@ -46,7 +45,7 @@ public:
     // The opening after the record was read: a negative position goes back
     // to 0, 0; the grid is built; the hero stands where the record says; the
     // labels and the map show him.
-    void load();
+    void open();
 
     // One key press (the platform's key code, platform/KeyCodes.h).
     void press(int keyCode, const Dice& dice, FortressHost& host);

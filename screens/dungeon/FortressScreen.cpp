@@ -47,7 +47,7 @@ bool FortressScreen::opening() {
     // the five columns of the map line up.
     ui->マップメイン画面->setFont(fortressMapFont());
     if (!loadRecord()) return false;
-    fortress.load();
+    fortress.open();
     ui->キャラクター欄->fill(record);
     showFortress();
     // The map sits in the middle of its frame.

@@ -2,6 +2,7 @@
 // The cells that tell the fortress's story: treasure, inscriptions,
 // signboards and the three boss spots. Each writes one or two message lines
 // and may set a one-time flag, raise the hero's values or call out a boss.
+#include "rules/MessageLines.h"
 #include "state/SaveData.h"
 
 #include <array>
@@ -9,9 +10,6 @@
 #include <string>
 
 namespace dungeon {
-
-// The four lines of the message box.
-using MessageLines = std::array<std::string, 4>;
 
 // What an event leaves on the screen besides its lines.
 struct EventEffect {

@@ -23,7 +23,7 @@ std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars) {
     return clampToSlot(whole);
 }
 
-void Town::arrive() {
+void Town::open() {
     record_.vars[slot::Stage] = stage::InTown;
     record_.vars[slot::WeaponAttack] = weaponAttack(record_.vars);
 }

@@ -56,7 +56,7 @@ public:
 
     // The opening step after the record is read: the hero is in town, and
     // his weapon's attack power is worked out afresh.
-    void arrive();
+    void open();
 
     void enterInn();
     void enterShop();
@@ -73,6 +73,7 @@ public:
     // the donation is taken. False when the hero cannot pay.
     bool donate(const Dice& dice);
 
+    // What the screen shows after a command.
     Service service() const { return service_; }
     bool menuEnabled() const { return service_ == Service::None; }
     bool bedOffered() const { return bedOffered_; }

@@ -56,7 +56,7 @@ TownScreen::~TownScreen() = default;
 
 bool TownScreen::opening() {
     if (!loadRecord()) return false;
-    town_.arrive();
+    town_.open();
     ui->人物欄->fill(record);
     showTown();
     return true;

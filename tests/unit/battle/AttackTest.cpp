@@ -1,5 +1,4 @@
-#include "rules/Arithmetic.h"
-#include "state/Saturating.h"
+#include "rules/Roster.h"
 #include "tests/unit/battle/BattleFixture.h"
 
 #include <limits>
@@ -12,7 +11,7 @@ MonsterSlot monsterOf(int kind) {
     BattleState b;
     placeFormation(b, 0);  // only to build a slot; the kind is set below
     MonsterSlot m = b.monster(2);
-    const MonsterKind& row = monsterKind(kind);
+    const roster::MonsterKind& row = roster::monsterKind(kind);
     m.kind = kind;
     m.name = row.name;
     m.element = row.element;
@@ -61,28 +60,28 @@ TEST(SingleAttack, ShowsDamageSpendsOverbreakAndClearsTheSkill) {
     QueuedDice q;
     q.face(1, 6);
     SaveData save = hero();
-    BattleState b = battleWith(0);  // 壺に隠れたタコ, defence 200
-    const Outcome o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは壺に隠れたタコに攻撃！",
-                                                   "壺に隠れたタコに0ダメージを与えた", "", ""}));
-    EXPECT_EQ(b.monster(2).hp, 60);
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    Battle b = battleWith(save, 0);  // 壺に隠れたタコ, defence 200
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは壺に隠れたタコに攻撃！",
+                                                        "壺に隠れたタコに0ダメージを与えた", "", ""}));
+    EXPECT_EQ(b.state().monster(2).hp, 60);
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     q.face(4, 6);
-    b.overbreak = 30;
-    b.skillPower = 8;
-    b.skillFlag = true;
-    b.attackElement = "無";
-    b.skillAttackShown = true;
-    const Outcome o2 = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o2.lines[1], "壺に隠れたタコに31ダメージを与えた");  // Int(4/3) + 30
-    EXPECT_EQ(b.monster(2).hp, 29);
-    EXPECT_EQ(b.overbreak, 0);
-    EXPECT_TRUE(o2.refreshOverbreak);
-    EXPECT_EQ(b.skillPower, 0);
-    EXPECT_FALSE(b.skillFlag);
-    EXPECT_TRUE(b.attackElement.empty());
-    EXPECT_FALSE(b.skillAttackShown);
+    b.state().overbreak = 30;
+    b.state().skillPower = 8;
+    b.state().skillFlag = true;
+    b.state().attackElement = "無";
+    b.state().skillAttackShown = true;
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.messages()[1], "壺に隠れたタコに31ダメージを与えた");  // Int(4/3) + 30
+    EXPECT_EQ(b.state().monster(2).hp, 29);
+    EXPECT_EQ(b.state().overbreak, 0);
+    EXPECT_TRUE(b.refreshed().overbreak);
+    EXPECT_EQ(b.state().skillPower, 0);
+    EXPECT_FALSE(b.state().skillFlag);
+    EXPECT_TRUE(b.state().attackElement.empty());
+    EXPECT_FALSE(b.state().skillAttackShown);
     EXPECT_EQ(q.log, "dd");
 }
 
@@ -90,30 +89,30 @@ TEST(SingleAttack, KillsCollectRewardsAndTheLastKillKeepsTheGauge) {
     QueuedDice q;
     SaveData save = hero();
     save.vars[slot::SwordValue] = 500;
-    BattleState b = battleWith(8);
+    Battle b = battleWith(save, 8);
     q.face(6, 6);
-    Outcome o = attackOne(b, save, 3, q.dice());
-    EXPECT_EQ(o.lines[2], "湧き出た亡者は死んだ・・・");
-    EXPECT_FALSE(b.monster(3).alive);
-    EXPECT_EQ(b.battleGold, 24);
-    EXPECT_EQ(b.battleExp, 58);
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    b.attackOne(3, q.dice());
+    EXPECT_EQ(b.messages()[2], "湧き出た亡者は死んだ・・・");
+    EXPECT_FALSE(b.state().monster(3).alive);
+    EXPECT_EQ(b.state().battleGold, 24);
+    EXPECT_EQ(b.state().battleExp, 58);
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     q.face(1, 6).face(1, 6);
-    attackOne(b, save, 1, q.dice());
-    b.overbreak = 12;
-    o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o.next, Phase::VictoryPending);
-    EXPECT_EQ(b.overbreak, 12);
-    EXPECT_FALSE(o.refreshOverbreak);
-    EXPECT_EQ(b.battleExp, 58 + 58 + 86);
-    EXPECT_EQ(b.battleGold, 24 + 24 + 50);
+    b.attackOne(1, q.dice());
+    b.state().overbreak = 12;
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.phase(), Phase::VictoryPending);
+    EXPECT_EQ(b.state().overbreak, 12);
+    EXPECT_FALSE(b.refreshed().overbreak);
+    EXPECT_EQ(b.state().battleExp, 58 + 58 + 86);
+    EXPECT_EQ(b.state().battleGold, 24 + 24 + 50);
 
     // A dead or empty slot is no target: the choice stays, nothing is drawn.
     const std::string before = q.log;
-    o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o.next, Phase::TargetChoice);
-    EXPECT_EQ(o.lines[0], "攻撃対象を選択してください");
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.phase(), Phase::TargetChoice);
+    EXPECT_EQ(b.messages()[0], "攻撃対象を選択してください");
     EXPECT_EQ(q.log, before);
 }
 
@@ -123,12 +122,12 @@ TEST(SingleAttack, HugeNumbersStopAtTheLimits) {
     SaveData save = hero();
     save.vars[slot::SwordValue] = std::numeric_limits<std::int32_t>::max();
     save.vars[slot::SpiritAttack] = std::numeric_limits<std::int32_t>::max();
-    BattleState b = battleWith(0);
-    b.overbreak = 32767;
-    const Outcome o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(o.lines[1], "壺に隠れたタコに2147483647ダメージを与えた");
-    EXPECT_EQ(b.monster(2).hp, -32768);
-    EXPECT_EQ(o.next, Phase::VictoryPending);
+    Battle b = battleWith(save, 0);
+    b.state().overbreak = 32767;
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.messages()[1], "壺に隠れたタコに2147483647ダメージを与えた");
+    EXPECT_EQ(b.state().monster(2).hp, -32768);
+    EXPECT_EQ(b.phase(), Phase::VictoryPending);
 }
 
 TEST(AllTargetAttack, MagicDamageOpposedAndPackedLines) {
@@ -136,32 +135,32 @@ TEST(AllTargetAttack, MagicDamageOpposedAndPackedLines) {
     q.face(4, 6).face(1, 6).face(2, 6);
     SaveData save = hero();
     save.vars[slot::MagicPower] = 30;
-    BattleState b = battleWith(4);  // 空飛ぶ蛙 (風, 65), 空飛ぶ魚 (水, 60), 空飛ぶ蛙
-    b.skillPower = 12;
-    b.attackElement = "火";
-    b.skillFlag = true;
-    b.monster(1).hp = 10;  // dies first, still keeps its line
-    const Outcome o = attackAll(b, save, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"空飛ぶ蛙に、46ダメージ！", "空飛ぶ魚に、107ダメージ！",
-                                                   "空飛ぶ蛙に、44ダメージ！", ""}));
+    Battle b = battleWith(save, 4);  // 空飛ぶ蛙 (風, 65), 空飛ぶ魚 (水, 60), 空飛ぶ蛙
+    b.state().skillPower = 12;
+    b.state().attackElement = "火";
+    b.state().skillFlag = true;
+    b.state().monster(1).hp = 10;  // dies first, still keeps its line
+    b.attackAll(q.dice());
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"空飛ぶ蛙に、46ダメージ！", "空飛ぶ魚に、107ダメージ！",
+                                                        "空飛ぶ蛙に、44ダメージ！", ""}));
     EXPECT_EQ(q.log, "ddd");
-    EXPECT_FALSE(b.monster(1).alive);
-    EXPECT_FALSE(b.monster(2).alive);  // Int(43 * 2.5) = 107
-    EXPECT_TRUE(b.monster(3).alive);
-    EXPECT_EQ(b.killedThisAttack, (std::array<bool, 3>{true, true, false}));
-    EXPECT_EQ(b.battleExp, 28 + 38);
-    EXPECT_EQ(b.skillPower, 0);
-    EXPECT_FALSE(b.skillFlag);
-    EXPECT_TRUE(b.attackElement.empty());
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    EXPECT_FALSE(b.state().monster(1).alive);
+    EXPECT_FALSE(b.state().monster(2).alive);  // Int(43 * 2.5) = 107
+    EXPECT_TRUE(b.state().monster(3).alive);
+    EXPECT_EQ(b.state().killedThisAttack, (std::array<bool, 3>{true, true, false}));
+    EXPECT_EQ(b.state().battleExp, 28 + 38);
+    EXPECT_EQ(b.state().skillPower, 0);
+    EXPECT_FALSE(b.state().skillFlag);
+    EXPECT_TRUE(b.state().attackElement.empty());
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     // The one survivor in slot 3 now writes the first line; the gauge is untouched.
     q.face(4, 6);
-    b.overbreak = 9;
-    const Outcome last = attackAll(b, save, q.dice());
-    EXPECT_EQ(last.lines[0], "空飛ぶ蛙に、34ダメージ！");
-    EXPECT_EQ(last.next, Phase::VictoryPending);
-    EXPECT_EQ(b.overbreak, 9);
+    b.state().overbreak = 9;
+    b.attackAll(q.dice());
+    EXPECT_EQ(b.messages()[0], "空飛ぶ蛙に、34ダメージ！");
+    EXPECT_EQ(b.phase(), Phase::VictoryPending);
+    EXPECT_EQ(b.state().overbreak, 9);
 }
 
 TEST(AllTargetAttack, TheExampleOfTheFireballAgainstAFish) {
@@ -169,30 +168,11 @@ TEST(AllTargetAttack, TheExampleOfTheFireballAgainstAFish) {
     q.face(4, 6).face(4, 6);
     SaveData save = hero();
     save.vars[slot::MagicPower] = 30;
-    BattleState b = battleWith(3);  // two 空飛ぶ魚
-    b.skillPower = 12;
-    b.attackElement = "火";
-    b.monster(1).hp = 500;
-    const Outcome o = attackAll(b, save, q.dice());
-    EXPECT_EQ(o.lines[0], "空飛ぶ魚に、115ダメージ！");
-    EXPECT_EQ(b.monster(1).hp, 385);
-}
-
-TEST(Numbers, RoundingFollowsTheGameRules) {
-    const struct {
-        std::int64_t num, den, floor, even;
-    } cases[] = {
-        {53, 2, 26, 26}, {55, 2, 27, 28}, {-5, 2, -3, -2}, {-7, 2, -4, -4}, {80, 9, 8, 9},
-        {80, 6, 13, 13}, {7, 3, 2, 2},    {-1, 3, -1, 0},  {0, 5, 0, 0},    {9, 6, 1, 2},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(floorDiv(c.num, c.den), c.floor) << c.num << "/" << c.den;
-        EXPECT_EQ(roundHalfEven(c.num, c.den), c.even) << c.num << "/" << c.den;
-    }
-    EXPECT_EQ(clamp16(40000), 32767);
-    EXPECT_EQ(clamp16(-40000), -32768);
-    EXPECT_EQ(saturatingAdd32(2147483000, 1000), 2147483647);
-    EXPECT_EQ(saturatingAdd32(-2147483000, -1000), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(5, std::numeric_limits<std::int64_t>::min()), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(-5, 7), 2);
+    Battle b = battleWith(save, 3);  // two 空飛ぶ魚
+    b.state().skillPower = 12;
+    b.state().attackElement = "火";
+    b.state().monster(1).hp = 500;
+    b.attackAll(q.dice());
+    EXPECT_EQ(b.messages()[0], "空飛ぶ魚に、115ダメージ！");
+    EXPECT_EQ(b.state().monster(1).hp, 385);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Shared helpers of the battle rule tests: dice that hand out queued rolls
-// and log every draw and reseed, and a hero record.
+// and log every draw and reseed, a host that counts saves, and a hero record.
 #include "screens/battle/BattleRules.h"
 #include "state/Slots.h"
 
@@ -41,6 +41,22 @@ struct QueuedDice {
     }
 };
 
+// The screen's side of the boxes and the save: counts the saves, which
+// fail while `works` is false. The battle never opens a box.
+struct SaveCounter : Host {
+    int saves = 0;
+    bool works = true;
+    void inform(std::string_view text) override { ADD_FAILURE() << "box: " << text; }
+    bool ask(std::string_view text) override {
+        ADD_FAILURE() << "question: " << text;
+        return false;
+    }
+    bool save() override {
+        ++saves;
+        return works;
+    }
+};
+
 inline SaveData hero() {
     SaveData s;
     s.heroName = HeroName::fromText("アレン");
@@ -59,6 +75,13 @@ inline SaveData hero() {
 inline BattleState battleWith(int formation) {
     BattleState b;
     placeFormation(b, formation);
+    return b;
+}
+
+// A battle on `save` against a formation, as if it had just opened.
+inline Battle battleWith(SaveData& save, int formation) {
+    Battle b(save);
+    b.state() = battleWith(formation);
     return b;
 }
 

@@ -24,13 +24,13 @@ TEST(Persuasion, ScoreDecidesAgainstTheKindsValue) {
         SaveData save = hero();
         save.vars[slot::Charm] = c.charm;
         save.vars[slot::SpiritCharm] = c.spiritCharm;
-        BattleState b = battleWith(c.formation);
-        const Outcome o = persuade(b, save, c.slot, q.dice());
+        Battle b = battleWith(save, c.formation);
+        b.persuade(c.slot, q.dice());
         EXPECT_EQ(q.log, "d") << "a roll is drawn even for a kind that cannot be persuaded";
-        EXPECT_EQ(b.persuadeScore, c.score) << c.formation << "/" << c.face;
-        EXPECT_EQ(o.lines[0], c.line) << c.formation << "/" << c.face;
-        EXPECT_EQ(o.next, c.captured ? Phase::Captured : Phase::MonsterTurn);
-        EXPECT_EQ(b.monster(c.slot).alive, !c.captured);
+        EXPECT_EQ(b.state().persuadeScore, c.score) << c.formation << "/" << c.face;
+        EXPECT_EQ(b.messages()[0], c.line) << c.formation << "/" << c.face;
+        EXPECT_EQ(b.phase(), c.captured ? Phase::Captured : Phase::MonsterTurn);
+        EXPECT_EQ(b.state().monster(c.slot).alive, !c.captured);
     }
 }
 
@@ -40,10 +40,10 @@ TEST(Persuasion, ACaptureReplacesTheWholeSpirit) {
     SaveData save = hero();
     save.vars[slot::Charm] = 100;
     for (int i = slot::SpiritKind; i <= slot::SpiritPlace; ++i) save.vars[i] = 77;  // a spirit raised at the temple
-    BattleState b = battleWith(11);                                                 // two ペンギンちゃん
-    const Outcome o = persuade(b, save, 3, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは今までの精神体を解放し、",
-                                                   "ペンギンちゃんの精神体をとりこんだ", "", ""}));
+    Battle b = battleWith(save, 11);                                                // two ペンギンちゃん
+    b.persuade(3, q.dice());
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは今までの精神体を解放し、",
+                                                        "ペンギンちゃんの精神体をとりこんだ", "", ""}));
     EXPECT_EQ(save.vars[slot::SpiritKind], 10);
     EXPECT_EQ(save.vars[slot::SpiritAttack], 10);
     EXPECT_EQ(save.vars[slot::SpiritDefence], 5);
@@ -51,12 +51,12 @@ TEST(Persuasion, ACaptureReplacesTheWholeSpirit) {
     EXPECT_EQ(save.vars[slot::SpiritMind], 0);
     EXPECT_EQ(save.vars[slot::SpiritCharm], 10);
     EXPECT_EQ(save.vars[slot::SpiritPlace], 4);
-    EXPECT_EQ(b.battleExp, 0);  // a persuaded monster pays nothing
-    EXPECT_EQ(b.battleGold, 0);
+    EXPECT_EQ(b.state().battleExp, 0);  // a persuaded monster pays nothing
+    EXPECT_EQ(b.state().battleGold, 0);
 
-    const Outcome next = afterCapture(b);
-    EXPECT_EQ(next.lines[0], "モンスターの攻撃！");
-    EXPECT_EQ(next.next, Phase::MonsterTurn);
+    b.afterCapture();
+    EXPECT_EQ(b.messages()[0], "モンスターの攻撃！");
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 }
 
 TEST(Persuasion, TheLastMonsterLeadsToVictory) {
@@ -65,32 +65,33 @@ TEST(Persuasion, TheLastMonsterLeadsToVictory) {
     SaveData save = hero();
     save.vars[slot::Charm] = 30;
     save.vars[slot::SpiritCharm] = 20;
-    BattleState b = battleWith(8);
-    b.monster(1).alive = false;
-    b.monster(2).alive = false;
-    b.battleGold = 24;
-    EXPECT_EQ(persuade(b, save, 3, q.dice()).next, Phase::Captured);
+    Battle b = battleWith(save, 8);
+    b.state().monster(1).alive = false;
+    b.state().monster(2).alive = false;
+    b.state().battleGold = 24;
+    b.persuade(3, q.dice());
+    EXPECT_EQ(b.phase(), Phase::Captured);
     EXPECT_EQ(save.vars[slot::SpiritKind], 6);
     for (int i = slot::SpiritAttack; i <= slot::SpiritCharm; ++i) EXPECT_EQ(save.vars[i], 0) << i;
-    const Outcome o = afterCapture(b);
-    EXPECT_EQ(o.lines[0], "モンスターは全滅した");
-    EXPECT_EQ(o.next, Phase::VictoryPending);
-    EXPECT_EQ(b.battleGold, 24);
+    b.afterCapture();
+    EXPECT_EQ(b.messages()[0], "モンスターは全滅した");
+    EXPECT_EQ(b.phase(), Phase::VictoryPending);
+    EXPECT_EQ(b.state().battleGold, 24);
 }
 
 TEST(Persuasion, ChoiceAndCancelSpendNothing) {
     QueuedDice q;
     SaveData save = hero();
-    BattleState b = battleWith(8);
-    Outcome o = persuadeChoice(b);
-    EXPECT_EQ(o.lines[0], "説得対象を選択してください");
-    EXPECT_EQ(o.next, Phase::PersuadeChoice);
-    EXPECT_FALSE(commandsEnabled(o.next));
-    o = cancelChoice(b);
-    EXPECT_EQ(o.lines[0], "どうしますか？");
-    EXPECT_TRUE(commandsEnabled(o.next));
-    b.monster(2).alive = false;
-    o = persuade(b, save, 2, q.dice());  // no button for a dead monster: the choice stays
-    EXPECT_EQ(o.next, Phase::PersuadeChoice);
+    Battle b = battleWith(save, 8);
+    b.persuadeChoice();
+    EXPECT_EQ(b.messages()[0], "説得対象を選択してください");
+    EXPECT_EQ(b.phase(), Phase::PersuadeChoice);
+    EXPECT_FALSE(commandsEnabled(b.phase()));
+    b.cancelChoice();
+    EXPECT_EQ(b.messages()[0], "どうしますか？");
+    EXPECT_TRUE(commandsEnabled(b.phase()));
+    b.state().monster(2).alive = false;
+    b.persuade(2, q.dice());  // no button for a dead monster: the choice stays
+    EXPECT_EQ(b.phase(), Phase::PersuadeChoice);
     EXPECT_EQ(q.log, "");
 }

@@ -27,17 +27,17 @@ TEST(Potions, EffectsCountsAndMessages) {
         save.vars[slot::Mp] = c.mp;
         const int countSlot = slot::PotionA + static_cast<int>(c.potion);
         save.vars[countSlot] = 3;
-        BattleState b = battleWith(1);
-        const Outcome o = usePotion(b, save, c.potion, q.dice());
-        EXPECT_EQ(o.lines[0], c.line);
+        Battle b = battleWith(save, 1);
+        b.usePotion(c.potion, q.dice());
+        EXPECT_EQ(b.messages()[0], c.line);
         EXPECT_EQ(save.vars[slot::Hp], c.hpAfter) << c.line;
         EXPECT_EQ(save.vars[slot::Mp], c.mpAfter) << c.line;
         EXPECT_EQ(save.vars[countSlot], 2);
         EXPECT_EQ(q.log, c.face ? "d" : "");
-        EXPECT_EQ(o.next, Phase::MonsterTurn);
+        EXPECT_EQ(b.phase(), Phase::MonsterTurn);
         const bool forHp = c.potion == Potion::A || c.potion == Potion::B || c.potion == Potion::C;
-        EXPECT_EQ(o.refreshHp, forHp);
-        EXPECT_EQ(o.refreshMp, !forHp);
+        EXPECT_EQ(b.refreshed().hp, forHp);
+        EXPECT_EQ(b.refreshed().mp, !forHp);
     }
 }
 
@@ -46,11 +46,11 @@ TEST(Potions, AnEmptyPotionCostsNoTurn) {
         QueuedDice q;
         SaveData save = hero();
         save.vars[slot::EtherB] = count;
-        BattleState b = battleWith(1);
-        const Outcome o = usePotion(b, save, Potion::MagicB, q.dice());
-        EXPECT_EQ(o.lines[0], "アイテムがありません");
-        EXPECT_EQ(o.next, Phase::ItemEmpty);
-        EXPECT_TRUE(commandsEnabled(o.next));
+        Battle b = battleWith(save, 1);
+        b.usePotion(Potion::MagicB, q.dice());
+        EXPECT_EQ(b.messages()[0], "アイテムがありません");
+        EXPECT_EQ(b.phase(), Phase::ItemEmpty);
+        EXPECT_TRUE(commandsEnabled(b.phase()));
         EXPECT_EQ(save.vars[slot::EtherB], count);
         EXPECT_EQ(save.vars[slot::Mp], 30);
         EXPECT_EQ(q.log, "");
@@ -58,12 +58,13 @@ TEST(Potions, AnEmptyPotionCostsNoTurn) {
 }
 
 TEST(Potions, OpeningAndClosingThePanel) {
-    BattleState b = battleWith(1);
-    Outcome o = openItems(b);
-    EXPECT_EQ(o.lines[0], "どのアイテムを使用しますか？");
-    EXPECT_EQ(o.next, Phase::ItemPanel);
-    EXPECT_FALSE(commandsEnabled(o.next));
-    o = closeItems(b);
-    EXPECT_EQ(o.lines[0], "どうしますか？");
-    EXPECT_EQ(o.next, Phase::Prompt);
+    SaveData save = hero();
+    Battle b = battleWith(save, 1);
+    b.openItems();
+    EXPECT_EQ(b.messages()[0], "どのアイテムを使用しますか？");
+    EXPECT_EQ(b.phase(), Phase::ItemPanel);
+    EXPECT_FALSE(commandsEnabled(b.phase()));
+    b.closeItems();
+    EXPECT_EQ(b.messages()[0], "どうしますか？");
+    EXPECT_EQ(b.phase(), Phase::Prompt);
 }

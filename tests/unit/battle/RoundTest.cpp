@@ -15,45 +15,48 @@ TEST(WholeBattle, FromTheAppearanceToTheVictory) {
     save.vars[slot::Mp] = 60;
     save.vars[slot::Gold] = 1;
     save.vars[slot::NextLevelExperience] = 1000;
-    BattleState b;
+    Battle b(save);
+    SaveCounter host;
 
     q.face(4, 10);  // group 1, r 4: three 大ネズミ
-    Outcome o = openBattle(b, save, q.dice());
-    EXPECT_EQ(o.lines[3], "どうしますか？");
+    b.open(q.dice());
+    EXPECT_EQ(b.messages()[3], "どうしますか？");
 
-    EXPECT_EQ(plainAttack(b).next, Phase::TargetChoice);
+    b.plainAttack();
+    EXPECT_EQ(b.phase(), Phase::TargetChoice);
     q.face(6, 6);  // 6 + 60 - 60
-    o = attackOne(b, save, 2, q.dice());
-    EXPECT_EQ(b.monster(2).hp, 44);
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    b.attackOne(2, q.dice());
+    EXPECT_EQ(b.state().monster(2).hp, 44);
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     q.face(1, 6).face(1, 6);  // first rat: evaded
     q.face(3, 6).face(4, 6);  // second: 60 + 2 - 40
     q.face(6, 6).face(2, 6);  // third: 60 + 5 - 40
-    o = monsterTurn(b, save, q.dice());
-    EXPECT_EQ(o.lines[0], "アレンは大ネズミの攻撃をかわした");
-    EXPECT_EQ(o.lines[1], "大ネズミの噛みつきで、22のダメージ。");
-    EXPECT_EQ(o.lines[2], "大ネズミの噛みつきで、25のダメージ。");
+    b.monsterTurn(q.dice());
+    EXPECT_EQ(b.messages()[0], "アレンは大ネズミの攻撃をかわした");
+    EXPECT_EQ(b.messages()[1], "大ネズミの噛みつきで、22のダメージ。");
+    EXPECT_EQ(b.messages()[2], "大ネズミの噛みつきで、25のダメージ。");
     EXPECT_EQ(save.vars[slot::Hp], 33);
-    EXPECT_EQ(endTurn(b, save).next, Phase::Prompt);
+    b.endTurn(host);
+    EXPECT_EQ(b.phase(), Phase::Prompt);
 
     using namespace battle::drop;
-    dropOn(b, 3, Fire);
-    dropOn(b, 1, Fire);
-    EXPECT_TRUE(dropOn(b, 2, Fire));
-    o = activateSkill(b, save);
-    EXPECT_EQ(o.lines[0], "アレンは、フレイムバーストを会得した。");
-    EXPECT_EQ(o.next, Phase::AllAttack);
+    b.dropOn(3, Fire);
+    b.dropOn(1, Fire);
+    EXPECT_TRUE(b.dropOn(2, Fire));
+    b.activateSkill();
+    EXPECT_EQ(b.messages()[0], "アレンは、フレイムバーストを会得した。");
+    EXPECT_EQ(b.phase(), Phase::AllAttack);
     EXPECT_EQ(save.vars[68], 26);
 
     q.face(5, 6).face(5, 6).face(5, 6);  // 5 + 40 + 20 each
-    o = attackAll(b, save, q.dice());
-    EXPECT_EQ(o.lines[1], "大ネズミに、65ダメージ！");
-    EXPECT_EQ(o.next, Phase::VictoryPending);
+    b.attackAll(q.dice());
+    EXPECT_EQ(b.messages()[1], "大ネズミに、65ダメージ！");
+    EXPECT_EQ(b.phase(), Phase::VictoryPending);
 
-    o = victory(b, save, q.dice());
-    EXPECT_EQ(o.lines[1], "アレンは15ゴールドを得た");
-    EXPECT_EQ(o.lines[2], "アレンは75経験値を得た");
+    b.victory(q.dice(), host);
+    EXPECT_EQ(b.messages()[1], "アレンは15ゴールドを得た");
+    EXPECT_EQ(b.messages()[2], "アレンは75経験値を得た");
     EXPECT_EQ(save.vars[slot::Gold], 16);
     EXPECT_EQ(save.vars[slot::Experience], 75);
     EXPECT_EQ(q.log,

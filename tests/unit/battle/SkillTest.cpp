@@ -10,12 +10,12 @@ using namespace battle::testing;
 namespace {
 using namespace battle::drop;
 
-BattleState dropped(int a, int b, int c) {
-    BattleState s = battleWith(1);
-    dropOn(s, 1, a);
-    dropOn(s, 2, b);
-    dropOn(s, 3, c);
-    return s;
+// `battle` as just opened against formation 1, with three icons dropped.
+void dropped(Battle& battle, int a, int b, int c) {
+    battle.state() = battleWith(1);
+    battle.dropOn(1, a);
+    battle.dropOn(2, b);
+    battle.dropOn(3, c);
 }
 }  // namespace
 
@@ -54,19 +54,20 @@ TEST(SkillActivation, ReleasesByCombinationAndMp) {
     for (const auto& c : cases) {
         SaveData save = hero();
         save.vars[slot::Mp] = c.mp;
-        BattleState b = dropped(c.codes[0], c.codes[1], c.codes[2]);
-        const Outcome o = activateSkill(b, save);
+        Battle b(save);
+        dropped(b, c.codes[0], c.codes[1], c.codes[2]);
+        b.activateSkill();
         EXPECT_EQ(save.vars[slot::Mp], c.mpAfter);
-        EXPECT_EQ(o.next, c.next);
-        EXPECT_EQ(b.dropFilled, (std::array<bool, 3>{}));
+        EXPECT_EQ(b.phase(), c.next);
+        EXPECT_EQ(b.state().dropFilled, (std::array<bool, 3>{}));
         if (c.released) {
-            EXPECT_TRUE(b.skillFlag);
-            EXPECT_NE(o.lines[0].find(c.released), std::string::npos) << o.lines[0];
-            EXPECT_TRUE(o.refreshMp);
+            EXPECT_TRUE(b.state().skillFlag);
+            EXPECT_NE(b.messages()[0].find(c.released), std::string::npos) << b.messages()[0];
+            EXPECT_TRUE(b.refreshed().mp);
         } else {
-            EXPECT_FALSE(b.skillFlag);
-            EXPECT_EQ(o.lines[0], "アレンは何もできなかった。");
-            EXPECT_FALSE(b.skillAttackShown);
+            EXPECT_FALSE(b.state().skillFlag);
+            EXPECT_EQ(b.messages()[0], "アレンは何もできなかった。");
+            EXPECT_FALSE(b.state().skillAttackShown);
         }
     }
 }
@@ -75,38 +76,41 @@ TEST(SkillActivation, RowTwentyNeedsTheUnlock) {
     SaveData save = hero();
     save.vars[slot::Mp] = 88;
     save.vars[slot::DimensionGravity] = 87;
-    BattleState b = dropped(Shield, Shield, Shield);
-    EXPECT_EQ(activateSkill(b, save).lines[0], "アレンは何もできなかった。");
+    Battle b(save);
+    dropped(b, Shield, Shield, Shield);
+    b.activateSkill();
+    EXPECT_EQ(b.messages()[0], "アレンは何もできなかった。");
     save.vars[slot::DimensionGravity] = 88;
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) save.vars[i] = i;  // 18 + 19 + 20 + 21
-    b = dropped(Shield, Shield, Shield);
-    const Outcome o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、ディメンショングラビティを放った！", "", "", ""}));
-    EXPECT_EQ(o.next, Phase::AllAttack);
-    EXPECT_EQ(b.skillPower, 156);
-    EXPECT_EQ(b.attackElement, "無");
+    dropped(b, Shield, Shield, Shield);
+    b.activateSkill();
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、ディメンショングラビティを放った！", "", "", ""}));
+    EXPECT_EQ(b.phase(), Phase::AllAttack);
+    EXPECT_EQ(b.state().skillPower, 156);
+    EXPECT_EQ(b.state().attackElement, "無");
     EXPECT_EQ(save.vars[slot::Mp], 0);
 }
 
 TEST(SkillActivation, FirstReleaseSetsTheMarkerAndTellsOfIt) {
     SaveData save = hero();
     save.vars[slot::Mp] = 40;
-    BattleState b = dropped(Sword, Sword, Sword);
-    Outcome o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。",
-                                                   "アレンは、みだれ斬りを試してみた！", "", ""}));
+    Battle b(save);
+    dropped(b, Sword, Sword, Sword);
+    b.activateSkill();
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。",
+                                                        "アレンは、みだれ斬りを試してみた！", "", ""}));
     EXPECT_EQ(save.vars[55], 1);
-    EXPECT_EQ(b.skillPower, 10);  // the first release is a full release
-    b = dropped(Sword, Sword, Sword);
-    o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンは、みだれ斬りを放った！", "", "", ""}));
+    EXPECT_EQ(b.state().skillPower, 10);  // the first release is a full release
+    dropped(b, Sword, Sword, Sword);
+    b.activateSkill();
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、みだれ斬りを放った！", "", "", ""}));
 
     save.vars[56] = 1;  // a wrong value is not learned
-    b = dropped(Punch, Punch, Punch);
-    o = activateSkill(b, save);
-    EXPECT_EQ(o.lines[0], "アレンは、みだれ打ちを会得した。");
+    dropped(b, Punch, Punch, Punch);
+    b.activateSkill();
+    EXPECT_EQ(b.messages()[0], "アレンは、みだれ打ちを会得した。");
     EXPECT_EQ(save.vars[56], 52);
-    EXPECT_EQ(b.attackElement, "体");
+    EXPECT_EQ(b.state().attackElement, "体");
 }
 
 TEST(SkillPower, ExactFractionsRoundedAsTheTableSays) {
@@ -148,72 +152,74 @@ TEST(SkillActivation, SpiritSongHealsAtOnceAndItsPowerStaysPending) {
     save.vars[slot::Hp] = 100;  // at full HP
     save.vars[slot::EarthLevel] = 13;
     save.vars[slot::WaterLevel] = 12;  // Int(25 × 1.2) = 30
-    BattleState b = dropped(Earth, Water, Shield);
-    Outcome o = activateSkill(b, save);
-    EXPECT_EQ(o.lines,
+    Battle b(save);
+    dropped(b, Earth, Water, Shield);
+    b.activateSkill();
+    EXPECT_EQ(b.messages(),
               (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 100);
     EXPECT_EQ(save.vars[slot::Mp], 5);
-    EXPECT_TRUE(o.refreshHp);
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    EXPECT_TRUE(b.refreshed().hp);
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     // The monster turn does not use it up: the next plain attack carries 30 with "無".
     QueuedDice q;
     q.face(1, 6).face(2, 6).face(1, 6).face(2, 6).face(1, 6).face(2, 6);
-    monsterTurn(b, save, q.dice());
-    EXPECT_EQ(b.skillPower, 30);
-    EXPECT_EQ(b.attackElement, "無");
+    b.monsterTurn(q.dice());
+    EXPECT_EQ(b.state().skillPower, 30);
+    EXPECT_EQ(b.state().attackElement, "無");
     q.face(2, 6);
     save.vars[slot::SwordValue] = 40;
-    o = attackOne(b, save, 1, q.dice());
-    EXPECT_EQ(o.lines[1], "大ネズミに12ダメージを与えた");  // 2 + 40 + 30 - 60
+    b.attackOne(1, q.dice());
+    EXPECT_EQ(b.messages()[1], "大ネズミに12ダメージを与えた");  // 2 + 40 + 30 - 60
 }
 
 TEST(SkillActivation, ACancelledTargetKeepsTheSkillAndItsMp) {
     SaveData save = hero();
     save.vars[slot::Mp] = 20;
-    BattleState b = dropped(Fire, Fire, Punch);
+    Battle b(save);
+    dropped(b, Fire, Fire, Punch);
     save.vars[slot::MagicPower] = 10;
-    activateSkill(b, save);
-    EXPECT_TRUE(b.skillAttackShown);
-    Outcome o = skillAttack(b);
-    EXPECT_EQ(o.next, Phase::TargetChoice);
-    EXPECT_EQ(b.dropCode, (std::array<int, 3>{}));
-    o = cancelChoice(b);
-    EXPECT_EQ(o.lines[0], "どうしますか？");
-    EXPECT_EQ(o.next, Phase::Prompt);
+    b.activateSkill();
+    EXPECT_TRUE(b.state().skillAttackShown);
+    b.skillAttack();
+    EXPECT_EQ(b.phase(), Phase::TargetChoice);
+    EXPECT_EQ(b.state().dropCode, (std::array<int, 3>{}));
+    b.cancelChoice();
+    EXPECT_EQ(b.messages()[0], "どうしますか？");
+    EXPECT_EQ(b.phase(), Phase::Prompt);
     EXPECT_EQ(save.vars[slot::Mp], 0);
-    EXPECT_EQ(b.skillPower, 10);
-    EXPECT_EQ(b.attackElement, "火");
-    EXPECT_TRUE(b.skillAttackShown);
+    EXPECT_EQ(b.state().skillPower, 10);
+    EXPECT_EQ(b.state().attackElement, "火");
+    EXPECT_TRUE(b.state().skillAttackShown);
 
     // Nothing new released while that skill waits: no message, its button is still the way on.
-    dropOn(b, 1, Sword);
-    dropOn(b, 2, Punch);
-    dropOn(b, 3, Kick);
-    o = activateSkill(b, save);
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{}));
-    EXPECT_EQ(o.next, Phase::SkillAttack);
-    EXPECT_EQ(b.skillPower, 10);
+    b.dropOn(1, Sword);
+    b.dropOn(2, Punch);
+    b.dropOn(3, Kick);
+    b.activateSkill();
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{}));
+    EXPECT_EQ(b.phase(), Phase::SkillAttack);
+    EXPECT_EQ(b.state().skillPower, 10);
 }
 
 TEST(Drops, SlotsByPositionRedropsAndFlagsThatSurviveACharge) {
-    BattleState b = battleWith(1);
-    EXPECT_FALSE(dropOn(b, 1, Feint));
-    EXPECT_FALSE(dropOn(b, 1, Sword));  // the last drop decides
-    EXPECT_FALSE(dropOn(b, 3, Shield));
-    EXPECT_EQ(b.dropCode, (std::array<int, 3>{Sword, 0, Shield}));
+    SaveData save = hero();
+    Battle b = battleWith(save, 1);
+    EXPECT_FALSE(b.dropOn(1, Feint));
+    EXPECT_FALSE(b.dropOn(1, Sword));  // the last drop decides
+    EXPECT_FALSE(b.dropOn(3, Shield));
+    EXPECT_EQ(b.state().dropCode, (std::array<int, 3>{Sword, 0, Shield}));
 
     QueuedDice q;
     q.face(1, 6).face(1, 10);
-    SaveData save = hero();
-    charge(b, save, q.dice());
-    EXPECT_EQ(b.dropFilled, (std::array<bool, 3>{true, false, true}));
-    EXPECT_TRUE(dropOn(b, 2, Sword));
-    EXPECT_TRUE(dropOn(b, 2, Sword));  // stays ready
-    EXPECT_TRUE(dropOn(b, 2, 0));      // an unknown icon fills but keeps the code
-    EXPECT_EQ(b.dropCode, (std::array<int, 3>{Sword, Sword, Shield}));
-    EXPECT_FALSE(dropOn(b, 4, Sword));
+    b.charge(q.dice());
+    EXPECT_EQ(b.state().dropFilled, (std::array<bool, 3>{true, false, true}));
+    EXPECT_TRUE(b.dropOn(2, Sword));
+    EXPECT_TRUE(b.dropOn(2, Sword));  // stays ready
+    EXPECT_TRUE(b.dropOn(2, 0));      // an unknown icon fills but keeps the code
+    EXPECT_EQ(b.state().dropCode, (std::array<int, 3>{Sword, Sword, Shield}));
+    EXPECT_FALSE(b.dropOn(4, Sword));
 }
 
 TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
@@ -223,30 +229,30 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
     save.vars[slot::Mind] = 7;
     save.vars[slot::Concentration] = 7;  // 14 / 5 -> 2
     save.vars[slot::Mp] = 45;            // of 50
-    BattleState b = battleWith(1);
-    const Outcome o = charge(b, save, q.dice());
+    Battle b = battleWith(save, 1);
+    b.charge(q.dice());
     EXPECT_EQ(q.log, "rdd");
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した", "アレンのＭＰは10回復した",
-                                                   "", ""}));
-    EXPECT_EQ(b.overbreak, 5);
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した",
+                                                        "アレンのＭＰは10回復した", "", ""}));
+    EXPECT_EQ(b.state().overbreak, 5);
     EXPECT_EQ(save.vars[slot::Mp], 50);
-    EXPECT_TRUE(o.refreshMp && o.refreshOverbreak);
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    EXPECT_TRUE(b.refreshed().mp && b.refreshed().overbreak);
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     // Repeated charges past 32,767 stay at 32,767 and the attack still adds it whole.
     save.vars[slot::SpiritMind] = 5000;
     for (int i = 0; i < 10; ++i) {
         q.face(6, 6).face(1, 10);
-        charge(b, save, q.dice());
-        EXPECT_GT(b.overbreak, 0);
+        b.charge(q.dice());
+        EXPECT_GT(b.state().overbreak, 0);
     }
-    EXPECT_EQ(b.overbreak, 32767);
+    EXPECT_EQ(b.state().overbreak, 32767);
     q.face(6, 6);
     save.vars[slot::SwordValue] = 0;
-    const Outcome hit = attackOne(b, save, 1, q.dice());
-    EXPECT_EQ(hit.lines[1], "大ネズミに32769ダメージを与えた");
-    EXPECT_FALSE(b.monster(1).alive);
-    EXPECT_EQ(b.monster(1).hp, -32719);
+    b.attackOne(1, q.dice());
+    EXPECT_EQ(b.messages()[1], "大ネズミに32769ダメージを与えた");
+    EXPECT_FALSE(b.state().monster(1).alive);
+    EXPECT_EQ(b.state().monster(1).hp, -32719);
 }
 
 TEST(Drops, IconsByObjectName) {

@@ -11,17 +11,17 @@ TEST(MonsterTurn, EachMonsterReseedsRollsThenTriesToHit) {
     // rat 1: roll 3 (face 4 of 0..5), hit; rat 2: roll 0, evaded; rat 3: roll 5, hit.
     q.face(4, 6).face(2, 6).face(1, 6).face(1, 6).face(6, 6).face(6, 6);
     SaveData save = hero();  // 盾 40, no spirit
-    BattleState b = battleWith(1);
-    b.skillFlag = true;
-    const Outcome o = monsterTurn(b, save, q.dice());
+    Battle b = battleWith(save, 1);
+    b.state().skillFlag = true;
+    b.monsterTurn(q.dice());
     EXPECT_EQ(q.log, "rddrddrdd");
-    EXPECT_EQ(o.lines,
+    EXPECT_EQ(b.messages(),
               (std::array<std::string, 4>{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
                                           "大ネズミの噛みつきで、25のダメージ。", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 80 - 23 - 25);
-    EXPECT_FALSE(b.skillFlag);
-    EXPECT_TRUE(o.refreshHp);
-    EXPECT_EQ(o.next, Phase::TurnEnd);
+    EXPECT_FALSE(b.state().skillFlag);
+    EXPECT_TRUE(b.refreshed().hp);
+    EXPECT_EQ(b.phase(), Phase::TurnEnd);
 }
 
 TEST(MonsterTurn, AWellDefendedHeroTakesTheBareRoll) {
@@ -31,9 +31,9 @@ TEST(MonsterTurn, AWellDefendedHeroTakesTheBareRoll) {
     for (int roll = 0; roll <= 5; ++roll) {
         QueuedDice q;
         q.face(roll + 1, 6).face(2, 6);
-        BattleState b = battleWith(20);  // シーサーペント, attack 150
+        Battle b = battleWith(save, 20);  // シーサーペント, attack 150
         save.vars[slot::Hp] = 50;
-        monsterTurn(b, save, q.dice());
+        b.monsterTurn(q.dice());
         EXPECT_EQ(save.vars[slot::Hp], 50 - roll);
     }
 }
@@ -42,12 +42,12 @@ TEST(MonsterTurn, OnlyTheLivingStrikeAndTheirLinesArePacked) {
     QueuedDice q;
     q.face(1, 6).face(3, 6);
     SaveData save = hero();
-    BattleState b = battleWith(7);  // three 水トカゲ
-    b.monster(1).alive = false;
-    b.monster(2).alive = false;
-    const Outcome o = monsterTurn(b, save, q.dice());
-    EXPECT_EQ(o.lines[0], "水トカゲの噛みつきで、35のダメージ。");
-    EXPECT_EQ(o.lines[1], "");
+    Battle b = battleWith(save, 7);  // three 水トカゲ
+    b.state().monster(1).alive = false;
+    b.state().monster(2).alive = false;
+    b.monsterTurn(q.dice());
+    EXPECT_EQ(b.messages()[0], "水トカゲの噛みつきで、35のダメージ。");
+    EXPECT_EQ(b.messages()[1], "");
     EXPECT_EQ(q.log, "rdd");
 }
 
@@ -56,37 +56,38 @@ TEST(MonsterTurn, EveryMonsterStrikesAndHpIsFlooredAtTheEnd) {
     for (int i = 0; i < 3; ++i) q.face(1, 6).face(6, 6);
     SaveData save = hero();
     save.vars[slot::Hp] = 10;
-    BattleState b = battleWith(16);  // three リザードマン, 70 each through 盾 40
-    const Outcome o = monsterTurn(b, save, q.dice());
-    EXPECT_FALSE(o.lines[2].empty());
+    Battle b = battleWith(save, 16);  // three リザードマン, 70 each through 盾 40
+    b.monsterTurn(q.dice());
+    EXPECT_FALSE(b.messages()[2].empty());
     EXPECT_EQ(save.vars[slot::Hp], 0);
 
     save.vars[slot::Hp] = std::numeric_limits<std::int32_t>::min() + 5;  // a damaged record does not wrap
     for (int i = 0; i < 3; ++i) q.face(1, 6).face(6, 6);
-    monsterTurn(b, save, q.dice());
+    b.monsterTurn(q.dice());
     EXPECT_EQ(save.vars[slot::Hp], 0);
 }
 
 TEST(TurnEnd, BackToThePromptOrDeathWithStageSevenAndOneHp) {
     SaveData save = hero();
-    BattleState b = battleWith(1);
+    SaveCounter host;
+    Battle b = battleWith(save, 1);
     save.vars[slot::Hp] = 1;
-    Outcome o = endTurn(b, save);
-    EXPECT_EQ(o.lines[0], "どうしますか？");
-    EXPECT_EQ(o.next, Phase::Prompt);
-    EXPECT_TRUE(commandsEnabled(o.next));
-    EXPECT_FALSE(o.save);
+    b.endTurn(host);
+    EXPECT_EQ(b.messages()[0], "どうしますか？");
+    EXPECT_EQ(b.phase(), Phase::Prompt);
+    EXPECT_TRUE(commandsEnabled(b.phase()));
+    EXPECT_EQ(host.saves, 0);
 
     save.vars[slot::Hp] = 0;
     save.vars[slot::EtherB] = 2;
     save.vars[slot::Mp] = 3;
     save.vars[slot::PendingBoss] = 10;
-    b.battleGold = 50;
-    o = endTurn(b, save);
-    EXPECT_EQ(o.lines[0], "アレンはこの世を去りました・・・");
-    EXPECT_EQ(o.next, Phase::Dead);
-    EXPECT_FALSE(commandsEnabled(o.next));
-    EXPECT_TRUE(o.save);
+    b.state().battleGold = 50;
+    b.endTurn(host);
+    EXPECT_EQ(b.messages()[0], "アレンはこの世を去りました・・・");
+    EXPECT_EQ(b.phase(), Phase::Dead);
+    EXPECT_FALSE(commandsEnabled(b.phase()));
+    EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(save.vars[slot::Stage], stage::InTown);
     EXPECT_EQ(save.vars[slot::Hp], 1);
     // Nothing else is paid or given back; the boss stays pending.
@@ -94,6 +95,22 @@ TEST(TurnEnd, BackToThePromptOrDeathWithStageSevenAndOneHp) {
     EXPECT_EQ(save.vars[slot::EtherB], 2);
     EXPECT_EQ(save.vars[slot::Mp], 3);
     EXPECT_EQ(save.vars[slot::PendingBoss], 10);
+}
+
+TEST(TurnEnd, AFailedDefeatSaveIsTriedAgainBeforeTheTitle) {
+    SaveData save = hero();
+    SaveCounter host;
+    Battle b = battleWith(save, 1);
+    EXPECT_TRUE(b.defeatSaved(host));  // no defeat yet: nothing to write
+    save.vars[slot::Hp] = 0;
+    host.works = false;
+    b.endTurn(host);
+    EXPECT_EQ(b.phase(), Phase::Dead);
+    EXPECT_FALSE(b.defeatSaved(host));
+    host.works = true;
+    EXPECT_TRUE(b.defeatSaved(host));
+    EXPECT_TRUE(b.defeatSaved(host));  // on disk: not written again
+    EXPECT_EQ(host.saves, 3);
 }
 
 TEST(Escape, OddsByAgility) {
@@ -107,22 +124,24 @@ TEST(Escape, OddsByAgility) {
     SaveData save = hero();
     save.vars[slot::Agility] = 45;
     save.vars[slot::SpiritAgility] = 5;  // 50: one in two
-    BattleState b = battleWith(1);
+    Battle b = battleWith(save, 1);
     QueuedDice q;
     q.values = {0.49};
-    Outcome o = escape(b, save, q.dice());
-    EXPECT_EQ(o.lines[0], "アレンは逃げ出した！");
-    EXPECT_EQ(o.next, Phase::Escaped);
+    b.escape(q.dice());
+    EXPECT_EQ(b.messages()[0], "アレンは逃げ出した！");
+    EXPECT_EQ(b.phase(), Phase::Escaped);
     q.values = {0.5};
-    o = escape(b, save, q.dice());
-    EXPECT_EQ(o.lines[0], "逃げられなかった・・・");
-    EXPECT_EQ(o.next, Phase::MonsterTurn);
+    b.escape(q.dice());
+    EXPECT_EQ(b.messages()[0], "逃げられなかった・・・");
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
     save.vars[slot::Agility] = 12;
     save.vars[slot::SpiritAgility] = 0;  // one in ten
     q.values = {0.11};
-    EXPECT_EQ(escape(b, save, q.dice()).next, Phase::MonsterTurn);
+    b.escape(q.dice());
+    EXPECT_EQ(b.phase(), Phase::MonsterTurn);
     q.values = {0.09};
-    EXPECT_EQ(escape(b, save, q.dice()).next, Phase::Escaped);
+    b.escape(q.dice());
+    EXPECT_EQ(b.phase(), Phase::Escaped);
     EXPECT_EQ(q.log, "dddd");
 }
 

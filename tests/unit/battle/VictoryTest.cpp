@@ -16,20 +16,21 @@ void queueLevelUp(QueuedDice& q, const std::array<int, 9>& stats, const std::arr
 TEST(Victory, PaysGoldAndExperienceWithoutLevelUp) {
     QueuedDice q;
     SaveData save = hero();
+    SaveCounter host;
     save.vars[slot::Gold] = 100;
     save.vars[slot::Experience] = 100;
     save.vars[slot::NextLevelExperience] = 160;
-    BattleState b;
-    b.battleGold = 24;
-    b.battleExp = 58;
-    const Outcome o = victory(b, save, q.dice());
-    EXPECT_EQ(o.lines, (std::array<std::string, 4>{"モンスターは全滅した・・・", "アレンは24ゴールドを得た",
-                                                   "アレンは58経験値を得た", ""}));
+    Battle b(save);
+    b.state().battleGold = 24;
+    b.state().battleExp = 58;
+    b.victory(q.dice(), host);
+    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"モンスターは全滅した・・・", "アレンは24ゴールドを得た",
+                                                        "アレンは58経験値を得た", ""}));
     EXPECT_EQ(save.vars[slot::Gold], 124);
     EXPECT_EQ(save.vars[slot::Experience], 158);
     EXPECT_EQ(save.vars[slot::Level], 5);
-    EXPECT_TRUE(o.save);
-    EXPECT_EQ(o.next, Phase::VictorySummary);
+    EXPECT_EQ(host.saves, 1);
+    EXPECT_EQ(b.phase(), Phase::VictorySummary);
     EXPECT_EQ(q.log, "");
     EXPECT_EQ(leaveTo(save), Leave::Dungeon);
 }
@@ -38,14 +39,15 @@ TEST(Victory, AtLevelTwentyFiveOnlyGoldIsPaid) {
     for (int level : {25, 26}) {
         QueuedDice q;
         SaveData save = hero();
+        SaveCounter host;
         save.vars[slot::Level] = level;
         save.vars[slot::Experience] = 90000;
-        BattleState b;
-        b.battleGold = 7;
-        b.battleExp = 500;
-        const Outcome o = victory(b, save, q.dice());
-        EXPECT_EQ(o.lines[2], "アレンはこれ以上レベルが上がらない！");
-        EXPECT_EQ(o.lines[3], "");
+        Battle b(save);
+        b.state().battleGold = 7;
+        b.state().battleExp = 500;
+        b.victory(q.dice(), host);
+        EXPECT_EQ(b.messages()[2], "アレンはこれ以上レベルが上がらない！");
+        EXPECT_EQ(b.messages()[3], "");
         EXPECT_EQ(save.vars[slot::Experience], 90000);
         EXPECT_EQ(save.vars[slot::Level], level);
         EXPECT_EQ(save.vars[slot::Gold], 7);
@@ -56,15 +58,16 @@ TEST(Victory, OneLevelAtMostAndTheNextThresholdFromTheTable) {
     QueuedDice q;
     queueLevelUp(q, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 1});
     SaveData save = hero();
+    SaveCounter host;
     save.vars[slot::Level] = 1;
     save.vars[slot::Experience] = 15;
     save.vars[slot::NextLevelExperience] = 20;
     for (int i = slot::Strength; i <= slot::Charm; ++i) save.vars[i] = 10;
     save.vars[slot::WeaponAttack] = 15;
-    BattleState b;
-    b.battleExp = 100;
-    const Outcome o = victory(b, save, q.dice());
-    EXPECT_EQ(o.lines[3], "アレンはレベルが上がった！");
+    Battle b(save);
+    b.state().battleExp = 100;
+    b.victory(q.dice(), host);
+    EXPECT_EQ(b.messages()[3], "アレンはレベルが上がった！");
     EXPECT_EQ(q.log, std::string(13, 'd'));
     EXPECT_EQ(save.vars[slot::Level], 2);
     EXPECT_EQ(save.vars[slot::Experience], 115);
@@ -86,8 +89,8 @@ TEST(Victory, OneLevelAtMostAndTheNextThresholdFromTheTable) {
 
     // The next small victory levels up again, to level 3 with its own threshold.
     queueLevelUp(q, {1, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0});
-    b.battleExp = 1;
-    victory(b, save, q.dice());
+    b.state().battleExp = 1;
+    b.victory(q.dice(), host);
     EXPECT_EQ(save.vars[slot::Level], 3);
     EXPECT_EQ(save.vars[slot::NextLevelExperience], 40);
 }
@@ -142,16 +145,17 @@ TEST(Victory, ARecordNearTheLimitsStopsThere) {
     QueuedDice q;
     queueLevelUp(q, {9, 9, 9, 9, 9, 9, 9, 9, 9}, {2, 2, 2, 2});
     SaveData save = hero();
+    SaveCounter host;
     save.vars[slot::Gold] = max - 10;
     save.vars[slot::Experience] = max - 5;
     save.vars[slot::NextLevelExperience] = max;
     for (int i = slot::Strength; i <= slot::Charm; ++i) save.vars[i] = max - 3;
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) save.vars[i] = max - 1;
     save.vars[slot::WeaponAttack] = max;
-    BattleState b;
-    b.battleGold = 500;
-    b.battleExp = 700;
-    victory(b, save, q.dice());
+    Battle b(save);
+    b.state().battleGold = 500;
+    b.state().battleExp = 700;
+    b.victory(q.dice(), host);
     EXPECT_EQ(save.vars[slot::Gold], max);
     EXPECT_EQ(save.vars[slot::Experience], max);
     EXPECT_EQ(save.vars[slot::Level], 6);
@@ -176,18 +180,35 @@ TEST(Victory, BossPrizes) {
     for (const auto& c : cases) {
         QueuedDice q;
         SaveData save = hero();
+        SaveCounter host;
         save.vars[slot::PendingBoss] = c.boss;
         save.vars[slot::NextLevelExperience] = 100000;
-        BattleState b;
-        b.battleExp = 800;
-        const Outcome o = victory(b, save, q.dice());
-        EXPECT_EQ(o.lines[0], c.firstLine);
-        EXPECT_EQ(o.lines[2], "アレンは800経験値を得た");
+        Battle b(save);
+        b.state().battleExp = 800;
+        b.victory(q.dice(), host);
+        EXPECT_EQ(b.messages()[0], c.firstLine);
+        EXPECT_EQ(b.messages()[2], "アレンは800経験値を得た");
         EXPECT_EQ(save.vars[c.prizeSlot], c.prizeValue);
         EXPECT_EQ(save.vars[slot::PendingBoss], 0);
         EXPECT_EQ(save.vars[slot::Experience], 800);
-        EXPECT_EQ(o.next, c.next);
-        EXPECT_TRUE(o.save);
+        EXPECT_EQ(b.phase(), c.next);
+        EXPECT_EQ(host.saves, 1);
         EXPECT_EQ(leaveTo(save), c.boss == 11 ? Leave::Ending : Leave::Dungeon);
     }
+}
+
+TEST(Victory, TheEndingWaitsForTheRecordOnDisk) {
+    QueuedDice q;
+    SaveData save = hero();
+    SaveCounter host;
+    host.works = false;
+    save.vars[slot::PendingBoss] = 11;
+    Battle b(save);
+    b.victory(q.dice(), host);
+    EXPECT_EQ(b.phase(), Phase::VictorySummary);  // 戦闘終了ボタン2 tries again
+    EXPECT_EQ(b.destination(), Leave::Ending);
+    EXPECT_FALSE(b.saveAndLeave(host));
+    host.works = true;
+    EXPECT_TRUE(b.saveAndLeave(host));
+    EXPECT_EQ(host.saves, 3);
 }

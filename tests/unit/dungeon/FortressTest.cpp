@@ -21,7 +21,7 @@ struct Opened {
         record.vars[slot::PosX] = x;
         record.vars[slot::PosY] = std::int32_t(y + (floor >= 1 && floor <= 6 ? 24 * (floor - 1) : 0));
         record.vars[slot::Stage] = 7;
-        fortress.load();
+        fortress.open();
         host.fortress = &fortress;
     }
     GridCell shown() const { return {shownX(fortress.hero().col), shownY(fortress.hero().row, fortress.floorNo())}; }
@@ -182,7 +182,7 @@ TEST(Fortress, ADoorOpensUntilTheGridIsBuiltAgain) {
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), FloorCell);
     o.fortress.press(kLeft, o.host.dice(), o.host);
     EXPECT_EQ(centreRow(o.fortress.mapText()), "■　♀　　");
-    o.fortress.load();  // the screen opened again
+    o.fortress.open();  // the screen opened again
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), Door);
 }
 
@@ -316,7 +316,7 @@ TEST(Fortress, StairsDownAskWithoutSaving) {
 TEST(Fortress, PositionGuardBringsAHeroAboveHisFloorBack) {
     Opened o(4, 5, 0);
     o.record.vars[slot::PosY] = 3;  // a row of floor 1 while the floor says 4
-    o.fortress.load();
+    o.fortress.open();
     EXPECT_EQ(o.fortress.hero(), (GridCell{7, 5}));
     o.fortress.press(kDown, o.host.dice(), o.host);
     EXPECT_EQ(o.record.vars[slot::PosY], 72);  // Y 0 of floor 4, in the record

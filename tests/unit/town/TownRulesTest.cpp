@@ -69,7 +69,7 @@ TEST(Town, ArrivingSetsTheStageAndTheWeaponAndShowsTheFullWidthColon) {
     r.vars[slot::WeaponAttack] = 999;
     r.vars[28] = 3, r.vars[29] = 2, r.vars[30] = 5, r.vars[31] = 1, r.vars[32] = 0;
     Town t(r);
-    t.arrive();
+    t.open();
     EXPECT_EQ(r.vars[slot::Stage], 7);
     EXPECT_EQ(r.vars[slot::WeaponAttack], 12);
     EXPECT_EQ(t.goldLine(), "ＧＯＬＤ：1234");
@@ -113,7 +113,7 @@ TEST(Town, TheInnTakesFiftyGoldForOneTryAVisit) {
     for (const Case& c : cases) {
         SaveData r = hero(c.gold);
         Town t(r);
-        t.arrive();
+        t.open();
         t.enterInn();
         EXPECT_EQ(t.sleep(), c.rests) << c.gold;
         EXPECT_FALSE(t.bedOffered());
@@ -141,7 +141,7 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
         SaveData r = hero(price);
         r.vars[size_t(countSlot)] = 4;
         Town t(r);
-        t.arrive();
+        t.open();
         t.enterShop();
         EXPECT_TRUE(t.buy(i)) << kGoods[size_t(i)].picture;
         EXPECT_EQ(r.vars[size_t(countSlot)], 5);
@@ -153,7 +153,7 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
         // One gold short buys nothing and leaves the colon as it was.
         SaveData poor = hero(price - 1);
         Town p(poor);
-        p.arrive();
+        p.open();
         p.enterShop();
         EXPECT_FALSE(p.buy(i));
         EXPECT_EQ(poor.vars[size_t(countSlot)], 0);
@@ -170,7 +170,7 @@ TEST(Town, DonationsRaiseTheBonusTheDieNames) {
         SaveData r = hero(100);
         for (int s = slot::SpiritAttack; s <= slot::SpiritCharm; ++s) r.vars[size_t(s)] = 3;
         Town t(r);
-        t.arrive();
+        t.open();
         t.enterTemple();
         EXPECT_TRUE(t.donate(Dice{[roll = roll] { return roll; }}));
         EXPECT_EQ(r.vars[slot::Gold], 0);
@@ -196,7 +196,7 @@ TEST(Town, NothingWrapsRoundNearTheLimits) {
     r.vars[slot::PotionB] = kMax - 1;
     r.vars[slot::SpiritAttack] = kMax;
     Town t(r);
-    t.arrive();
+    t.open();
     t.enterShop();
     // A full count takes no more and costs nothing.
     EXPECT_FALSE(t.buy(0));

@@ -1,10 +1,10 @@
 #include "rules/Roster.h"
-#include "tests/unit/battle/BattleFixture.h"
+
+#include <gtest/gtest.h>
 
 #include <set>
 
-using namespace battle;
-using namespace battle::testing;
+using namespace roster;
 
 TEST(Roster, EncounterGroupsDrawTheirFormations) {
     const struct {
@@ -78,53 +78,4 @@ TEST(Roster, FormationsUseOnlyFourSlotPatterns) {
     EXPECT_EQ(formationKinds(8), (std::array<int, 3>{6, 9, 6}));
     EXPECT_EQ(formationKinds(13), (std::array<int, 3>{11, 0, 12}));
     EXPECT_EQ(formationKinds(24), (std::array<int, 3>{23, 0, 0}));
-}
-
-TEST(BattleOpening, ReseedsThenDrawsTheFormationAndAnnouncesTheMonsters) {
-    const struct {
-        int floor, boss, face;
-        int formation;
-        std::array<std::string, 4> lines;
-    } cases[] = {
-        {1, 0, 1, 0, {"壺に隠れたタコが現れた", "どうしますか？", "", ""}},
-        {6, 0, 10, 21, {"ブルードラゴンが現れた", "どうしますか？", "", ""}},
-        {1, 0, 7, 2, {"空飛ぶ蛙が現れた", "空飛ぶ蛙が現れた", "どうしますか？", ""}},
-        {2, 0, 7, 8, {"湧き出た亡者が現れた", "とり憑く霊魂が現れた", "湧き出た亡者が現れた", "どうしますか？"}},
-        {0, 0, 5, 0, {"壺に隠れたタコが現れた", "どうしますか？", "", ""}},
-        {1, 11, 4, 24, {"魔水の王が現れた", "どうしますか？", "", ""}},
-    };
-    for (const auto& c : cases) {
-        QueuedDice q;
-        q.face(c.face, 10);
-        SaveData save = hero();
-        save.vars[slot::Floor] = c.floor;
-        save.vars[slot::PendingBoss] = c.boss;
-        BattleState b;
-        b.overbreak = 99;  // left from nothing: a new battle starts clean
-        const Outcome o = openBattle(b, save, q.dice());
-        EXPECT_EQ(q.log, "rd");
-        EXPECT_EQ(b.formation, c.formation) << c.floor << "/" << c.face;
-        EXPECT_EQ(o.lines, c.lines);
-        EXPECT_EQ(o.next, Phase::Prompt);
-        EXPECT_EQ(b.overbreak, 0);
-    }
-}
-
-TEST(BattleOpening, SlotsAreFilledFromTheTable) {
-    BattleState b = battleWith(8);
-    EXPECT_TRUE(b.monster(1).alive && b.monster(2).alive && b.monster(3).alive);
-    const MonsterSlot& ghost = b.monster(3);
-    EXPECT_EQ(ghost.kind, 6);
-    EXPECT_EQ(ghost.name, "湧き出た亡者");
-    EXPECT_EQ(ghost.attackName, "霊弾");
-    EXPECT_EQ(ghost.element, "水");
-    EXPECT_EQ(ghost.attack, 75);
-    EXPECT_EQ(ghost.defence, 75);
-    EXPECT_EQ(ghost.hp, 75);
-    EXPECT_EQ(ghost.persuade, 40);
-    EXPECT_EQ(ghost.exp, 58);
-    EXPECT_EQ(ghost.gold, 24);
-    b = battleWith(13);
-    EXPECT_FALSE(b.monster(2).alive);
-    EXPECT_EQ(b.monster(3).name, "魔水に生まれた悪霊");
 }
