@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
 
 namespace {
@@ -93,6 +94,28 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
         return new PictureAccessible(static_cast<Picture*>(object));
     return nullptr;
 }
+// The greyed look of a picture that does not react. The same artwork at the
+// same size greys alike on every screen that shows it: made once, then
+// taken from the cache.
+QPixmap greyed(const QString& art, QSize size, qreal ratio) {
+    const QString key =
+        QStringLiteral("greyed:%1:%2x%3@%4").arg(Pictures::pathOf(art)).arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap pix;
+    if (QPixmapCache::find(key, &pix)) return pix;
+    QImage img = Pictures::render(art, size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0, w = img.width(); x < w; ++x) {
+            const int g = qGray(line[x]);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]) / 2);
+        }
+    }
+    pix = QPixmap::fromImage(std::move(img));
+    pix.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, pix);
+    return pix;
+}
+
 }  // namespace
 
 Picture::Picture(QWidget* parent) : QWidget(parent) {
@@ -164,19 +187,7 @@ QPixmap Picture::pixmapForSize() {
     const qreal ratio = devicePixelRatioF();
     const bool disabled = !isEnabled();
     if (cacheSize_ == size() && cacheRatio_ == ratio && cacheDisabled_ == disabled) return cache_;
-    cache_ = Pictures::render(art_, size(), ratio);
-    if (disabled) {  // the greyed look of a picture that does not react
-        QImage img = cache_.toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const int g = qGray(line[x]);
-                line[x] = qRgba(g, g, g, qAlpha(line[x]) / 2);
-            }
-        }
-        cache_ = QPixmap::fromImage(img);
-        cache_.setDevicePixelRatio(ratio);
-    }
+    cache_ = disabled ? greyed(art_, size(), ratio) : Pictures::render(art_, size(), ratio);
     cacheSize_ = size();
     cacheRatio_ = ratio;
     cacheDisabled_ = disabled;

@@ -1,6 +1,7 @@
 // Every picture the screens ask for is finished artwork that the game's
 // renderer draws, in the sizes of the house style.
 #include "TestApp.h"
+#include "platform/Picture.h"
 #include "platform/Pictures.h"
 #include "platform/Prerendered.h"
 
@@ -12,6 +13,8 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+
+#include <vector>
 
 namespace {
 
@@ -110,16 +113,21 @@ TEST(Artwork, FilesUseOnlyWhatTheRendererDrawsAndAreAllInTheTable) {
 
 namespace {
 
-// The title's pictures come from renderings the build made; they must be
-// exactly what the SVG draws, at both pixel ratios.
+// The title's pictures come from renderings the build made (at both pixel
+// ratios), as do the monsters the battle copies into its larger pictures;
+// they must be exactly what the SVG draws.
 TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
     app();
     const struct {
         const char* name;
         QSize size;
-    } shown[] = {{"タイトル絵", {480, 270}}, {"ボタンcontinue", {112, 28}}};
+        std::vector<qreal> ratios;
+    } shown[] = {{"タイトル絵", {480, 270}, {1.0, 2.0}},
+                 {"ボタンcontinue", {112, 28}, {1.0, 2.0}},
+                 {"大ネズミ", {210, 210}, {1.0}},
+                 {"魔水の王", {210, 210}, {1.0}}};
     for (const auto& s : shown) {
-        for (const qreal ratio : {1.0, 2.0}) {
+        for (const qreal ratio : s.ratios) {
             const QString name = QString::fromUtf8(s.name);
             const std::optional<QImage> made = prerendered::find(name, s.size, ratio);
             ASSERT_TRUE(made.has_value()) << s.name << " @" << ratio;
@@ -137,6 +145,48 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
         }
     }
     EXPECT_FALSE(prerendered::find(QStringLiteral("タイトル絵"), QSize(400, 225), 1.0).has_value());
+}
+
+// A disabled picture shows its artwork grey at half its opacity, on every
+// screen alike; enabled again it shows the artwork as drawn.
+TEST(Artwork, DisabledPicturesShowTheirArtworkGreyed) {
+    app();
+    const QSize size(56, 56);
+    const QImage drawn = Pictures::render(QStringLiteral("大ネズミ"), size)
+                             .toImage()
+                             .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const auto shown = [&](Picture& p) {
+        QImage out(size, QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        p.render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+        return out;
+    };
+    Picture first, second;
+    for (Picture* p : {&first, &second}) {
+        p->resize(size);
+        p->setArt(QStringLiteral("大ネズミ"));
+        p->setEnabled(false);
+    }
+    const QImage grey = shown(first);
+    // The colours without the opacity multiplied in.
+    const QImage plainDrawn = drawn.convertToFormat(QImage::Format_ARGB32);
+    const QImage plainGrey = grey.convertToFormat(QImage::Format_ARGB32);
+    int opaque = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb d = plainDrawn.pixel(x, y), g = plainGrey.pixel(x, y);
+            ASSERT_EQ(qAlpha(g), qAlpha(d) / 2) << x << "," << y;
+            if (qAlpha(d) < 255) continue;
+            ++opaque;
+            ASSERT_EQ(qRed(g), qGreen(g)) << x << "," << y;
+            ASSERT_EQ(qGreen(g), qBlue(g)) << x << "," << y;
+            ASSERT_NEAR(qRed(g), qGray(d), 2) << x << "," << y;
+        }
+    EXPECT_GT(opaque, size.width() * size.height() / 4);
+    EXPECT_TRUE(shown(second) == grey);
+    first.setEnabled(true);
+    EXPECT_TRUE(shown(first) == drawn);
+    EXPECT_TRUE(shown(second) == grey);
 }
 
 TEST(Artwork, BundlesReadBackWhatWasPacked) {

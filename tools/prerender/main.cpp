@@ -1,6 +1,7 @@
 // Renders the pictures that a screen design shows, at the sizes the design
 // gives them and at pixel ratios 1 and 2, into one bundle for the game's
-// resources.
+// resources. A design's hidden pictures are copied into its pictures without
+// artwork of their own: those sizes are rendered too.
 //
 //   prerender OUT ASSETS_DIR [--ratios 1,2] SCREEN.ui... [--ratios 1 SCREEN.ui...]
 //
@@ -21,6 +22,7 @@ namespace {
 struct Placed {
     QString art;
     QSize size;
+    bool hidden = false;
 };
 
 // The artwork and size of every picture widget in a .ui file.
@@ -34,6 +36,7 @@ QList<Placed> picturesIn(const QString& path, QString& error) {
     QXmlStreamReader xml(&file);
     QList<bool> isPicture;  // one entry for each open <widget>
     QList<Placed> current;
+    QList<QSize> empty;  // pictures without artwork of their own
     QString property;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -49,13 +52,26 @@ QList<Placed> picturesIn(const QString& path, QString& error) {
                     current.last().size.setWidth(xml.readElementText().toInt());
                 if (property == u"geometry" && xml.name() == u"height")
                     current.last().size.setHeight(xml.readElementText().toInt());
+                if (property == u"visible" && xml.name() == u"bool")
+                    current.last().hidden = xml.readElementText() == u"false";
             }
         } else if (xml.isEndElement() && xml.name() == u"widget" && !current.isEmpty()) {
             const Placed p = current.takeLast();
-            if (isPicture.takeLast() && !p.art.isEmpty() && !p.size.isEmpty()) out << p;
+            if (!isPicture.takeLast() || p.size.isEmpty()) continue;
+            if (p.art.isEmpty()) empty << p.size;
+            else out << p;
         }
     }
     if (xml.hasError()) error = path + QStringLiteral(": ") + xml.errorString();
+    // A picture without artwork shows a copy of a hidden one (a monster of
+    // the battle): each hidden artwork also at the size of every such
+    // picture of the same shape.
+    const QList<Placed> own = out;
+    for (const Placed& holder : own)
+        for (const QSize& size : empty)
+            if (holder.hidden && size != holder.size &&
+                holder.size.width() * size.height() == holder.size.height() * size.width())
+                out << Placed{holder.art, size, false};
     return out;
 }
 
