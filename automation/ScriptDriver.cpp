@@ -1,5 +1,6 @@
 #include "automation/ScriptDriver.h"
 
+#include "automation/SyntheticClick.h"
 #include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "platform/Picture.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QTextStream>
 
 #include <cmath>
@@ -227,14 +227,7 @@ ScriptDriver::Outcome ScriptDriver::click(const QStringList& w) {
     if (!target) return o;
     if (!target->isVisible()) return {WrongScript, QStringLiteral("%1 is hidden").arg(w[1])};
     if (!target->isEnabled()) return {};  // a disabled widget does not react, as on screen
-    const QPointF centre = QRectF(target->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QPointer<QWidget> guard(target);
-    QApplication::sendEvent(target, &press);
-    if (guard) QApplication::sendEvent(target, &release);
+    clickCentre(target);
     return {};
 }
 

@@ -8,6 +8,7 @@
 //
 //   town_handover_bench [ROUNDS]     (offscreen platform unless one is set)
 #include "app/ScreenFactory.h"
+#include "automation/SyntheticClick.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -69,17 +69,6 @@ bool waitForPaint(QWidget* window) {
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return paints->painted && window;
-}
-
-void click(QWidget* target) {
-    const QPointF centre = QRectF(target->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, target->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QPointer<QWidget> guard(target);
-    QApplication::sendEvent(target, &press);
-    if (guard) QApplication::sendEvent(target, &release);
 }
 
 struct Step {
@@ -162,7 +151,7 @@ int main(int argc, char** argv) {
 
             const auto start = Clock::now();
             if (clickable) {
-                click(target);
+                clickCentre(target);
             } else {
                 nav.discard(from);
                 nav.open(step.next);

@@ -3,7 +3,12 @@
 // the longest weapon name, four-digit HP and MP and potion counts of 99999.
 // Each test adds what its own screens show.
 #include "state/SaveData.h"
+#include "state/SaveFile.h"
 #include "state/Slots.h"
+
+#include <QTemporaryDir>
+
+#include <optional>
 
 inline SaveData seasonedHero(int level) {
     SaveData r;
@@ -19,4 +24,13 @@ inline SaveData seasonedHero(int level) {
     v[slot::Hp] = v[slot::MaxHp] = v[slot::Mp] = v[slot::MaxMp] = 9999;
     for (int s = slot::PotionA; s <= slot::EtherC; ++s) v[size_t(s)] = 99999;
     return r;
+}
+
+// Writes `record` as the kv_data of the test's own folder, with fixed noise
+// columns, for a screen opened there to read.
+inline bool saveAsKvData(const QTemporaryDir& dir, SaveData record) {
+    std::optional<SaveFileError> error;
+    return SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
+        .save(
+            record, [](int low, int) { return low; }, error);
 }

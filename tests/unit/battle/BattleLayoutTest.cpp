@@ -9,7 +9,6 @@
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "state/SaveFile.h"
 #include "state/Slots.h"
 
 #include <gtest/gtest.h>
@@ -46,11 +45,7 @@ TEST(BattleLayout, NoTextIsCutOff) {
     ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SaveData record = seasonedHero();
-    std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(
-                        record, [](int low, int) { return low; }, error));
+    ASSERT_TRUE(saveAsKvData(dir, seasonedHero()));
 
     Rng::shared().setAlways(0.0);
     Navigator nav(dir.path().toStdString(), createScreen);

@@ -8,7 +8,6 @@
 #include "platform/Fonts.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "state/SaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -52,11 +51,7 @@ TEST(CharacterLayout, NoTextIsCutOff) {
     ASSERT_TRUE(app()) << "another test made a GUI application without widgets";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SaveData record = seasonedHero();
-    std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(
-                        record, [](int low, int) { return low; }, error));
+    ASSERT_TRUE(saveAsKvData(dir, seasonedHero()));
 
     Navigator nav(dir.path().toStdString(), createScreen);
     for (ScreenId id : {ScreenId::Status, ScreenId::Items, ScreenId::Skills, ScreenId::Spirit}) {

@@ -1,12 +1,12 @@
 // The town shows every text whole, in the menu and in each service, with a
 // long name, the most gold and the longest counts a record can hold.
 #include "../LabelFit.h"
+#include "../SeasonedHero.h"
 #include "../TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
-#include "state/SaveFile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,11 +38,7 @@ TEST(TownLayout, NoTextIsCutOff) {
     ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SaveData record = richHero();
-    std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(dir.filePath(QStringLiteral("kv_data")).toStdString())
-                    .save(
-                        record, [](int low, int) { return low; }, error));
+    ASSERT_TRUE(saveAsKvData(dir, richHero()));
 
     Navigator nav(dir.path().toStdString(), createScreen);
     nav.open(ScreenId::Town);
