@@ -5,12 +5,15 @@
 #include "app/ScreenFactory.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
+#include "platform/Dialogs.h"
 #include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
+#include "state/SaveFolderLock.h"
 #include "state/SaveReport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -98,7 +101,21 @@ int main(int argc, char** argv) {
     if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // One game per save folder; --show only reads and needs no lock.
+    SaveFolderLock lock;
+    const bool folderHeld = lock.take(options.dir) == SaveFolderLock::Result::HeldByOther;
+    const std::string heldMessage =
+        SaveFolderLock::heldMessage(QDir(QString::fromLocal8Bit(options.dir.c_str())).absolutePath().toStdString());
+    if (folderHeld && options.hasScript) {
+        std::fprintf(stderr, "korvalis: %s\n", heldMessage.c_str());
+        return 1;
+    }
+
     GameApplication app(argc, argv);
+    if (folderHeld) {
+        Dialogs::current().ok(nullptr, QString::fromStdString(heldMessage));
+        return 1;
+    }
 
     Navigator nav(options.dir, createScreen);
     // The recorder wraps the boxes of whoever answers them (the player or a

@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -388,17 +389,25 @@ ScriptDriver::Outcome ScriptDriver::expectBox(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
     // kv_data on disk is byte for byte the fixture, or absent for "none".
+    // Both are read as the game reads a save: plain files only, up to its
+    // size limit, so a pipe or a device never makes the script wait.
     if (w.size() != 3) return usage();
-    QFile file(QString::fromStdString(nav_.savePath()));
-    const bool exists = file.exists();
+    const std::string path = nav_.savePath();
+    struct stat st {};
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
     if (w[2] == u"none" && !quoted_.value(2))
         return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file"))
                       : Outcome{};
-    QFile fixture(QDir(scriptFolder_).filePath(w[2]));
-    if (!fixture.open(QIODevice::ReadOnly)) return {WrongScript, QStringLiteral("cannot read %1").arg(w[2])};
-    if (!exists || !file.open(QIODevice::ReadOnly))
-        return mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"));
-    return file.readAll() == fixture.readAll()
+    std::string expected, seen;
+    std::optional<SaveFileError> error;
+    if (!readSaveFileBytes(QDir(scriptFolder_).filePath(w[2]).toStdString(), expected, error))
+        return {WrongScript, QStringLiteral("cannot read %1: %2").arg(w[2], QString::fromStdString(error->message()))};
+    if (!readSaveFileBytes(path, seen, error))
+        return error->kind == SaveFileError::Kind::Missing
+                   ? mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"))
+                   : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2],
+                              QString::fromStdString(error->message()));
+    return seen == expected
                ? Outcome{}
                : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("other contents"));
 }
@@ -480,11 +489,19 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::kvdata(const QStringList& w) {
     if (w.size() != 2) return usage();
+    // The fixture is read as the game reads a save (plain files only, up to
+    // its size limit), so a pipe or a device is a wrong script, not a hang.
     const QString from = QDir(scriptFolder_).filePath(w[1]);
+    std::string bytes;
+    std::optional<SaveFileError> error;
+    if (!readSaveFileBytes(from.toStdString(), bytes, error))
+        return {WrongScript, QStringLiteral("cannot copy %1: %2").arg(from, QString::fromStdString(error->message()))};
     const QString to = QString::fromStdString(nav_.savePath());
     QFile::remove(to);
-    if (!QFile::copy(from, to)) return {WrongScript, QStringLiteral("cannot copy %1").arg(from)};
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile file(to);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+        return {WrongScript, QStringLiteral("cannot copy %1").arg(from)};
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     return {};
 }
 

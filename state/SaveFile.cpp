@@ -1,8 +1,11 @@
 #include "state/SaveFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -18,6 +21,8 @@ constexpr int kQuotedChars = 16;
 constexpr int kMaxLinkHops = 40;
 
 bool g_simulateWriteFailure = false;
+bool g_simulateNoUnnamedFiles = false;
+std::function<void()> g_beforeRename;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -35,13 +40,19 @@ public:
         size_t end = lf == std::string_view::npos ? s_.size() : lf;
         const size_t start = pos_;
         pos_ = lf == std::string_view::npos ? s_.size() : lf + 1;
-        if (lf != std::string_view::npos && end > start && s_[end - 1] == '\r') --end;
+        // A CR at the very end of the file is a line end that lost its LF.
+        if (end > start && s_[end - 1] == '\r') --end;
+        lastHadEnd_ = lf != std::string_view::npos || end < pos_;
         return s_.substr(start, end - start);
     }
+    // Whether the line next() returned last ended with a line end, rather
+    // than with the end of the file in its middle.
+    bool lastHadEnd() const { return lastHadEnd_; }
 
 private:
     std::string_view s_;
     size_t pos_ = 0;
+    bool lastHadEnd_ = true;
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -124,15 +135,14 @@ SaveFileError makeError(SaveFileError::Kind kind, const std::string& path, int l
 // The start of a field for a message: as the player would read it, with
 // control characters made visible and a long field cut.
 std::string quoteStart(std::string_view bytes) {
-    const std::string utf8 = cp932::toUtf8(bytes.substr(0, kQuotedChars * 2));
+    const std::string utf8 = visibleText(cp932::toUtf8(bytes.substr(0, kQuotedChars * 2)));
     std::string out;
     int chars = 0;
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
         if (chars == kQuotedChars) return out + "…";
-        if (lead < 0x20 || lead == 0x7F) out += '?';
-        else out.append(utf8, i, length);
+        out.append(utf8, i, length);
         i += length;
         ++chars;
     }
@@ -165,9 +175,10 @@ std::string baseNameOf(const std::string& path) {
 }
 
 // The file a save replaces: kv_data itself, or the file its chain of
-// symbolic links ends at. `mode` gets the permissions of an existing file.
-bool resolveTarget(const std::string& path, std::string& target, std::optional<mode_t>& mode, int& err) {
+// symbolic links ends at. `existing` gets that file's status when it exists.
+bool resolveTarget(const std::string& path, std::string& target, std::optional<struct stat>& existing, int& err) {
     target = path;
+    existing.reset();
     for (int hops = 0;; ++hops) {
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0) {
@@ -176,7 +187,7 @@ bool resolveTarget(const std::string& path, std::string& target, std::optional<m
             return false;
         }
         if (!S_ISLNK(st.st_mode)) {
-            mode = st.st_mode & 07777;
+            existing = st;
             return true;
         }
         if (hops == kMaxLinkHops) {
@@ -224,8 +235,32 @@ std::string systemErrorText(int e, bool writing) {
     case EBUSY:
     case ETXTBSY: return "ファイルが使用中です";
     case EXDEV: return "別のディスクをまたいでいます";
+    case EEXIST: return "同じ名前のファイルがすでにあります";
+    case ENXIO:
+    case ENODEV: return "パイプや装置などの特殊なファイルです";
+    case EINTR: return "処理が中断されました";
     }
     return "システムエラー " + std::to_string(e);
+}
+
+std::string visibleText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = std::min<size_t>(lead >= 0xF0   ? 4
+                                               : lead >= 0xE0 ? 3
+                                               : lead >= 0xC0 ? 2
+                                                              : 1,
+                                               utf8.size() - i);
+        const bool c0 = lead < 0x20 || lead == 0x7F;
+        // U+0080..U+009F, which some terminals take as commands too.
+        const bool c1 = lead == 0xC2 && length == 2 && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+        if (c0 || c1) out += '?';
+        else out.append(utf8, i, length);
+        i += length;
+    }
+    return out;
 }
 
 std::string SaveFileError::message() const {
@@ -236,6 +271,9 @@ std::string SaveFileError::message() const {
     case Kind::Missing: return file + "が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。";
     case Kind::Unreadable: return file + "を読み込めません（" + systemErrorText(errorNumber, false) + "）。";
     case Kind::NotAFile:
+        if (saving)
+            return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
+                   "です。保存データを書き込めません。ゲームの進行は保存されていません。";
         return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
                "です。保存データとして読み込めません。";
     case Kind::TooLarge:
@@ -253,6 +291,8 @@ std::string SaveFileError::message() const {
         return at + "に「\"」で囲んだ名前がありません（「" + quoteStart(field) + "」）。" + damaged;
     case Kind::NameNotClosed: return at + "の名前「" + quoteStart(field) + "」を閉じる「\"」がありません。" + damaged;
     case Kind::Trailing: return at + "に余分なデータ「" + quoteStart(field) + "」があります。" + damaged;
+    case Kind::ReadOnly:
+        return file + "は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。";
     case Kind::WriteFailed:
         return file + "に書き込めませんでした（" + systemErrorText(errorNumber, true) +
                "）。ゲームの進行は保存されていません。";
@@ -282,13 +322,18 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
         const int lineNo = row + 1;
         const std::string_view line = lines.next();
         const std::vector<Field> fields = splitLine(line);
+        const auto cutShort = [&] {
+            fail(Kind::Short, lineNo);
+            error->count = row;
+            return false;
+        };
+        // The file ends inside this line: a field missing, or the last one
+        // unfinished, means it was cut here rather than damaged.
+        const bool lastLineCut = !lines.lastHadEnd() && lines.atEnd();
         if (fields.size() != 3) {
+            if (lastLineCut && fields.size() < 3) return cutShort();
             // Fewer fields and nothing after them: the file was cut here.
-            if (fields.size() < 3 && onlyWhiteSpace(lines.rest())) {
-                fail(Kind::Short, lineNo);
-                error->count = row;
-                return false;
-            }
+            if (fields.size() < 3 && onlyWhiteSpace(lines.rest())) return cutShort();
             fail(Kind::FieldCount, lineNo, trimmed(line));
             error->count = int(fields.size());
             return false;
@@ -296,6 +341,7 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
         for (int col = 0; col < 3; ++col) {
             long long v = 0;
             const NumberCheck check = toNumber(fields[col].value, kColumns[col].low, kColumns[col].high, v);
+            if (check == NumberCheck::NotANumber && lastLineCut && col == 2) return cutShort();
             if (check == NumberCheck::NotANumber) return fail(Kind::NotANumber, lineNo, fields[col].raw);
             if (check == NumberCheck::OutOfRange) {
                 fail(Kind::OutOfRange, lineNo, fields[col].raw);
@@ -319,6 +365,11 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
     while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
     if (line.empty() || line.front() != '"') return fail(Kind::NameNotQuoted, kNameLine, trimmed(line));
     const size_t close = line.find('"', 1);
+    if (close == std::string_view::npos && !lines.lastHadEnd()) {
+        fail(Kind::Short, kNameLine);  // the file ends inside the name
+        error->count = slot::Count;
+        return false;
+    }
     if (close == std::string_view::npos) return fail(Kind::NameNotClosed, kNameLine, line.substr(1));
     const std::string_view name = line.substr(1, close - 1);
     const std::string_view after = trimmed(line.substr(close + 1));
@@ -351,20 +402,22 @@ std::string formatRecord(const SaveData& record) {
     return out;
 }
 
-bool SaveFile::load(SaveData& record, std::optional<SaveFileError>& error) const {
+bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optional<SaveFileError>& error) {
     using Kind = SaveFileError::Kind;
     error.reset();
     // Without O_NONBLOCK opening a pipe would wait for a writer for ever;
     // what is not a plain file is refused right after the open.
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = makeError(errno == ENOENT ? Kind::Missing : Kind::Unreadable, path_);
-        error->errorNumber = errno;
+        const int e = errno;
+        // A socket cannot be opened at all (ENXIO): it is no plain file either.
+        error = makeError(e == ENOENT ? Kind::Missing : e == ENXIO ? Kind::NotAFile : Kind::Unreadable, path);
+        error->errorNumber = e;
         return false;
     }
     const auto failWith = [&](Kind kind, int err) {
         ::close(fd);
-        error = makeError(kind, path_);
+        error = makeError(kind, path);
         error->errorNumber = err;
         return false;
     };
@@ -389,8 +442,159 @@ bool SaveFile::load(SaveData& record, std::optional<SaveFileError>& error) const
         text.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (text.size() > kSaveFileLimit) {
+        error = makeError(Kind::TooLarge, path);
+        return false;
+    }
+    bytes = std::move(text);
+    return true;
+}
+
+bool SaveFile::load(SaveData& record, std::optional<SaveFileError>& error) const {
+    std::string text;
+    if (!readSaveFileBytes(path_, text, error)) return false;
     return parseRecord(text, path_, record, error);
 }
+
+namespace {
+
+// SIGTERM, SIGINT and SIGHUP (a logout, a shutdown, Ctrl+C) wait while a
+// save runs, so none of them cuts it in half: the save finishes or takes
+// its temporary file away, then the signal ends the game as usual.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int sig : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&held, sig);
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before_{};
+};
+
+int fsyncRetrying(int fd) {
+    int rc;
+    do rc = ::fsync(fd);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+// Temporary files of a save are named "<file>-XXXXXX.tmp", six letters or
+// digits in place of the Xs (mkostemps' pattern, and ours).
+constexpr int kTempRandomChars = 6;
+constexpr char kTempSuffix[] = ".tmp";
+
+bool isTemporaryName(const std::string& name, const std::string& base) {
+    const size_t suffix = sizeof kTempSuffix - 1;
+    if (name.size() != base.size() + 1 + kTempRandomChars + suffix) return false;
+    if (name.compare(0, base.size(), base) != 0 || name[base.size()] != '-') return false;
+    if (name.compare(name.size() - suffix, suffix, kTempSuffix) != 0) return false;
+    for (size_t i = base.size() + 1; i < base.size() + 1 + kTempRandomChars; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    }
+    return true;
+}
+
+// Takes away what an earlier save that was killed between naming its new
+// file and renaming it left beside the file: plain files of exactly the
+// temporary pattern that belong to this user. Nothing else is touched.
+void removeLeftovers(const std::string& folder, const std::string& base) {
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return;
+    DIR* dir = ::fdopendir(dirFd);
+    if (!dir) {
+        ::close(dirFd);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryName(name, base)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) leftovers.push_back(name);
+    }
+    for (const std::string& name : leftovers) ::unlinkat(dirFd, name.c_str(), 0);
+    ::closedir(dir);
+}
+
+// A name of the temporary pattern for the n-th try of this process; the
+// link that gives the unnamed file this name fails on any existing name.
+std::string temporaryName(const std::string& base, unsigned n) {
+    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    unsigned long long v = (static_cast<unsigned long long>(::getpid()) << 20) ^ n;
+    std::string letters(kTempRandomChars, '0');
+    for (char& c : letters) {
+        c = kDigits[v % 62];
+        v /= 62;
+    }
+    return base + "-" + letters + kTempSuffix;
+}
+
+// Writes `text` into the folder of `target` as a new plain file with the
+// permission bits `mode`, flushed to disk, and returns its name in `tmp`.
+// On Linux the file has no name until it is whole (O_TMPFILE), so a kill
+// while it is written leaves nothing; elsewhere it gets its unique name
+// from mkostemps at once. Returns 0 or the error number.
+int writeNewFile(const std::string& target, const std::string& text, mode_t mode, std::string& tmp) {
+    const std::string folder = folderOf(target);
+    const std::string base = baseNameOf(target);
+#ifdef O_TMPFILE
+    if (!g_simulateNoUnnamedFiles) {
+        const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            // The file's bits exactly (the umask applied to the open's).
+            // A file system that keeps none (a memory card's) refuses this,
+            // and the save goes on without them.
+            ::fchmod(fd, mode);
+            if (!writeAll(fd, text) || fsyncRetrying(fd) != 0) {
+                const int e = errno;
+                ::close(fd);  // the unnamed file goes with it
+                return e;
+            }
+            // Give it a name: through /proc, which works without privileges.
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            for (unsigned n = 0; n < 100; ++n) {
+                tmp = folder + "/" + temporaryName(base, n);
+                if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                    ::close(fd);
+                    return 0;
+                }
+                if (errno != EEXIST) break;
+            }
+            ::close(fd);  // no /proc: write it again the portable way
+        } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+            return errno;
+        }
+    }
+#endif
+    // A fresh name that nothing else uses: mkostemps creates it exclusively,
+    // so a file or link already lying there is never opened or followed.
+    tmp = folder + "/" + base + "-XXXXXX" + kTempSuffix;
+    const int fd = ::mkostemps(tmp.data(), sizeof kTempSuffix - 1, O_CLOEXEC);
+    if (fd < 0) return errno;
+    ::fchmod(fd, mode);
+    if (!writeAll(fd, text) || fsyncRetrying(fd) != 0) {
+        const int e = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return e;
+    }
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlink(tmp.c_str());
+        return e;
+    }
+    return 0;
+}
+
+}  // namespace
 
 bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const {
     error.reset();
@@ -407,34 +611,55 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
     };
     if (g_simulateWriteFailure) return fail(ENOSPC);
 
+    const EndingSignalsHeld held;
     std::string target;
-    std::optional<mode_t> mode;
+    std::optional<struct stat> existing;
     int err = 0;
-    if (!resolveTarget(path_, target, mode, err)) return fail(err);
+    // Only a plain file (or none yet) is ever replaced; the same holds right
+    // before the rename, for a file swapped in while the save runs.
+    const auto targetRefused = [&]() -> bool {
+        if (!existing || S_ISREG(existing->st_mode)) return false;
+        error = makeError(SaveFileError::Kind::NotAFile, path_);
+        error->folder = S_ISDIR(existing->st_mode);
+        error->saving = true;
+        return true;
+    };
+    if (!resolveTarget(path_, target, existing, err)) return fail(err);
+    if (targetRefused()) return false;
+    // A player who takes away the file's write permission keeps it as it
+    // is; the rename would need only the folder's. Judged by the bits, so
+    // it holds for root too.
+    if (existing && (existing->st_mode & S_IWUSR) == 0) {
+        error = makeError(SaveFileError::Kind::ReadOnly, path_);
+        return false;
+    }
+    removeLeftovers(folderOf(target), baseNameOf(target));
 
-    // A fresh name that nothing else uses: mkostemps creates it exclusively,
-    // so a file or link already lying there is never opened or followed.
-    std::string tmp = folderOf(target) + "/" + baseNameOf(target) + "-XXXXXX.tmp";
-    const int fd = ::mkostemps(tmp.data(), 4, O_CLOEXEC);
-    if (fd < 0) return fail(errno);
+    // The permission bits of the file it replaces, never its set-user-ID,
+    // set-group-ID or sticky bits.
+    const mode_t mode = existing ? (existing->st_mode & 0777) : defaultMode();
+    std::string tmp;
+    if ((err = writeNewFile(target, text, mode, tmp)) != 0) return fail(err);
     const auto failAndRemove = [&](int e) {
         ::unlink(tmp.c_str());
         return fail(e);
     };
-    // The permissions of the file it replaces; a file system that keeps none
-    // (a memory card's) refuses this, and the save goes on without them.
-    ::fchmod(fd, mode.value_or(defaultMode()));
-    if (!writeAll(fd, text) || ::fsync(fd) != 0) {
-        const int e = errno;
-        ::close(fd);
-        return failAndRemove(e);
+    if (g_beforeRename) g_beforeRename();
+    std::string again;
+    if (!resolveTarget(path_, again, existing, err)) return failAndRemove(err);
+    if (targetRefused()) {
+        ::unlink(tmp.c_str());
+        return false;
     }
-    if (::close(fd) != 0) return failAndRemove(errno);
+    if (again != target) return failAndRemove(EBUSY);  // kv_data now leads elsewhere: leave it alone
     if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(errno);
-    // Make the rename itself durable.
+    // Make the rename itself durable. When this flush fails the save still
+    // counts: kv_data already holds the new record, every later read sees
+    // it, and telling the player it was not saved would be untrue; only a
+    // power cut in the next moments could bring the old record back.
     const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
-        ::fsync(dir);
+        fsyncRetrying(dir);
         ::close(dir);
     }
     record = std::move(fresh);
@@ -442,3 +667,5 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
 }
 
 void SaveFile::simulateWriteFailure(bool on) { g_simulateWriteFailure = on; }
+void SaveFile::setBeforeRenameHook(std::function<void()> hook) { g_beforeRename = std::move(hook); }
+void SaveFile::simulateNoUnnamedFiles(bool on) { g_simulateNoUnnamedFiles = on; }

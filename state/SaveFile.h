@@ -33,16 +33,18 @@ struct SaveFileError {
         NameNotClosed,  // the name's closing quote is missing
         Trailing,       // something after the name line
         WriteFailed,    // a save did not reach the disk
+        ReadOnly,       // kv_data's own permission bits forbid writing it: the player keeps it as it is
     };
     Kind kind;
     std::string path;
-    int line = 0;   // 1-based line of the fault (all but Missing, Unreadable, NotAFile, TooLarge, Empty, WriteFailed)
-    int count = 0;  // FieldCount: fields on the line; Short: complete lines
+    int line = 0;       // 1-based line of the fault (the kinds from Empty to Trailing)
+    int count = 0;      // FieldCount: fields on the line; Short: complete lines
     std::string field;  // the start of the offending text, as it is in the file
     long long low = 0;  // OutOfRange: what the column holds
     long long high = 0;
     int errorNumber = 0;  // errno for Unreadable and WriteFailed
     bool folder = false;  // NotAFile: a folder rather than a pipe or device
+    bool saving = false;  // NotAFile: met by a save rather than a load
 
     // The message the player sees, in Japanese.
     std::string message() const;
@@ -54,6 +56,15 @@ inline constexpr std::size_t kSaveFileLimit = 64 * 1024;
 
 // The reason behind a system error, in Japanese (for the player).
 std::string systemErrorText(int errorNumber, bool writing);
+
+// Text as the player may see it in a box or a terminal: control characters
+// (C0, DEL and C1) become '?', so a name can never drive the terminal.
+std::string visibleText(std::string_view utf8);
+
+// The bytes of a file as a load reads them: only a plain file (a pipe or a
+// device is refused without waiting on it), at most kSaveFileLimit bytes.
+// On failure `error` says why (Missing, Unreadable, NotAFile, TooLarge).
+bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optional<SaveFileError>& error);
 
 // Draws one filler value in [low, high]. The save file's noise columns come
 // from a generator of their own, never from the game's dice.
@@ -70,18 +81,29 @@ public:
     bool load(SaveData& record, std::optional<SaveFileError>& error) const;
 
     // Replaces the file with the whole record, with fresh fillers drawn from
-    // `fillers`. The new contents go to a freshly created temporary file of
-    // a unique name in the same folder (never an existing name, never
-    // through a link), are flushed to disk and renamed over kv_data, so the
-    // file on disk is always the old record or the new one. A kv_data that
-    // is a symbolic link is saved through it: the link stays and the file it
-    // points to is replaced the same way in its own folder. The file keeps
-    // its permissions. Returns false, with `error`, when the record did not
-    // reach the disk; kv_data is then unchanged.
+    // `fillers`. The new contents are written to an unnamed file in the same
+    // folder (where the file system has none, to a freshly created file of a
+    // unique name, never an existing name, never through a link), flushed to
+    // disk, named, and renamed over kv_data, so the file on disk is always
+    // the old record or the new one, and a process killed at any moment
+    // leaves at most one temporary file, which the next save removes.
+    // SIGTERM, SIGINT and SIGHUP wait until the save is done.
+    // A kv_data that is a symbolic link is saved through it: the link stays
+    // and the file it points to is replaced the same way in its own folder.
+    // Only a plain file is ever replaced: a pipe, a device or a folder
+    // there, also one swapped in while the save runs, is left as it is.
+    // A kv_data whose owner may not write it (by its permission bits) is
+    // kept as it is. The file keeps its permission bits. Returns false, with
+    // `error`, when the record did not reach the disk; kv_data is then
+    // unchanged.
     bool save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const;
 
-    // Testing aid: when set, saves fail as if the disk were full.
+    // Testing aids: when set, saves fail as if the disk were full; the hook
+    // runs right before the new file is renamed over kv_data; unnamed files
+    // are not used, as on a file system without them.
     static void simulateWriteFailure(bool on);
+    static void setBeforeRenameHook(std::function<void()> hook);
+    static void simulateNoUnnamedFiles(bool on);
 
 private:
     std::string path_;

@@ -1,5 +1,6 @@
 #include "state/SaveReport.h"
 
+#include "state/SaveFile.h"
 #include "state/SlotMeanings.h"
 
 #include <algorithm>
@@ -71,7 +72,8 @@ std::string describeRecord(const SaveData& record) {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n";
     }
-    out += "\nhero:  " + record.heroName.text() + "\n";
+    // The name as a message box shows it: no byte of it reaches the terminal as a command.
+    out += "\nhero:  " + visibleText(record.heroName.text()) + "\n";
     out += "stage: " + std::to_string(record.vars[slot::Stage]) + ", " +
            stageInWords(record.vars[slot::Stage], record.vars[slot::Floor]) + "\n";
     return out;

@@ -3,6 +3,12 @@ cmake_minimum_required(VERSION 3.22)
 # (status 2) that names the line and the reason, and change nothing.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER}/save)
+# Files the driver must refuse as the game's loader does, without waiting on them.
+execute_process(COMMAND mkfifo ${FOLDER}/pipe RESULT_VARIABLE made)
+if(made)
+  message(FATAL_ERROR "cannot make a pipe")
+endif()
+file(CREATE_LINK /dev/zero ${FOLDER}/zero SYMBOLIC)
 
 # Each case: the script's lines (joined by |), then the expected report.
 set(cases
@@ -18,6 +24,10 @@ set(cases
   "rolls -0.25" "line 1: rolls: -0.25 is outside .0, 1."
   "always nan" "line 1: always: nan is not a number"
   "seed -1" "line 1: seed: -1 is not in 0..4294967295"
+  "kvdata ${FOLDER}/pipe" "line 1: cannot copy [^\n]*/pipe: [^\n]*特殊なファイル"
+  "kvdata ${FOLDER}/zero" "line 1: cannot copy [^\n]*/zero: [^\n]*特殊なファイル"
+  "kvdata ${FIXTURES}/hero.kv|expect kvdata ${FOLDER}/pipe" "line 2: cannot read [^\n]*/pipe: [^\n]*特殊なファイル"
+  "kvdata ${FIXTURES}/hero.kv|expect kvdata ${FOLDER}/zero" "line 2: cannot read [^\n]*/zero: [^\n]*特殊なファイル"
 )
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")
@@ -36,7 +46,7 @@ foreach(i RANGE 0 ${last} 2)
   if(NOT out MATCHES "${report}")
     message(FATAL_ERROR "${script}: expected the report /${report}/ in:\n${out}")
   endif()
-  if(script MATCHES "^kvdata")
+  if(script MATCHES "^kvdata.*poke")
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${FIXTURES}/hero.kv ${FOLDER}/save/kv_data
                     RESULT_VARIABLE differs)
     if(differs)

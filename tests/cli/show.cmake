@@ -4,7 +4,8 @@ cmake_minimum_required(VERSION 3.22)
 # does what is not a plain file, without waiting on a pipe. Runs without any
 # display.
 file(REMOVE_RECURSE ${FOLDER})
-file(MAKE_DIRECTORY ${FOLDER}/good ${FOLDER}/short ${FOLDER}/none ${FOLDER}/pipe ${FOLDER}/huge ${FOLDER}/link)
+file(MAKE_DIRECTORY ${FOLDER}/good ${FOLDER}/short ${FOLDER}/none ${FOLDER}/pipe ${FOLDER}/huge ${FOLDER}/link
+                    ${FOLDER}/escapes)
 file(COPY_FILE ${FIXTURES}/hero.kv ${FOLDER}/good/kv_data)
 file(COPY_FILE ${FIXTURES}/short.kv ${FOLDER}/short/kv_data)
 execute_process(COMMAND mkfifo ${FOLDER}/pipe/kv_data RESULT_VARIABLE made)
@@ -57,6 +58,24 @@ expect_in("${err}" "はパイプや装置などの特殊なファイルです")
 
 run(${FOLDER}/huge 1)
 expect_in("${err}" "が大きすぎます")
+
+# A name that would set the terminal's title, clear it and ring its bell
+# reaches the terminal with no control character: they show as '?'.
+string(ASCII 27 esc)
+string(ASCII 7 bel)
+string(REPEAT "1,7,1\r\n" 101 values)
+file(WRITE ${FOLDER}/escapes/kv_data "${values}\"A${esc}]0;owned${bel}B${esc}[2JC\"\r\n")
+run(${FOLDER}/escapes 0)
+expect_in("${out}" "\nhero:  A\\?]0;owned\\?B\\?\\[2JC\n")
+foreach(code RANGE 1 31)
+  if(NOT code EQUAL 10)
+    string(ASCII ${code} control)
+    string(FIND "${out}" "${control}" at)
+    if(NOT at EQUAL -1)
+      message(FATAL_ERROR "--show printed the control character ${code}:\n${out}")
+    endif()
+  endif()
+endforeach()
 
 run(${FOLDER}/link 0)
 expect_in("${out}" "\nhero:  [^\n]+\nstage: [5-9], ")

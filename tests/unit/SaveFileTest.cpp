@@ -8,8 +8,12 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -69,6 +73,18 @@ std::string slurp(const fs::path& p) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A listening socket named `p`, left in place when its descriptor goes.
+void makeSocket(const std::string& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(p.size(), sizeof address.sun_path);
+    std::copy(p.begin(), p.end(), address.sun_path);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
 }
 
 // Fills the noise columns with fixed values so the text can be compared.
@@ -137,6 +153,7 @@ TEST_F(SaveFileTest, ReadsWhatOtherWritersProduce) {
         {"as written", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\r\n", "\r\n")},
         {"LF alone", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\n", "\n")},
         {"no line end after the name", record(plain, "\"Al, the \x97\x45\x8E\xD2\"", "\r\n")},
+        {"only the last LF lost", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\r", "\r\n")},
         {"empty lines after the name", record(plain, "\"Al, the \x97\x45\x8E\xD2\"\r\n\r\n \r\n\n", "\r\n")},
         {"blanks around fields", record([](int i) { return " 7 ,\t" + std::to_string(-i) + " , 9\t"; },
                                         "  \"Al, the \x97\x45\x8E\xD2\"  \r\n", "\r\n")},
@@ -202,6 +219,9 @@ TEST_F(SaveFileTest, DamagedFilesAreReportedNotTrusted) {
         {"no name", good.substr(0, good.rfind("\"x\"")), Kind::Short, 102, "101行しかありません"},
         {"cut in a line", good.substr(0, 38), Kind::Short, 6, "5行しかありません"},
         {"cut after a comma", good.substr(0, good.find("1,7,") + 2), Kind::Short, 7, "途中で切れています"},
+        {"cut before the last field", good.substr(0, good.find("1,7,") + 4), Kind::Short, 7, "6行しかありません"},
+        {"cut in a quoted last field", good.substr(0, good.find("1,7,") + 4) + "\"1", Kind::Short, 7, "途中で切れて"},
+        {"cut inside the name", good.substr(0, good.size() - 3), Kind::Short, 102, "101行しかありません"},
         {"line 101 twice", line101Twice, Kind::NameNotQuoted, 102, "「26,0,51」"},
         {"a fourth field", fileWithLine(1, "21,1,20,9"), Kind::FieldCount, 1, "1行目に値が4個あります"},
         {"two fields", fileWithLine(40, "21,1"), Kind::FieldCount, 40, "40行目に値が2個"},
@@ -263,6 +283,7 @@ TEST_F(SaveFileTest, OnlyPlainFilesAreRead) {
         {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
         {"folder", [](const std::string& p) { fs::create_directory(p); }, true},
         {"device behind a link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, false},
+        {"socket", [](const std::string& p) { makeSocket(p); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,6 +355,7 @@ TEST_F(SaveFileTest, SystemErrorsAreToldInJapanese) {
     EXPECT_NE(systemErrorText(EROFS, true).find("読み取り専用"), std::string::npos);
     EXPECT_NE(systemErrorText(EACCES, true).find("許可されていません"), std::string::npos);
     EXPECT_NE(systemErrorText(ENOENT, false).find("ありません"), std::string::npos);
+    EXPECT_NE(systemErrorText(EEXIST, true).find("同じ名前のファイル"), std::string::npos);
 }
 
 // A kv_data shared between the scenarios' folders through a link stays
@@ -377,13 +399,154 @@ TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644)) << "a new file as the system's usual";
-    for (const mode_t mode : {0600, 0640, 0444, 0755}) {
-        SCOPED_TRACE(mode);
-        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+    const struct {
+        mode_t before, after;
+    } cases[] = {
+        {0600, 0600},
+        {0640, 0640},
+        {0644, 0644},
+        {0755, 0755},
+        // Only the permission bits carry over, never set-user-ID, set-group-ID or sticky.
+        {04755, 0755},
+        {02640, 0640},
+        {01644, 0644},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
         ASSERT_TRUE(SaveFile(path).save(r, kSteady, error)) << error->message();
-        EXPECT_EQ(fs::status(path).permissions(), fs::perms(mode));
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(c.after));
     }
     ::umask(oldMask);
+}
+
+// A kv_data whose owner may not write it is kept as the player left it,
+// also for root, who could rename over it: the bits decide.
+TEST_F(SaveFileTest, AReadOnlyFileIsKeptAsItIs) {
+    SaveData r = sample();
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    const std::string before = readText();
+    for (const mode_t mode : {0444, 0400, 0466}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        r.vars[23] = 999;
+        EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, SaveFileError::Kind::ReadOnly);
+        EXPECT_NE(error->message().find("書き込み禁止"), std::string::npos) << error->message();
+        EXPECT_NE(error->message().find("保存されていません"), std::string::npos) << error->message();
+        EXPECT_EQ(readText(), before);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms(mode));
+        EXPECT_EQ(folderNames(dir), std::vector<std::string>{"kv_data"});
+    }
+}
+
+// Only a plain file is ever replaced: a pipe, a socket or a device that
+// kv_data is or leads to, also one swapped in while the save runs, keeps
+// its kind, and nothing is written beside it.
+TEST_F(SaveFileTest, ASaveNeverReplacesAPipeOrADevice) {
+    const auto fifo = [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto device = [](const std::string& p) {  // the null device's numbers, in the test's own folder
+        ASSERT_EQ(::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    };
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool behindALink;
+        bool whileSaving;  // swapped in right before the rename
+        bool needsRoot;
+    } cases[] = {
+        {"pipe", fifo, false, false, false},
+        {"pipe behind a link", fifo, true, false, false},
+        {"socket", makeSocket, false, false, false},
+        {"pipe swapped in", fifo, false, true, false},
+        {"link to a pipe swapped in", fifo, true, true, false},
+        {"device behind a link", device, true, false, true},
+        {"link to a device swapped in", device, true, true, true},
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root) continue;
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "other");
+        const std::string node = ((c.behindALink ? dir / "other" : dir) / "node").string();
+        const auto plant = [&] {
+            c.make(node);
+            if (c.behindALink) fs::create_symlink(node, path);
+            else fs::rename(node, path);
+        };
+        SaveData r = sample();
+        std::optional<SaveFileError> error;
+        if (c.whileSaving) {
+            ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+            SaveFile::setBeforeRenameHook([&] {
+                fs::remove(path);
+                plant();
+            });
+        } else {
+            plant();
+        }
+        const bool saved = SaveFile(path).save(r, kSteady, error);
+        SaveFile::setBeforeRenameHook(nullptr);
+        EXPECT_FALSE(saved);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, SaveFileError::Kind::NotAFile) << error->message();
+        EXPECT_NE(error->message().find("特殊なファイル"), std::string::npos) << error->message();
+        EXPECT_NE(error->message().find("保存されていません"), std::string::npos) << error->message();
+        const fs::path kept = c.behindALink ? fs::path(node) : fs::path(path);
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(kept))) << "the node became a plain file";
+        EXPECT_FALSE(fs::is_symlink(kept));
+        if (c.behindALink) EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"kv_data", "other"}));
+        EXPECT_EQ(folderNames(dir / "other"),
+                  c.behindALink ? std::vector<std::string>{"node"} : std::vector<std::string>{});
+    }
+}
+
+// What a killed save left beside the file (its temporary file, named by
+// the save's own pattern) goes with the next save; nothing else does.
+TEST_F(SaveFileTest, TheNextSaveTakesAwayAKilledSavesLeftovers) {
+    const std::vector<std::string> kept = {
+        "kv_data-abc12.tmp",    // one letter short
+        "kv_data-abc1234.tmp",  // one too many
+        "kv_data-abc123.tmpx", "kv_data-ab_123.tmp", "kv_data.tmp", "kv_data-abc123.TMP", "other-abc123.tmp",
+        "kv_data-link00.tmp",  // a link of the pattern: not ours
+        "kv_data-fold00.tmp",  // a folder of the pattern
+    };
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed files" : "named files only");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (const std::string& name : kept) std::ofstream(dir / name) << "keep";
+        fs::remove(dir / "kv_data-link00.tmp");
+        fs::create_symlink(dir / "kv_data.tmp", dir / "kv_data-link00.tmp");
+        fs::remove(dir / "kv_data-fold00.tmp");
+        fs::create_directory(dir / "kv_data-fold00.tmp");
+        for (const char* name : {"kv_data-abc123.tmp", "kv_data-Zz9Yy8.tmp"}) std::ofstream(dir / name) << "old";
+        std::vector<std::string> keptToo = kept;
+        if (::geteuid() == 0) {  // another user's file of the pattern is not ours to take
+            std::ofstream(dir / "kv_data-nobody.tmp") << "keep";
+            ASSERT_EQ(::chown((dir / "kv_data-nobody.tmp").c_str(), 65534, 65534), 0);
+            keptToo.push_back("kv_data-nobody.tmp");
+        }
+
+        SaveFile::simulateNoUnnamedFiles(!unnamed);
+        SaveData r = sample();
+        std::optional<SaveFileError> error;
+        const bool saved = SaveFile(path).save(r, kSteady, error);
+        SaveFile::simulateNoUnnamedFiles(false);
+        ASSERT_TRUE(saved) << error->message();
+        std::vector<std::string> expected = keptToo;
+        expected.push_back("kv_data");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(folderNames(dir), expected);
+        for (const std::string& name : keptToo)
+            if (fs::is_regular_file(fs::symlink_status(dir / name))) {
+                EXPECT_EQ(slurp(dir / name), "keep") << name;
+            }
+    }
 }
 
 // A link planted in the save folder under a name a save might use (a save
@@ -450,19 +613,33 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
     EXPECT_EQ(readText(), before);
 }
 
-// A process killed at any moment of a save leaves the old record or the new
-// one on disk, never a broken file.
+// A process killed at any moment of a save (kill -9, or SIGTERM as at a
+// logout) leaves the last record it saved or the one it was saving, whole,
+// and at most its temporary file, which the next save takes away; SIGTERM
+// waits for the save, so it leaves nothing at all.
 TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
     SaveData first = sample();
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(path).save(first, kSteady, error));
 
+    // The child tells the last counter whose save returned through memory
+    // it shares with the test.
+    auto* lastSaved = static_cast<std::int32_t*>(
+        ::mmap(nullptr, sizeof(std::int32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(lastSaved, MAP_FAILED);
+
     std::mt19937 gen(12345);
     constexpr std::int32_t kRoundStep = 1'000'000;
-    for (int round = 1; round <= 40; ++round) {
+    for (int round = 1; round <= 48; ++round) {
+        const bool term = round % 2 == 0;
+        const bool namedOnly = round % 3 == 0;  // as on a file system without unnamed files
+        SCOPED_TRACE(std::string("round ") + std::to_string(round) + (term ? " SIGTERM" : " SIGKILL") +
+                     (namedOnly ? ", named files only" : ""));
+        *lastSaved = 0;
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            SaveFile::simulateNoUnnamedFiles(namedOnly);
             // Save over and over; every record holds one counter in all slots.
             SaveData r = sample();
             for (std::int32_t n = round * kRoundStep;; ++n) {
@@ -470,28 +647,38 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
                 r.heroName = HeroName::fromBytes(std::string(size_t(n % 40), 'a'));
                 std::optional<SaveFileError> e;
                 if (!SaveFile(path).save(r, kSteady, e)) ::_exit(3);
+                __atomic_store_n(lastSaved, n, __ATOMIC_SEQ_CST);
             }
         }
-        // Let the child get its first save through, then kill it at a random
+        // Let the child get its first save through, then end it at a random
         // moment of the saves that follow.
-        SaveData seen;
-        for (int wait = 0; wait < 50000; ++wait) {
-            if (SaveFile(path).load(seen, error) && seen.vars[0] / kRoundStep == round) break;
+        for (int wait = 0; wait < 50000 && __atomic_load_n(lastSaved, __ATOMIC_SEQ_CST) == 0; ++wait)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
         std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(gen)));
-        ::kill(child, SIGKILL);
+        ::kill(child, term ? SIGTERM : SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself";
+        const std::int32_t last = __atomic_load_n(lastSaved, __ATOMIC_SEQ_CST);
+        ASSERT_NE(last, 0) << "this round's saves never reached the disk";
 
         SaveData r;
-        ASSERT_TRUE(SaveFile(path).load(r, error)) << "round " << round << ": " << error->message();
+        ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
         const std::int32_t n = r.vars[0];
-        ASSERT_EQ(n / kRoundStep, round) << "round " << round << ": this round's saves never reached the disk";
-        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], n) << "round " << round << " slot " << i;
+        EXPECT_TRUE(n == last || n == last + 1) << "on disk " << n << ", last saved " << last;
+        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], n) << "slot " << i;
         EXPECT_EQ(r.heroName.bytes(), std::string(size_t(n % 40), 'a'));
+        const std::vector<std::string> names = folderNames(dir);
+        if (term) {
+            EXPECT_EQ(names, std::vector<std::string>{"kv_data"});
+        } else {
+            EXPECT_LE(names.size(), 2u) << "more than one temporary file";
+        }
     }
+    ::munmap(lastSaved, sizeof(std::int32_t));
+    // The next save takes away what the last kill left.
+    ASSERT_TRUE(SaveFile(path).save(first, kSteady, error)) << error->message();
+    EXPECT_EQ(folderNames(dir), std::vector<std::string>{"kv_data"});
 }
 
 }  // namespace
