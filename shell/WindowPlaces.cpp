@@ -61,6 +61,19 @@ WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
 // manager honours exactly; the frame around them is known only once the
 // window has been shown, and is what must lie on a screen.
 
+// While the window lies where the game put it, the player's place is the
+// one chosen before any pull onto the desktop; once the player has moved
+// it, where it is now.
+QPoint WindowPlaces::chosenCentre(const QWidget* window) const {
+    if (chosen_ && placed_ && window->geometry() == *placed_) return *chosen_;
+    return window->geometry().center();
+}
+
+void WindowPlaces::placedAt(const QWidget* window, QPoint chosen) {
+    chosen_ = chosen;
+    placed_ = window->geometry();
+}
+
 void WindowPlaces::placeFirst(QWidget* window) {
     if (!remembered_) return;
     QRect inner(QPoint(0, 0), window->size());
@@ -69,17 +82,24 @@ void WindowPlaces::placeFirst(QWidget* window) {
 }
 
 void WindowPlaces::keepOnScreen(QWidget* window) {
+    const QList<QRect> areas = screenAreas();
     const QRect frame = window->frameGeometry();
-    const QRect placed = placeOnScreens(frame.size(), frame.center(), screenAreas());
+    const QRect placed = placeOnScreens(frame.size(), frame.center(), areas);
     if (placed.topLeft() != frame.topLeft())
         window->setGeometry(window->geometry().translated(placed.topLeft() - frame.topLeft()));
+    // A remembered place on no screen any more (one was taken away) is
+    // given up for the one the window was pulled to.
+    const bool onAScreen = remembered_ && std::any_of(areas.begin(), areas.end(),
+                                                      [&](const QRect& a) { return a.contains(*remembered_); });
+    placedAt(window, onAScreen ? *remembered_ : window->geometry().center());
 }
 
 bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
     if (window->size() == size) return false;
     const QMargins margins = frameOf(window);
+    const QPoint chosen = chosenCentre(window);
     QRect inner(QPoint(0, 0), size);
-    inner.moveCenter(window->geometry().center());
+    inner.moveCenter(chosen);
     const QRect frame = placeOnScreens(size.grownBy(margins), inner.marginsAdded(margins).center(), screenAreas());
     // The fixed size is let go while the window takes the new one, so that
     // the window manager sees one change of place and size.
@@ -87,11 +107,12 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     window->setGeometry(frame.marginsRemoved(margins));
     window->setFixedSize(size);
+    placedAt(window, chosen);
     return true;
 }
 
 void WindowPlaces::store(const QWidget* window) {
     if (!settings_ || !window || !window->isVisible()) return;
-    settings_->setValue(kCentreKey, window->geometry().center());
+    settings_->setValue(kCentreKey, chosenCentre(window));
     settings_->sync();
 }

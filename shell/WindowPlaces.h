@@ -33,6 +33,14 @@ public:
     void store(const QWidget* window);
 
 private:
+    // The centre the player chose: where the window returns to once the
+    // screen it shows fits there again, though a bigger screen had to be
+    // pulled onto the desktop meanwhile.
+    QPoint chosenCentre(const QWidget* window) const;
+    void placedAt(const QWidget* window, QPoint chosen);
+
     QSettings* settings_;
     std::optional<QPoint> remembered_;
+    std::optional<QPoint> chosen_;
+    std::optional<QRect> placed_;  // where the game last put the window's contents
 };

@@ -498,7 +498,9 @@ TEST_F(SaveFileTest, ASaveNeverReplacesAPipeOrADevice) {
         const fs::path kept = c.behindALink ? fs::path(node) : fs::path(path);
         EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(kept))) << "the node became a plain file";
         EXPECT_FALSE(fs::is_symlink(kept));
-        if (c.behindALink) EXPECT_TRUE(fs::is_symlink(path));
+        if (c.behindALink) {
+            EXPECT_TRUE(fs::is_symlink(path));
+        }
         EXPECT_EQ(folderNames(dir), (std::vector<std::string>{"kv_data", "other"}));
         EXPECT_EQ(folderNames(dir / "other"),
                   c.behindALink ? std::vector<std::string>{"node"} : std::vector<std::string>{});

@@ -107,6 +107,69 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
     flushWindows();
 }
 
+// A bigger screen near the desktop's edge is pulled onto it; the next
+// smaller one goes back to where the player put the window, not to the
+// pulled place, however often that happens, and that place is what the
+// game remembers. Once the player moves the window, the new place counts.
+TEST(WindowPlaces, APullOntoTheDesktopDoesNotMoveThePlayersPlace) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("places.ini")), QSettings::IniFormat);
+    const QRect area = screenArea();
+    Navigator nav(dir.path().toStdString(), plainScreens);
+    nav.rememberWindowPlaces(&settings);
+    nav.open(ScreenId::Title);  // 300 x 200; Skills is 580 x 250
+    QWidget* window = nav.window();
+    ASSERT_TRUE(window);
+    const auto moveTo = [&](QPoint centre) {
+        QRect r(QPoint(0, 0), window->frameGeometry().size());
+        r.moveCenter(centre);
+        window->move(r.topLeft());
+        ASSERT_EQ(window->frameGeometry().center(), centre);
+    };
+    const auto handOver = [&](ScreenId next) {
+        nav.discard(nav.front());
+        flushWindows();
+        nav.open(next);
+    };
+    const QPoint corner = area.topLeft() + QPoint(160, 110);  // the title fits, the skills sheet does not
+    moveTo(corner);
+    for (int round = 0; round < 3; ++round) {
+        handOver(ScreenId::Skills);
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << "round " << round;
+        EXPECT_NE(window->frameGeometry().center(), corner) << "round " << round << ": pulled onto the desktop";
+        handOver(ScreenId::Title);
+        EXPECT_EQ(window->frameGeometry().center(), corner) << "round " << round;
+    }
+    handOver(ScreenId::Skills);
+    nav.end();
+    EXPECT_EQ(settings.value(QStringLiteral("window/centre")).toPoint(), corner) << "the player's place is kept";
+
+    Navigator again(dir.path().toStdString(), plainScreens);
+    again.rememberWindowPlaces(&settings);
+    again.open(ScreenId::Skills);
+    window = again.window();
+    EXPECT_TRUE(area.contains(window->frameGeometry()));
+    again.discard(again.front());
+    flushWindows();
+    again.open(ScreenId::Title);
+    EXPECT_EQ(window->frameGeometry().center(), corner) << "the next run returns there too";
+
+    // The player drags the pulled window: that is the place from now on.
+    again.discard(again.front());
+    flushWindows();
+    again.open(ScreenId::Skills);
+    const QPoint dragged = area.center() + QPoint(13, -9);
+    moveTo(dragged);
+    again.discard(again.front());
+    flushWindows();
+    again.open(ScreenId::Title);
+    EXPECT_EQ(window->frameGeometry().center(), dragged);
+    again.end();
+    flushWindows();
+}
+
 TEST(WindowPlaces, WithoutSettingsNothingIsStored) {
     ASSERT_TRUE(testApp());
     QTemporaryDir dir;
