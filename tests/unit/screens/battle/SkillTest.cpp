@@ -1,6 +1,6 @@
+#include "BattleFixture.h"
 #include "screens/battle/Skills.h"
 #include "state/EventFlags.h"
-#include "tests/unit/battle/BattleFixture.h"
 
 #include <set>
 

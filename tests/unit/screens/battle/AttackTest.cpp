@@ -1,5 +1,5 @@
+#include "BattleFixture.h"
 #include "rules/Roster.h"
-#include "tests/unit/battle/BattleFixture.h"
 
 #include <limits>
 
