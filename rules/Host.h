@@ -1,18 +1,25 @@
 #pragma once
-// The message boxes and the save, as a rule that must wait on them in the
-// middle of a command takes them: an argument of that command, implemented
-// by the screen over platform/Dialogs.h and its own save (tests log them).
-// Rules that only decide that a save is due say so in what they return.
+// What a rule must wait on in the middle of a command, on the disk or on
+// the player: an argument of that command, implemented by the screen over
+// its own save and platform/Dialogs.h (tests log them). Where the game goes
+// next is no part of it: the rules say that in their `exit()`
+// (rules/Leaving.h) and the screen leaves once the command has returned.
 #include <string_view>
 
-class Host {
+// A save the command waits on (the battle's victory and defeat).
+class Saver {
 public:
-    virtual ~Host() = default;
+    virtual ~Saver() = default;
+    // Writes the whole record to kv_data. False when it did not reach the
+    // disk (the player has been told).
+    virtual bool save() = 0;
+};
+
+// The save and the message boxes (the fortress's hint and stairs).
+class Host : public Saver {
+public:
     // The box with an OK button.
     virtual void inform(std::string_view text) = 0;
     // The Yes/No question; true for Yes.
     virtual bool ask(std::string_view text) = 0;
-    // Writes the whole record to kv_data. False when it did not reach the
-    // disk (the player has been told).
-    virtual bool save() = 0;
 };

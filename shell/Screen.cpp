@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
+#include "shell/KeyActions.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
 
@@ -65,7 +66,7 @@ void Screen::showEvent(QShowEvent* e) {
     if (holdsFocus_ && !focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
 }
 
-bool Screen::focusToward(int qtKey) {
+bool Screen::focusToward(Direction direction) {
     QWidget* from = focusWidget();
     if (!from || from == this) return false;
     const QPoint c = from->mapTo(this, from->rect().center());
@@ -78,12 +79,11 @@ bool Screen::focusToward(int qtKey) {
         // the distance across it, so that the neighbour in the same row or
         // column wins over a nearer one aside.
         int along = 0, across = 0;
-        switch (qtKey) {
-        case Qt::Key_Left: along = -d.x(), across = d.y(); break;
-        case Qt::Key_Right: along = d.x(), across = d.y(); break;
-        case Qt::Key_Up: along = -d.y(), across = d.x(); break;
-        case Qt::Key_Down: along = d.y(), across = d.x(); break;
-        default: return false;
+        switch (direction) {
+        case Direction::West: along = -d.x(), across = d.y(); break;
+        case Direction::East: along = d.x(), across = d.y(); break;
+        case Direction::North: along = -d.y(), across = d.x(); break;
+        case Direction::South: along = d.y(), across = d.x(); break;
         }
         if (along <= 0 || std::abs(across) > along) continue;
         const long score = long(along) + 2L * std::abs(across);
@@ -95,28 +95,26 @@ bool Screen::focusToward(int qtKey) {
 }
 
 void Screen::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const Action action = actionOfKey(e->key());
+    switch (action.kind) {
+    case Action::Kind::Confirm:
         // A push button takes Space by itself; Enter comes here.
         if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
             if (!e->isAutoRepeat()) b->click();
             return;
         }
         break;
-    case Qt::Key_Escape:
+    case Action::Kind::Back:
         if (escape_ && escape_->isVisible() && escape_->isEnabled()) {
             if (!e->isAutoRepeat()) escape_->click();
             return;
         }
         break;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (focusToward(e->key())) return;
+    case Action::Kind::Move:
+        if (focusToward(action.direction)) return;
         break;
-    default: break;
+    case Action::Kind::Choose:
+    case Action::Kind::None: break;
     }
     QWidget::keyPressEvent(e);
 }
@@ -141,6 +139,13 @@ bool Screen::saveRecord() {
 const Dice& Screen::dice() {
     static const Dice game{[] { return Rng::shared().rnd(); }, [] { Rng::shared().reseedFromClock(); }};
     return game;
+}
+
+bool Screen::leave(Exit exit) {
+    if (exit.save && !saveRecord()) return false;
+    if (exit.to == Place::Quit) nav_.end();
+    else handOver(screenAt(exit.to));
+    return true;
 }
 
 void Screen::handOver(ScreenId next) {

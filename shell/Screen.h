@@ -1,8 +1,12 @@
 #pragma once
 // Base of every screen: a fixed-size page of the game's window (or a box
-// over it) with its own copy of the save record. A screen hands over in one order: set the slots the next screen
-// needs, save, close itself, open the next screen.
+// over it) with its own copy of the save record. A screen leaves in one
+// order: its rules set the slots the next screen needs and say where the
+// game goes (rules/Leaving.h); leave() saves, closes the screen and opens
+// the next one.
+#include "rules/Actions.h"
 #include "rules/Dice.h"
+#include "rules/Leaving.h"
 #include "shell/ScreenId.h"
 #include "state/SaveData.h"
 
@@ -46,21 +50,27 @@ protected:
     // The screen itself holds the keyboard focus when it opens, so that no
     // control takes the screen's own keys before the player tabs to it.
     void holdFocusOnOpening() { holdsFocus_ = true; }
-    // Moves the focus to the nearest control in the direction of an arrow
-    // key; false when there is none that way.
-    bool focusToward(int qtKey);
+    // Moves the focus to the nearest control in that direction; false when
+    // there is none that way.
+    bool focusToward(Direction direction);
 
     // Load and Save of the record. On failure they show the player what is
     // wrong and return false; the caller then stays where it is.
     bool loadRecord();
     bool saveRecord();
-    // Closes this screen and opens `next`; a screen that hands over its
-    // record has saved it first.
+    // The one way out along the game's path: saves the record (unless the
+    // exit says it is on disk already), then closes this screen and opens
+    // the place, or ends the game. False when the save failed: the player
+    // has been told and the screen stays.
+    bool leave(Exit exit);
+    // Closes this screen and opens `next` without a save (the title, the
+    // credits and the story pages, which hand over no record).
     void handOver(ScreenId next);
 
     void closeEvent(QCloseEvent* e) override;
-    // Keys no control took: Enter presses the push button that holds the
-    // focus, the arrow keys move between neighbouring controls, Esc goes back.
+    // Keys no control took, as actions (shell/KeyActions.h): confirm presses
+    // the push button that holds the focus, a move goes to the neighbouring
+    // control, back presses the escape button.
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

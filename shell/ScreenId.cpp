@@ -29,3 +29,20 @@ const Entry& entry(ScreenId id) {
 
 QString screenName(ScreenId id) { return QString::fromUtf8(entry(id).name); }
 QString screenCaption(ScreenId id) { return QString::fromUtf8(entry(id).caption); }
+
+ScreenId screenAt(Place place) {
+    switch (place) {
+    case Place::Title: return ScreenId::Title;
+    case Place::Opening: return ScreenId::Opening;
+    case Place::Town: return ScreenId::Town;
+    case Place::Fortress: return ScreenId::Fortress;
+    case Place::Battle: return ScreenId::Battle;
+    case Place::Status: return ScreenId::Status;
+    case Place::Items: return ScreenId::Items;
+    case Place::Skills: return ScreenId::Skills;
+    case Place::Spirit: return ScreenId::Spirit;
+    case Place::Ending: return ScreenId::Ending;
+    case Place::Quit: break;
+    }
+    return ScreenId::Title;
+}

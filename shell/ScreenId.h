@@ -1,5 +1,7 @@
 #pragma once
 // The twelve screens of the game: identifier and window caption.
+#include "rules/Leaving.h"
+
 #include <QString>
 
 enum class ScreenId {
@@ -29,3 +31,6 @@ QString screenCaption(ScreenId id);
 // A box opens as a small window over the game's window (the version
 // screen); every other screen fills the game's window.
 constexpr bool opensAsBox(ScreenId id) { return id == ScreenId::Version; }
+
+// The screen that shows a place of the game's path (Quit has none: the title).
+ScreenId screenAt(Place place);

@@ -5,7 +5,6 @@
 #include "rules/Potions.h"
 #include "screens/battle/Skills.h"
 #include "state/EventFlags.h"
-#include "state/Saturating.h"
 #include "state/Slots.h"
 
 namespace battle {
@@ -30,7 +29,7 @@ bool commandsEnabled(Phase phase) { return phase == Phase::Prompt || phase == Ph
 
 void Battle::begin(Phase next) {
     lines_ = {};
-    refresh_ = {};
+    overbreakChanged_ = false;
     phase_ = next;
 }
 
@@ -138,7 +137,7 @@ void Battle::attackOne(int slot, const Dice& dice) {
     state_.skillAttackShown = false;
     if (state_.anyAlive()) {
         state_.overbreak = 0;
-        refresh_.overbreak = true;
+        overbreakChanged_ = true;
         phase_ = Phase::MonsterTurn;
     } else {
         phase_ = Phase::VictoryPending;
@@ -196,23 +195,19 @@ void Battle::monsterTurn(const Dice& dice) {
         }
     }
     if (record_.vars[slot::Hp] < 1) record_.vars[slot::Hp] = 0;
-    refresh_.hp = true;
     phase_ = Phase::TurnEnd;
 }
 
-void Battle::endTurn(Host& host) {
+void Battle::endTurn(Saver& saver) {
     if (record_.vars[slot::Hp] > 0) return say(std::string(text::WhatNow), Phase::Prompt);
     record_.vars[slot::Stage] = stage::InTown;
     record_.vars[slot::Hp] = 1;
     say(hero(record_) + "はこの世を去りました・・・", Phase::Dead);
     // The defeat is on disk before the player reads of it.
-    defeatSaved_ = host.save();
+    defeatSaved_ = saver.save();
 }
 
-bool Battle::defeatSaved(Host& host) {
-    if (!defeatSaved_) defeatSaved_ = host.save();
-    return defeatSaved_;
-}
+void Battle::leaveDefeated() { exit_ = Exit{Place::Title, !defeatSaved_}; }
 
 // ---- Victory, level-up, escape ----------------------------------------------
 
@@ -244,7 +239,7 @@ void levelUp(SaveData& save, const Dice& dice) {
         save.vars[slot::NextLevelExperience] = next;
 }
 
-void Battle::victory(const Dice& dice, Host& host) {
+void Battle::victory(const Dice& dice, Saver& saver) {
     begin(Phase::Prompt);
     const std::string name = hero(record_);
     lines_[0] = "モンスターは全滅した・・・";
@@ -276,19 +271,19 @@ void Battle::victory(const Dice& dice, Host& host) {
     case boss::WaterKing:
         record_.vars[slot::Stage] = stage::Finished;
         record_.vars[slot::PendingBoss] = boss::None;
-        phase_ = Phase::Ending;
-        break;
+        // The ending opens at once, over a record on disk: the hand-over
+        // saves. A failed save keeps the summary, and 戦闘終了ボタン2 saves again.
+        exit_ = Exit{Place::Ending};
+        return;
     default: break;
     }
-    // The last boss's ending opens only over a record on disk; a failed save
-    // keeps the summary, and 戦闘終了ボタン2 saves again.
-    if (!host.save() && phase_ == Phase::Ending) phase_ = Phase::VictorySummary;
+    saver.save();
 }
 
-bool Battle::saveAndLeave(Host& host) { return host.save(); }
+void Battle::leaveBattle() { exit_ = Exit{leaveTo(record_)}; }
 
-Leave leaveTo(const SaveData& save) {
-    return save.vars[slot::Stage] == stage::Finished ? Leave::Ending : Leave::Dungeon;
+Place leaveTo(const SaveData& save) {
+    return save.vars[slot::Stage] == stage::Finished ? Place::Ending : Place::Fortress;
 }
 
 int escapeDie(std::int64_t agility) {
@@ -330,8 +325,7 @@ void Battle::charge(const Dice& dice) {
     addTo(record_, slot::Mp, mp);
     if (record_.vars[slot::Mp] > record_.vars[slot::MaxMp]) record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
     lines_[1] = name + "のＭＰは" + num(mp) + "回復した";
-    refresh_.mp = true;
-    refresh_.overbreak = true;
+    overbreakChanged_ = true;
     phase_ = Phase::MonsterTurn;
 }
 
@@ -353,7 +347,6 @@ void Battle::activateSkill() {
     }
     state_.skillFlag = true;
     addTo(record_, slot::Mp, -skill->mp);
-    refresh_.mp = true;
     const std::int64_t power = skillPowerOf(*skill, record_);
     state_.skillPower = arith::clamp16(power);
     state_.attackElement = skill->element;
@@ -363,7 +356,6 @@ void Battle::activateSkill() {
         lines_[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
         addTo(record_, slot::Hp, power);
         if (record_.vars[slot::Hp] > record_.vars[slot::MaxHp]) record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
-        refresh_.hp = true;
         phase_ = Phase::MonsterTurn;
         return;
     }
@@ -419,20 +411,17 @@ void Battle::openItems() { say(std::string(text::ChooseItem), Phase::ItemPanel);
 
 void Battle::closeItems() { say(std::string(text::WhatNow), Phase::Prompt); }
 
+std::int32_t Battle::potionCount(Potion potion) const { return record_.vars[size_t(potion::countSlot(potion))]; }
+
 void Battle::usePotion(Potion which, const Dice& dice) {
-    const potion::Drunk drunk = potion::drink(record_, which, [&] {
-        const int roll = dice.die(potion::RollSides);
-        state_.roll = static_cast<std::int16_t>(roll);
-        return std::int64_t{roll};
-    });
+    const potion::Drunk drunk = potion::drink(record_, which, dice, potion::Reseed::No);
+    if (drunk.roll != 0) state_.roll = static_cast<std::int16_t>(drunk.roll);
     if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
 
     const bool forHp = potion::healsHp(which);
     const std::string what = hero(record_) + (forHp ? "のＨＰが" : "のＭＰが");
     begin(Phase::Prompt);
     lines_[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
-    refresh_.hp = forHp;
-    refresh_.mp = !forHp;
     phase_ = Phase::MonsterTurn;
 }
 

@@ -8,6 +8,7 @@
 // skill button; the screen does that each time it shows the battle.
 #include "rules/Dice.h"
 #include "rules/Host.h"
+#include "rules/Leaving.h"
 #include "rules/MessageLines.h"
 #include "rules/Potions.h"
 #include "rules/Roster.h"
@@ -75,19 +76,10 @@ enum class Phase {
     Captured,        // 説得終了; icons disabled
     Escaped,         // 逃げ成功; icons disabled
     Dead,            // ゲームオーバー + 終了; icons disabled
-    Ending,          // the record is saved: close and open シナリオ終了 at once
 };
 
 // True in the phases whose command icons are enabled.
 bool commandsEnabled(Phase phase);
-
-// The hero's numbers the last command changed: 現在HP表示 := vars[24],
-// 現在MP表示 := vars[26], オーバーブレイク := the state's overbreak.
-struct Refresh {
-    bool hp = false;
-    bool mp = false;
-    bool overbreak = false;
-};
 
 // Fixed texts the screen shows by itself.
 namespace text {
@@ -115,9 +107,9 @@ void levelUp(SaveData& save, const Dice& dice);
 // Experience total needed after reaching `level` (2..25); 0 outside.
 std::int32_t experienceForLevel(int level);
 
-// Where 戦闘終了ボタン2 and 逃げ成功 lead once the record is saved.
-enum class Leave { Dungeon, Ending };
-Leave leaveTo(const SaveData& save);
+// Where 戦闘終了ボタン2 and 逃げ成功 lead: the ending once the last boss
+// is beaten (stage 9), else back to the fortress.
+Place leaveTo(const SaveData& save);
 
 // n of the escape die for agility + spirit agility.
 int escapeDie(std::int64_t agility);
@@ -161,24 +153,24 @@ public:
     void monsterTurn(const Dice& dice);
     // 防御終了: the prompt, or death (stage 7, HP 1) with phase Dead. The
     // defeat is saved before the player reads of it.
-    void endTurn(Host& host);
-    // 終了 after a death: true once the defeat is on disk (a save that failed
-    // is tried again), so that the title may open.
-    bool defeatSaved(Host& host);
+    void endTurn(Saver& saver);
+    // 終了 after a death: the title; the hand-over saves only when the
+    // defeat's own save failed.
+    void leaveDefeated();
 
     // ---- Victory and escape ----------------------------------------------------
 
     // 戦闘終了ボタン: gold, experience, at most one level-up, boss prizes, then
-    // the save. Phase VictorySummary, or Ending after the last boss once the
-    // save succeeded (a failed one keeps the summary, and 戦闘終了ボタン2
-    // tries again).
-    void victory(const Dice& dice, Host& host);
+    // the save. Phase VictorySummary; after the last boss the save is the
+    // hand-over's to the ending (exit()), and when it fails the summary
+    // stays, and 戦闘終了ボタン2 tries again.
+    void victory(const Dice& dice, Saver& saver);
     // 逃げる: one draw of 1..n, success on 1. Phase Escaped or MonsterTurn.
     void escape(const Dice& dice);
-    // 戦闘終了ボタン2 and 逃げ成功: saves; false when the save failed and the
-    // player stays. destination() says where to go.
-    bool saveAndLeave(Host& host);
-    Leave destination() const { return leaveTo(record_); }
+    // 戦闘終了ボタン2 and 逃げ成功: exit() says where to go (leaveTo).
+    void leaveBattle();
+    // The leaving save failed: the player stays where he was.
+    void stay() { exit_.reset(); }
 
     // ---- Drops, charge, skills -------------------------------------------------
 
@@ -218,7 +210,12 @@ public:
 
     const MessageLines& messages() const { return lines_; }  // メッセージ1..4
     Phase phase() const { return phase_; }
-    const Refresh& refreshed() const { return refresh_; }
+    // オーバーブレイク changed with the last command.
+    bool overbreakChanged() const { return overbreakChanged_; }
+    // How many of a potion the hero carries (the item panel's counts).
+    std::int32_t potionCount(Potion potion) const;
+    // Where the game goes after the last command; nothing while it stays.
+    const NextExit& exit() const { return exit_; }
     // The monsters, the gauge and the pending skill; tests set a scene here.
     const BattleState& state() const { return state_; }
     BattleState& state() { return state_; }
@@ -234,8 +231,9 @@ private:
     BattleState state_;
     MessageLines lines_;
     Phase phase_ = Phase::Prompt;
-    Refresh refresh_;
+    bool overbreakChanged_ = false;
     bool defeatSaved_ = true;  // false while a defeat's save has failed
+    NextExit exit_;
 };
 
 }  // namespace battle

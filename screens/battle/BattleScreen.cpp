@@ -1,11 +1,11 @@
 #include "screens/battle/BattleScreen.h"
 
-#include "platform/Dialogs.h"
 #include "platform/Picture.h"
 #include "rules/Potions.h"
 #include "rules/WeaponName.h"
 #include "screens/battle/Skills.h"
 #include "shell/CharacterPanel.h"
+#include "shell/KeyActions.h"
 #include "shell/Navigator.h"
 #include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
@@ -13,9 +13,34 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The buttons of the common "次へ" place, front first (the later a button
+// lies in the design, the nearer the front), with the phase that shows
+// each. ボタンスキル発動 is shown by the drops and スキル攻撃 while a skill
+// waits; 戦闘終了ボタン stays behind 戦闘終了ボタン2 in the summary.
+struct Advance {
+    QPushButton* Ui::BattleScreen::*button;
+    std::optional<battle::Phase> shownIn;
+};
+using battle::Phase;
+const Advance kAdvance[] = {
+    {&Ui::BattleScreen::終了, Phase::Dead},
+    {&Ui::BattleScreen::ボタンスキル発動, std::nullopt},
+    {&Ui::BattleScreen::アイテム終了, Phase::ItemEmpty},
+    {&Ui::BattleScreen::説得終了, Phase::Captured},
+    {&Ui::BattleScreen::逃げ成功, Phase::Escaped},
+    {&Ui::BattleScreen::戦闘終了ボタン2, Phase::VictorySummary},
+    {&Ui::BattleScreen::戦闘終了ボタン, Phase::VictoryPending},
+    {&Ui::BattleScreen::戦闘終了ボタン, Phase::VictorySummary},
+    {&Ui::BattleScreen::防御終了, Phase::TurnEnd},
+    {&Ui::BattleScreen::防御へ, Phase::MonsterTurn},
+    {&Ui::BattleScreen::全体攻撃, Phase::AllAttack},
+    {&Ui::BattleScreen::スキル攻撃, std::nullopt},
+};
 }  // namespace
 
 BattleScreen::BattleScreen(Navigator& nav)
@@ -34,6 +59,10 @@ BattleScreen::BattleScreen(Navigator& nav)
     slots_ = {ui->Image1, ui->Image2, ui->Image3};
     targetButtons_ = {ui->ボタン1, ui->ボタン2, ui->ボタン3};
     persuadeButtons_ = {ui->ボタン説得1, ui->ボタン説得2, ui->ボタン説得3};
+    potionIcons_ = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    potionCounts_ = {ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
+                     ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
+    potionNames_ = {ui->薬A名前, ui->薬B名前, ui->薬C名前, ui->魔法薬A名前, ui->魔法薬B名前, ui->魔法薬C名前};
 
     for (Picture* icon : dragIcons_) connect(icon, &Picture::clicked, this, [this, icon] { pickUp(icon); });
     for (int i = 0; i < 3; ++i) {
@@ -56,7 +85,7 @@ BattleScreen::BattleScreen(Navigator& nav)
     const auto command = [this](void (Battle::*c)()) {
         return [this, c] {
             (battle_.*c)();
-            showBattle();
+            followBattle();
         };
     };
     const auto rolled = [this](void (Battle::*c)(const Dice&)) {
@@ -75,17 +104,19 @@ BattleScreen::BattleScreen(Navigator& nav)
     connect(ui->全体攻撃, &QPushButton::clicked, this, rolled(&Battle::attackAll));
     connect(ui->防御へ, &QPushButton::clicked, this, rolled(&Battle::monsterTurn));
     connect(ui->防御終了, &QPushButton::clicked, this, &BattleScreen::turnEnd);
-    connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, &BattleScreen::victorySummary);
-    connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
-    connect(ui->逃げ成功, &QPushButton::clicked, this, &BattleScreen::leaveBattle);
+    connect(ui->戦闘終了ボタン, &QPushButton::clicked, this, [this] {
+        battle_.victory(dice(), *this);
+        followBattle();
+    });
+    connect(ui->戦闘終了ボタン2, &QPushButton::clicked, this, command(&Battle::leaveBattle));
+    connect(ui->逃げ成功, &QPushButton::clicked, this, command(&Battle::leaveBattle));
     connect(ui->説得終了, &QPushButton::clicked, this, command(&Battle::afterCapture));
     connect(ui->アイテム終了, &QPushButton::clicked, this, command(&Battle::closeItems));
     connect(ui->アイテムキャンセル, &QPushButton::clicked, this, command(&Battle::closeItems));
     connect(ui->ボタンスキル発動, &QPushButton::clicked, this, command(&Battle::activateSkill));
-    connect(ui->終了, &QPushButton::clicked, this, &BattleScreen::gameOverEnd);
-    const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    connect(ui->終了, &QPushButton::clicked, this, command(&Battle::leaveDefeated));
     for (int i = 0; i < 6; ++i)
-        connect(potions[i], &Picture::clicked, this, [this, i] {
+        connect(potionIcons_[i], &Picture::clicked, this, [this, i] {
             battle_.usePotion(kPotions[i], dice());
             showBattle();
         });
@@ -150,7 +181,7 @@ void BattleScreen::showBattle() {
     // his last turn on screen although the record already holds the 1 HP he
     // wakes up with.
     if (phase != battle::Phase::Dead) refreshNumbers();
-    if (battle_.refreshed().overbreak) ui->オーバーブレイク->setNum(battle_.state().overbreak);
+    if (battle_.overbreakChanged()) ui->オーバーブレイク->setNum(battle_.state().overbreak);
     hideDeadMonsters();
     enterPhase(phase);
     settleFocus(focusedBefore);
@@ -174,10 +205,8 @@ void BattleScreen::settleFocus(QWidget* before) {
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
     const battle::BattleState& st = battle_.state();
-    for (QPushButton* b :
-         {ui->スキル攻撃, ui->全体攻撃, ui->防御へ, ui->防御終了, ui->戦闘終了ボタン, ui->戦闘終了ボタン2, ui->逃げ成功,
-          ui->説得終了, ui->アイテム終了, ui->終了, ui->ボタンキャンセル})
-        b->hide();
+    for (const Advance& a : kAdvance) (ui.get()->*a.button)->hide();
+    ui->ボタンキャンセル->hide();
     for (int i = 0; i < 3; ++i) {
         targetButtons_[i]->hide();
         persuadeButtons_[i]->hide();
@@ -198,24 +227,12 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         ui->ボタンキャンセル->show();
         break;
     }
-    case Phase::ItemEmpty: ui->アイテム終了->show(); break;
-    case Phase::SkillAttack: break;  // スキル攻撃 below
-    case Phase::AllAttack: ui->全体攻撃->show(); break;
-    case Phase::MonsterTurn: ui->防御へ->show(); break;
-    case Phase::TurnEnd: ui->防御終了->show(); break;
-    case Phase::VictoryPending: ui->戦闘終了ボタン->show(); break;
-    case Phase::VictorySummary:
-        ui->戦闘終了ボタン->show();
-        ui->戦闘終了ボタン2->show();  // in front: the summary cannot be asked for twice
-        ui->戦闘終了ボタン2->raise();
-        break;
-    case Phase::Escaped: ui->逃げ成功->show(); break;
-    case Phase::Captured: ui->説得終了->show(); break;
-    case Phase::Dead: ui->終了->show(); break;
-    case Phase::Prompt:
-    case Phase::ItemPanel:
-    case Phase::Ending: break;
+    default: break;
     }
+    for (const Advance& a : kAdvance)
+        if (a.shownIn == phase) (ui.get()->*a.button)->show();
+    // In front: the summary cannot be asked for twice.
+    if (phase == Phase::VictorySummary) ui->戦闘終了ボタン2->raise();
     // A pending one-target skill waits at the prompt and in the target
     // choice; beside another "次へ" it would let the hero act again before
     // the monsters' turn (or, at 0 HP, instead of his death).
@@ -229,20 +246,15 @@ void BattleScreen::enterPhase(battle::Phase phase) {
 }
 
 void BattleScreen::setItemPanelVisible(bool on) {
-    const std::array<Picture*, 6> potions{ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    const std::array<QLabel*, 6> counts{ui->薬Aラベル,     ui->薬Bラベル,     ui->薬Cラベル,
-                                        ui->魔法薬Aラベル, ui->魔法薬Bラベル, ui->魔法薬Cラベル};
-    const std::array<QLabel*, 6> names{ui->薬A名前,     ui->薬B名前,     ui->薬C名前,
-                                       ui->魔法薬A名前, ui->魔法薬B名前, ui->魔法薬C名前};
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
-    for (int i = 0; i < 6; ++i) {
-        if (on) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
-        potions[i]->setVisible(on);
+    for (size_t i = 0; i < potionIcons_.size(); ++i) {
+        if (on) potionCounts_[i]->setNum(battle_.potionCount(kPotions[i]));
+        potionIcons_[i]->setVisible(on);
         // Under each picture what it is: the name its hint gives.
-        names[i]->setText(potions[i]->toolTip());
-        names[i]->setVisible(on);
-        counts[i]->setVisible(on);
+        potionNames_[i]->setText(potionIcons_[i]->toolTip());
+        potionNames_[i]->setVisible(on);
+        potionCounts_[i]->setVisible(on);
     }
     ui->アイテムキャンセル->setVisible(on);
 }
@@ -254,19 +266,12 @@ void BattleScreen::turnEnd() {
     showBattle();
 }
 
-void BattleScreen::gameOverEnd() {
-    if (battle_.defeatSaved(*this)) handOver(ScreenId::Title);
-}
-
-void BattleScreen::victorySummary() {
-    battle_.victory(dice(), *this);
-    if (battle_.phase() == battle::Phase::Ending) handOver(ScreenId::Ending);
-    else showBattle();
-}
-
-void BattleScreen::leaveBattle() {
-    if (!battle_.saveAndLeave(*this)) return;  // the player stays; the button is still there
-    handOver(battle_.destination() == battle::Leave::Ending ? ScreenId::Ending : ScreenId::Fortress);
+void BattleScreen::followBattle() {
+    if (const NextExit& exit = battle_.exit()) {
+        if (leave(*exit)) return;
+        battle_.stay();  // the save failed: the player stays; the button is still there
+    }
+    showBattle();
 }
 
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
@@ -292,10 +297,6 @@ void BattleScreen::placeByKey(int slot) {
 
 // ---- The boxes and the save --------------------------------------------------------
 
-void BattleScreen::inform(std::string_view text) { Dialogs::current().ok(this, qs(text)); }
-
-bool BattleScreen::ask(std::string_view text) { return Dialogs::current().yesNo(this, qs(text)); }
-
 bool BattleScreen::save() { return saveRecord(); }
 
 // ---- Click-to-place and keys ----------------------------------------------------------
@@ -317,19 +318,15 @@ void BattleScreen::putDown() {
 }
 
 QPushButton* BattleScreen::advanceButton() const {
-    // Front first: the later a button lies in the design, the nearer the front.
-    for (QPushButton* b :
-         {ui->終了, ui->ボタンスキル発動, ui->アイテム終了, ui->説得終了, ui->逃げ成功, ui->戦闘終了ボタン2,
-          ui->戦闘終了ボタン, ui->防御終了, ui->防御へ, ui->全体攻撃, ui->スキル攻撃})
-        if (b->isVisible()) return b;
+    for (const Advance& a : kAdvance)
+        if (QPushButton* b = ui.get()->*a.button; b->isVisible()) return b;
     return nullptr;
 }
 
 void BattleScreen::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space: {
+    const Action action = actionOfKey(e->key());
+    switch (action.kind) {
+    case Action::Kind::Confirm: {
         // A held key does not race through the messages unread.
         if (e->isAutoRepeat()) return;
         // Enter on a focused push button presses that one (Space never gets
@@ -339,13 +336,11 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         if (b) b->click();
         return;
     }
-    case Qt::Key_1:
-    case Qt::Key_2:
-    case Qt::Key_3: {
+    case Action::Kind::Choose: {
         // The number of a drop slot for the icon picked up, else of a
         // monster to attack or persuade.
         if (e->isAutoRepeat()) return;
-        const int slot = e->key() - Qt::Key_0;
+        const int slot = action.choice;
         if (held_) {
             placeByKey(slot);
             return;
@@ -359,7 +354,9 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         }
         return;
     }
-    case Qt::Key_Escape: putDown(); return;
-    default: Screen::keyPressEvent(e);
+    case Action::Kind::Back: putDown(); return;
+    case Action::Kind::Move:
+    case Action::Kind::None: break;
     }
+    Screen::keyPressEvent(e);
 }

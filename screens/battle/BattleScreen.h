@@ -17,7 +17,7 @@ class QPushButton;
 namespace Ui {
 class BattleScreen;
 }
-class BattleScreen : public Screen, private Host {
+class BattleScreen : public Screen, private Saver {
     Q_OBJECT
 public:
     explicit BattleScreen(Navigator& nav);
@@ -39,12 +39,11 @@ private:
     void enterPhase(battle::Phase phase);
     void setItemPanelVisible(bool on);
     void refreshNumbers();
+    // After a command: leaves when the battle names a place, else shows it.
+    void followBattle();
 
     // Handlers.
     void turnEnd();
-    void gameOverEnd();
-    void victorySummary();
-    void leaveBattle();
     void dropOnSlot(int slot, Picture* source);
     // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
     void placeByKey(int slot);
@@ -59,9 +58,7 @@ private:
     // The visible button of the common "次へ" place, front first.
     QPushButton* advanceButton() const;
 
-    // Host
-    void inform(std::string_view text) override;
-    bool ask(std::string_view text) override;
+    // Saver
     bool save() override;
 
     std::unique_ptr<Ui::BattleScreen> ui;
@@ -72,6 +69,9 @@ private:
     std::array<Picture*, 3> slots_{};
     std::array<QPushButton*, 3> targetButtons_{};
     std::array<QPushButton*, 3> persuadeButtons_{};
+    std::array<Picture*, 6> potionIcons_{};  // in the order of kPotions
+    std::array<QLabel*, 6> potionCounts_{};
+    std::array<QLabel*, 6> potionNames_{};
     Picture* held_ = nullptr;         // the icon picked up by a click
     Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
 };

@@ -5,7 +5,6 @@
 #include "state/Slots.h"
 
 #include <array>
-#include <cmath>
 
 namespace items {
 namespace {
@@ -39,12 +38,7 @@ constexpr EventItem kEventItems[] = {
 }  // namespace
 
 bool drink(SaveData& record, Potion p, const Dice& dice) {
-    return potion::drink(record, p,
-                         [&] {
-                             dice.reseedNow();
-                             return int64_t(std::floor(dice.rnd() * potion::RollSides + 1));
-                         })
-        .drunk;
+    return potion::drink(record, p, dice, potion::Reseed::Yes).drunk;
 }
 
 std::string eventItemList(const SaveData& record) {

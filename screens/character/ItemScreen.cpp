@@ -24,7 +24,7 @@ ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::m
             ui->キャラクター->refreshNumbers(record);
         });
     }
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({Place::Status}); });
 }
 
 ItemScreen::~ItemScreen() = default;
@@ -36,9 +36,4 @@ bool ItemScreen::opening() {
     for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
     ui->イベントアイテム->setText(QString::fromStdString(items::eventItemList(record)));
     return true;
-}
-
-void ItemScreen::leave(ScreenId next) {
-    if (!saveRecord()) return;
-    handOver(next);
 }

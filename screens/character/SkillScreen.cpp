@@ -7,7 +7,7 @@ SkillScreen::SkillScreen(Navigator& nav) : Screen(nav, ScreenId::Skills), ui(std
     ui->setupUi(this);
     finishDesign();
     setEscapeButton(ui->戻るアイコン);
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({Place::Status}); });
 }
 
 SkillScreen::~SkillScreen() = default;
@@ -24,9 +24,4 @@ bool SkillScreen::opening() {
             findChild<QWidget*>(QStringLiteral("技%1%2").arg(kLetters[row]).arg(part))->setVisible(shown);
     }
     return true;
-}
-
-void SkillScreen::leave(ScreenId next) {
-    if (!saveRecord()) return;
-    handOver(next);
 }

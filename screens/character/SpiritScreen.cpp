@@ -7,7 +7,7 @@ SpiritScreen::SpiritScreen(Navigator& nav) : Screen(nav, ScreenId::Spirit), ui(s
     ui->setupUi(this);
     finishDesign();
     setEscapeButton(ui->戻るアイコン);
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Status); });
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({Place::Status}); });
 }
 
 SpiritScreen::~SpiritScreen() = default;
@@ -21,10 +21,4 @@ bool SpiritScreen::opening() {
     ui->精神体名前->setText(QString::fromStdString(shown.name));
     if (shown.picture != 0) findChild<QWidget*>(QStringLiteral("精神体%1").arg(shown.picture))->show();
     return true;
-}
-
-void SpiritScreen::leave(ScreenId next) {
-    // Nothing here changes the record; the save only draws fresh fillers.
-    if (!saveRecord()) return;
-    handOver(next);
 }

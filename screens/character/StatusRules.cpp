@@ -12,10 +12,10 @@ Abilities abilitiesOf(const SaveData& record) {
     return {down(a.sword), down(a.shield), down(a.punch), down(a.kick)};
 }
 
-Back backFrom(int32_t stage) {
-    if (stage == stage::InTown) return Back::Town;
-    if (stage == stage::InFortress) return Back::Fortress;
-    return Back::Title;
+Place backFrom(int32_t stage) {
+    if (stage == stage::InTown) return Place::Town;
+    if (stage == stage::InFortress) return Place::Fortress;
+    return Place::Title;
 }
 
 }  // namespace status

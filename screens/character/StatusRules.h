@@ -1,6 +1,7 @@
 #pragma once
 // The status sheet's rules: the four battle abilities it shows, and where
 // its back button leads.
+#include "rules/Leaving.h"
 #include "state/SaveData.h"
 
 #include <cstdint>
@@ -20,7 +21,6 @@ Abilities abilitiesOf(const SaveData& record);
 // Where 戻る goes: the town at stage 7, the fortress at stage 8. Any other
 // stage (only a hand-edited file has one) goes to the title, so that the
 // game never runs on without a window.
-enum class Back { Town, Fortress, Title };
-Back backFrom(int32_t stage);
+Place backFrom(int32_t stage);
 
 }  // namespace status

@@ -30,16 +30,12 @@ StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(s
         const QString text = QString::fromUtf8(e.text);
         connect(e.icon, &Picture::clicked, this, [this, text] { Dialogs::current().ok(this, text); });
     }
-    connect(ui->Image1, &Picture::clicked, this, [this] { leave(ScreenId::Skills); });
-    connect(ui->Image2, &Picture::clicked, this, [this] { leave(ScreenId::Spirit); });
-    connect(ui->アイテムアイコン, &Picture::clicked, this, [this] { leave(ScreenId::Items); });
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] {
-        switch (status::backFrom(record.vars[slot::Stage])) {
-        case status::Back::Town: leave(ScreenId::Town); break;
-        case status::Back::Fortress: leave(ScreenId::Fortress); break;
-        case status::Back::Title: leave(ScreenId::Title); break;
-        }
-    });
+    connect(ui->Image1, &Picture::clicked, this, [this] { leave({Place::Skills}); });
+    connect(ui->Image2, &Picture::clicked, this, [this] { leave({Place::Spirit}); });
+    connect(ui->アイテムアイコン, &Picture::clicked, this, [this] { leave({Place::Items}); });
+    // The weapon tiers named at opening reach the file with the save of
+    // each way out.
+    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({status::backFrom(record.vars[slot::Stage])}); });
 }
 
 StatusScreen::~StatusScreen() = default;
@@ -67,10 +63,4 @@ bool StatusScreen::opening() {
     ui->土->setNum(v[slot::EarthLevel]);
     ui->メッセージ->setText(kHowToRead);
     return true;
-}
-
-void StatusScreen::leave(ScreenId next) {
-    // The weapon tiers named at opening reach the file with this save.
-    if (!saveRecord()) return;
-    handOver(next);
 }

@@ -17,7 +17,5 @@ public:
     bool opening() override;
 
 private:
-    void leave(ScreenId next);
-
     std::unique_ptr<Ui::StatusScreen> ui;
 };

@@ -1,29 +1,32 @@
 #include "screens/dungeon/Fortress.h"
 
-#include "platform/KeyCodes.h"
+#include "rules/Arithmetic.h"
 #include "screens/dungeon/MapView.h"
 #include "state/EventFlags.h"
-#include "state/Saturating.h"
 #include "state/Slots.h"
 
 namespace dungeon {
 namespace {
 
-// The four arrow keys: the move and the compass word kept to step back.
+// The four arrows: the move and the compass word kept to step back.
 struct Arrow {
-    int key;
+    Direction key;
     int dCol;
     int dRow;
     std::string_view direction;
 };
 constexpr Arrow kArrows[] = {
-    {keys::Left, -1, 0, "西"},
-    {keys::Up, 0, -1, "北"},
-    {keys::Right, 1, 0, "東"},
-    {keys::Down, 0, 1, "南"},
+    {Direction::West, -1, 0, "西"},
+    {Direction::North, 0, -1, "北"},
+    {Direction::East, 1, 0, "東"},
+    {Direction::South, 0, 1, "南"},
 };
 
 std::string number(std::int64_t v) { return std::to_string(v); }
+
+// A monster is met on a 1 of these dice: after a step, after a door.
+constexpr int kEncounterSides = 50;
+constexpr int kDoorEncounterSides = 3;
 
 }  // namespace
 
@@ -93,18 +96,17 @@ void Fortress::guardPosition() {
     }
 }
 
-void Fortress::press(int keyCode, const Dice& dice, FortressHost& host) {
+void Fortress::press(std::optional<Direction> arrow, const Dice& dice, Host& host) {
+    exit_.reset();
     redraw();
     clearMessages();
     guardPosition();
 
     GridCell target = hero();
-    bool arrow = false;
     for (const Arrow& a : kArrows) {
-        if (a.key != keyCode) continue;
+        if (!arrow || a.key != *arrow) continue;
         target = {heroCol_ + a.dCol, heroRow_ + a.dRow};
         lastDirection_ = a.direction;
-        arrow = true;
     }
     // Any other key: the hint, then the press acts on the hero's own cell.
     if (!arrow) host.inform(text::KeyHint);
@@ -173,7 +175,7 @@ void Fortress::lockedDoor(GridCell target, const Dice& dice) {
     rollDoorEncounter(dice);
 }
 
-void Fortress::stairsUp(GridCell target, FortressHost& host) {
+void Fortress::stairsUp(GridCell target, Host& host) {
     // The save comes before the question, with the position read at the
     // opening: the recommended save before the town.
     host.save();
@@ -186,23 +188,31 @@ void Fortress::stairsUp(GridCell target, FortressHost& host) {
     redraw();
     if (floorNo_ != 0) return;
 
-    // Out of the fortress: the town's entry point is stored.
+    // Out of the fortress: the town's entry point is stored, and the screen
+    // saves and leaves for the town once this press is over.
     floorNo_ = 1;
     auto& vars = record_.vars;
     vars[slot::Floor] = 1;
     vars[slot::PosX] = 0;
     vars[slot::PosY] = 0;
-    if (host.save()) {
-        host.leaveForTown();
-        return;
-    }
-    // The record did not reach the disk: he stays on the stairs.
-    placeHero(target);
-    labelFloor_ = floorNo_;
-    redraw();
+    exit_ = Exit{Place::Town};
+    leftStairs_ = target;
 }
 
-void Fortress::stairsDown(GridCell target, FortressHost& host) {
+void Fortress::stay() {
+    if (exit_ && exit_->to == Place::Battle && battleFromBoss_) bossButton_ = true;
+    if (leftStairs_) {
+        // The record did not reach the disk: he stays on the stairs.
+        placeHero(*leftStairs_);
+        labelFloor_ = floorNo_;
+        redraw();
+    }
+    exit_.reset();
+    leftStairs_.reset();
+    battleFromBoss_ = false;
+}
+
+void Fortress::stairsDown(GridCell target, Host& host) {
     placeHero(target);
     redraw();
     if (!host.ask(text::AskDescend)) return;
@@ -219,31 +229,32 @@ void Fortress::announce(int line) {
 }
 
 void Fortress::rollEncounter(const Dice& dice) {
-    encounterRoll_ = int(dice.rnd() * 50 + 1);
+    encounterRoll_ = dice.die(kEncounterSides);
     if (encounterRoll_ == 1) announce(0);
 }
 
 void Fortress::rollDoorEncounter(const Dice& dice) {
     // The door's line is already in the first line.
-    encounterRoll_ = int(dice.rnd() * 3 + 1);
+    encounterRoll_ = dice.die(kDoorEncounterSides);
     if (encounterRoll_ == 1) announce(1);
 }
 
-bool Fortress::saveAndLeave(FortressHost& host) {
+void Fortress::saveAndLeave(Place to) {
     auto& vars = record_.vars;
     vars[slot::Stage] = stage::InFortress;
     vars[slot::Floor] = clampToSlot(floorNo_);
     vars[slot::PosX] = clampToSlot(heroCol_ - 2);
     vars[slot::PosY] = clampToSlot(heroRow_ - 2);
-    return host.save();
+    exit_ = Exit{to};
+    leftStairs_.reset();
+    battleFromBoss_ = false;
 }
 
-bool Fortress::startBossBattle(FortressHost& host) {
+void Fortress::startBossBattle() {
     clearMessages();
     bossButton_ = false;
-    if (saveAndLeave(host)) return true;
-    bossButton_ = true;
-    return false;
+    saveAndLeave(Place::Battle);
+    battleFromBoss_ = true;
 }
 
 }  // namespace dungeon

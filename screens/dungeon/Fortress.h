@@ -1,15 +1,19 @@
 #pragma once
 // The fortress screen's rules without its widgets: the hero's position, one
 // key press with its steps in order, doors, locked doors, stairs, the cell
-// events, the encounter rolls and what the screen shows. The screen keeps a
-// Fortress, lets it act and copies what it shows onto the widgets.
+// events, the encounter rolls, the ways out and what the screen shows. The
+// screen keeps a Fortress, lets it act and copies what it shows onto the
+// widgets; after a command whose exit() names a place it leaves for it.
+#include "rules/Actions.h"
 #include "rules/Dice.h"
 #include "rules/Host.h"
+#include "rules/Leaving.h"
 #include "screens/dungeon/FloorMap.h"
 #include "screens/dungeon/MapEvents.h"
 #include "state/SaveData.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +30,6 @@ inline constexpr std::string_view AskDescend = "階段をくだりますか？";
 inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
 }  // namespace text
 
-// The boxes and the save (rules/Host.h) and the way out to the town. The
-// screen shows the fortress's current state before every box it opens.
-class FortressHost : public Host {
-public:
-    // Closes the fortress and opens the town.
-    virtual void leaveForTown() = 0;
-};
-
 // The screen's three states, seen in its buttons.
 enum class FortressState { Exploring, BossWaiting, BattlePending };
 
@@ -47,14 +43,22 @@ public:
     // labels and the map show him.
     void open();
 
-    // One key press (the platform's key code, platform/KeyCodes.h).
-    void press(int keyCode, const Dice& dice, FortressHost& host);
+    // One key press: an arrow's direction, or nothing for any other key.
+    // The boxes and the recommended save before the town go through `host`,
+    // which shows the fortress's current state behind every box. The stairs
+    // up out of floor 1 leave for the town (exit()).
+    void press(std::optional<Direction> arrow, const Dice& dice, Host& host);
 
-    // Copies the position into the record and saves it.
-    bool saveAndLeave(FortressHost& host);
-    // ボス戦闘へ: empties the lines, hides the button, saveAndLeave. A save
-    // that fails keeps the button, so the player can try again.
-    bool startBossBattle(FortressHost& host);
+    // The ways out (決定ボタン to the battle, the status sheet, save and
+    // quit): stage, floor and position into the record, and exit() says where.
+    void saveAndLeave(Place to);
+    // ボス戦闘へ: empties the lines, hides the button, saveAndLeave to the battle.
+    void startBossBattle();
+    // The leaving save failed: the player stays where he was (on the
+    // stairs, or before the boss's button, to try again).
+    void stay();
+    // Where the game goes after the last command; nothing while he stays.
+    const NextExit& exit() const { return exit_; }
 
     // What the screen shows.
     const std::string& mapText() const { return mapText_; }   // マップメイン画面
@@ -87,8 +91,8 @@ private:
     GridCell stepBack(GridCell c) const;
     void guardPosition();
     void lockedDoor(GridCell target, const Dice& dice);
-    void stairsUp(GridCell target, FortressHost& host);
-    void stairsDown(GridCell target, FortressHost& host);
+    void stairsUp(GridCell target, Host& host);
+    void stairsDown(GridCell target, Host& host);
     void rollEncounter(const Dice& dice);
     void rollDoorEncounter(const Dice& dice);
     void announce(int line);
@@ -110,6 +114,9 @@ private:
     bool bossButton_ = false;
     bool battleButton_ = false;
     bool locked_ = false;
+    NextExit exit_;
+    std::optional<GridCell> leftStairs_;  // the stairs he climbed out by
+    bool battleFromBoss_ = false;         // the exit came from ボス戦闘へ
 };
 
 }  // namespace dungeon

@@ -1,8 +1,8 @@
 #include "screens/dungeon/FortressScreen.h"
 
 #include "platform/Dialogs.h"
-#include "platform/Keys.h"
 #include "screens/dungeon/MapFont.h"
+#include "shell/KeyActions.h"
 #include "shell/Navigator.h"
 #include "ui_FortressScreen.h"
 
@@ -24,19 +24,20 @@ FortressScreen::FortressScreen(Navigator& nav)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
     connect(ui->決定ボタン, &QPushButton::clicked, this, [this] {
-        if (fortress.saveAndLeave(*this)) leave(ScreenId::Battle);
+        fortress.saveAndLeave(Place::Battle);
+        followFortress();
     });
     connect(ui->ボス戦闘へ, &QPushButton::clicked, this, [this] {
-        if (fortress.startBossBattle(*this)) leave(ScreenId::Battle);
-        else showFortress();
+        fortress.startBossBattle();
+        followFortress();
     });
     connect(ui->Image1, &Picture::clicked, this, [this] {
-        if (fortress.saveAndLeave(*this)) leave(ScreenId::Status);
+        fortress.saveAndLeave(Place::Status);
+        followFortress();
     });
     connect(ui->Image2, &Picture::clicked, this, [this] {
-        if (!fortress.saveAndLeave(*this)) return;
-        leaving_ = true;
-        this->nav().end();
+        fortress.saveAndLeave(Place::Quit);
+        followFortress();
     });
 }
 
@@ -79,18 +80,12 @@ bool FortressScreen::eventFilter(QObject* watched, QEvent* event) {
     // button that holds the focus. Every other key, and Enter and Space
     // while no button holds the focus, is the map's: the arrows walk, the
     // rest give the hint.
-    switch (key->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return false;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (pressFocusedButton(key->isAutoRepeat())) return true;
-        break;
-    default: break;
-    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    const Action action = actionOfKey(key->key());
+    if (action.is(Action::Kind::Confirm) && pressFocusedButton(key->isAutoRepeat())) return true;
     // Held keys repeat: every press the platform delivers is one step.
-    if (!leaving_) keyPressed(keys::codeOf(key->key()));
+    if (left_) return true;
+    keyPressed(action.is(Action::Kind::Move) ? std::optional(action.direction) : std::nullopt);
     return true;
 }
 
@@ -99,20 +94,28 @@ bool FortressScreen::pressFocusedButton(bool repeated) {
     auto* picture = qobject_cast<Picture*>(focused);
     auto* button = qobject_cast<QPushButton*>(focused);
     if (!(button || (picture && picture->isButton())) || !focused->isVisible() || !focused->isEnabled()) return false;
-    if (leaving_ || repeated) return true;  // a held key presses once
+    if (left_ || repeated) return true;  // a held key presses once
     if (button) button->click();
     else picture->click();
     return true;
 }
 
-void FortressScreen::keyPressed(int code) {
-    fortress.press(code, dice(), *this);
-    if (!leaving_) showFortress();
+void FortressScreen::keyPressed(std::optional<Direction> arrow) {
+    fortress.press(arrow, dice(), *this);
+    followFortress();
 }
 
-void FortressScreen::leave(ScreenId next) {
-    leaving_ = true;
-    handOver(next);
+void FortressScreen::followFortress() {
+    // What the player sees stays up behind a box the save may open.
+    showFortress();
+    const NextExit& exit = fortress.exit();
+    if (!exit) return;
+    if (leave(*exit)) {
+        left_ = true;
+        return;
+    }
+    fortress.stay();
+    showFortress();
 }
 
 void FortressScreen::inform(std::string_view text) {
@@ -129,5 +132,3 @@ bool FortressScreen::save() {
     showFortress();
     return saveRecord();
 }
-
-void FortressScreen::leaveForTown() { leave(ScreenId::Town); }

@@ -11,7 +11,7 @@ namespace Ui {
 class FortressScreen;
 }
 
-class FortressScreen : public Screen, private dungeon::FortressHost {
+class FortressScreen : public Screen, private Host {
     Q_OBJECT
 public:
     explicit FortressScreen(Navigator& nav);
@@ -25,20 +25,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void keyPressed(int code);
+    void keyPressed(std::optional<Direction> arrow);
     // Enter or Space on the button that holds the focus; false when none does.
     bool pressFocusedButton(bool repeated);
     // Copies what the rules show onto the widgets.
     void showFortress();
-    void leave(ScreenId next);
+    // After a command: leaves when the rules name a place, else shows them.
+    void followFortress();
 
-    // dungeon::FortressHost
+    // Host
     void inform(std::string_view text) override;
     bool ask(std::string_view text) override;
     bool save() override;
-    void leaveForTown() override;
 
     std::unique_ptr<Ui::FortressScreen> ui;
     dungeon::Fortress fortress;
-    bool leaving_ = false;  // handed over: the window waits to be deleted
+    bool left_ = false;  // handed over: the window waits to be deleted
 };

@@ -1,8 +1,8 @@
 #include "screens/dungeon/MapEvents.h"
 
+#include "rules/Arithmetic.h"
 #include "screens/dungeon/FloorMap.h"
 #include "state/EventFlags.h"
-#include "state/Saturating.h"
 #include "state/Slots.h"
 
 #include <initializer_list>

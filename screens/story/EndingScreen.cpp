@@ -1,12 +1,8 @@
 #include "screens/story/EndingScreen.h"
 
+#include "screens/story/EndingRules.h"
 #include "shell/Navigator.h"
-#include "state/Saturating.h"
 #include "ui_EndingScreen.h"
-
-namespace {
-constexpr int kEndingReward = 400;  // gold for finishing the scenario
-}
 
 EndingScreen::EndingScreen(Navigator& nav) : Screen(nav, ScreenId::Ending), ui(std::make_unique<Ui::EndingScreen>()) {
     ui->setupUi(this);
@@ -24,8 +20,7 @@ EndingScreen::~EndingScreen() = default;
 
 bool EndingScreen::opening() {
     if (!loadRecord()) return false;
-    record.vars[slot::Stage] = stage::Finished;
-    record.vars[slot::Gold] = saturatingAdd32(record.vars[slot::Gold], kEndingReward);
+    ending::finishScenario(record);
     // Stage and reward are on disk before the player reads a line.
     return saveRecord();
 }

@@ -1,6 +1,9 @@
 #include "screens/title/TitleRules.h"
 
+#include "state/EventFlags.h"
 #include "state/Slots.h"
+
+void startContinue(SaveData& record) { record.vars[slot::PendingBoss] = boss::None; }
 
 std::optional<Resume> resumeAt(int stage) {
     switch (stage) {

@@ -1,6 +1,13 @@
 #pragma once
-// Where a continued game resumes, by its progress stage.
+// The continue: the record as it goes back to disk, and where the game
+// resumes by its progress stage.
+#include "state/SaveData.h"
+
 #include <optional>
+
+// The continue's first step on the record just read: a boss the hero was
+// on his way to is forgotten (the fortress's spot calls it again).
+void startContinue(SaveData& record);
 
 enum class Resume { Opening, Town, Fortress, Ending };
 

@@ -3,7 +3,6 @@
 #include "platform/Dialogs.h"
 #include "screens/title/TitleRules.h"
 #include "shell/Navigator.h"
-#include "state/EventFlags.h"
 #include "ui_TitleScreen.h"
 
 namespace {
@@ -50,7 +49,7 @@ void TitleScreen::setButtonsEnabled(bool on) {
 
 void TitleScreen::continueGame() {
     if (!loadRecord()) return;
-    record.vars[slot::PendingBoss] = boss::None;
+    startContinue(record);
     // The record goes back to disk before the stage is looked at, so a
     // refused file has been rewritten too.
     if (!saveRecord()) return;

@@ -1,8 +1,6 @@
 #include "screens/town/TownRules.h"
 
-#include "state/Saturating.h"
-
-#include <algorithm>
+#include "rules/Arithmetic.h"
 
 namespace town {
 
@@ -93,11 +91,27 @@ bool Town::donate(const Dice& dice) {
     }
     pay(kDonation);
     message_ = text::TempleThanks;
-    const int k = std::clamp(int(dice.rnd() * 5 + 1), 1, 5);  // Int(Rnd x 5 + 1): 1..5
+    const int k = dice.die(int(kBlessedBonus.size()));
     std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;
 }
+
+void Town::leaveFor(Place to) {
+    auto& vars = record_.vars;
+    if (to == Place::Fortress) {
+        // The fortress's entry: floor 1 at X 0, Y 0.
+        vars[slot::Floor] = 1;
+        vars[slot::Stage] = stage::InFortress;
+        vars[slot::PosX] = 0;
+        vars[slot::PosY] = 0;
+    } else {
+        vars[slot::Stage] = stage::InTown;
+    }
+    exit_ = Exit{to};
+}
+
+std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(kGoods.at(size_t(goods)).countSlot)]; }
 
 std::string Town::goldLine() const {
     return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) + std::to_string(record_.vars[slot::Gold]);

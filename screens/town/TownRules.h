@@ -3,6 +3,7 @@
 // line and which service is open. Plain rules on the record; the town
 // screen shows what they say.
 #include "rules/Dice.h"
+#include "rules/Leaving.h"
 #include "state/SaveData.h"
 
 #include <array>
@@ -72,6 +73,9 @@ public:
     // A donation; one roll of `dice` picks the bonus it raises, only when
     // the donation is taken. False when the hero cannot pay.
     bool donate(const Dice& dice);
+    // The ways out (the status sheet, the fortress, save and quit): the
+    // slots the next place reads, and exit() says where to go.
+    void leaveFor(Place to);
 
     // What the screen shows after a command.
     Service service() const { return service_; }
@@ -82,6 +86,10 @@ public:
     const std::string& place() const { return place_; }
     // The gold line.
     std::string goldLine() const;
+    // How many of the goods (by their place in kGoods) the hero carries.
+    std::int32_t goodsCount(int goods) const;
+    // Where the game goes, once the player has chosen a way out.
+    const NextExit& exit() const { return exit_; }
 
 private:
     void pay(int amount);
@@ -92,6 +100,7 @@ private:
     bool paid_ = false;
     std::string message_;
     std::string place_;
+    NextExit exit_;
 };
 
 }  // namespace town

@@ -47,9 +47,14 @@ TownScreen::TownScreen(Navigator& nav)
             showTown();
         });
 
-    connect(ui->Image2, &Picture::clicked, this, [this] { leaveFor(ScreenId::Status); });
-    connect(ui->Image7, &Picture::clicked, this, [this] { leaveFor(ScreenId::Fortress); });
-    connect(ui->Image3, &Picture::clicked, this, &TownScreen::saveAndQuit);
+    // The ways out: the rules set the slots and say where; the screen leaves.
+    const std::pair<Picture*, Place> ways[] = {
+        {ui->Image2, Place::Status}, {ui->Image7, Place::Fortress}, {ui->Image3, Place::Quit}};
+    for (const auto& [icon, place] : ways)
+        connect(icon, &Picture::clicked, this, [this, place = place] {
+            town_.leaveFor(place);
+            leave(*town_.exit());
+        });
 }
 
 TownScreen::~TownScreen() = default;
@@ -94,7 +99,7 @@ void TownScreen::showTown() {
                                      ui->品物台,  ui->値段見出し,  ui->所持見出し};
     for (QWidget* w : goodsWidgets) w->setVisible(shop);
     QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
-    for (size_t i = 0; i < town::kGoods.size(); ++i) counts[i]->setNum(record.vars[size_t(town::kGoods[i].countSlot)]);
+    for (size_t i = 0; i < town::kGoods.size(); ++i) counts[i]->setNum(town_.goodsCount(int(i)));
 
     ui->場所ボックス->setText(qs(town_.place()));
     ui->場所ボックス->setVisible(!town_.place().empty());
@@ -119,21 +124,4 @@ void TownScreen::keepFocus(QWidget* before) {
     case town::Service::None: break;
     }
     if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
-}
-
-void TownScreen::leaveFor(ScreenId next) {
-    if (next == ScreenId::Fortress) {
-        record.vars[slot::Floor] = 1;
-        record.vars[slot::Stage] = stage::InFortress;
-        record.vars[slot::PosX] = 0;
-        record.vars[slot::PosY] = 0;
-    } else {
-        record.vars[slot::Stage] = stage::InTown;
-    }
-    if (saveRecord()) handOver(next);
-}
-
-void TownScreen::saveAndQuit() {
-    record.vars[slot::Stage] = stage::InTown;
-    if (saveRecord()) nav().end();
 }

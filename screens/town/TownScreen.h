@@ -24,9 +24,6 @@ private:
     void disableTownMenu();
     void resetTownMenu();
     void keepFocus(QWidget* before);
-    // The ways out: set the slots the next place needs, save, hand over.
-    void leaveFor(ScreenId next);
-    void saveAndQuit();
 
     std::unique_ptr<Ui::TownScreen> ui;
     town::Town town_;

@@ -1,7 +1,8 @@
 // The folders depend on each other only downwards: app/ assembles the
 // program from automation/, the screens and the shell; each screen folder
 // stands on shell/, platform/, rules/ and state/ and never on another screen;
-// rules/ stands on state/ alone.
+// rules/ stands on state/ alone. Every form of include counts, and the
+// headers a .ui design names for its custom widgets.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,20 +45,27 @@ const std::set<std::string>& projectFolders() {
     return folders;
 }
 
-// The offending includes of one file's text, as "path: include".
+// The offending includes of one file's text, as "path: include": every
+// `#include "…"` and `#include <…>` of a C++ file, and every `<header>` of
+// a .ui design (the custom widgets its generated ui_*.h includes).
 std::vector<std::string> offences(const std::string& path, const std::string& text) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    static const std::regex include(R"re(^\s*#\s*include\s*["<]([^">]+)[">])re");
+    static const std::regex uiHeader(R"re(<header[^>]*>\s*([^<\s]+)\s*</header>)re");
     std::vector<std::string> found;
     const std::string layer = layerOf(path);
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        const std::string target = m[1].str();
-        const std::string top = target.substr(0, target.find('/'));
-        if (!projectFolders().count(top)) continue;  // ui_*.h, Qt and the standard library
-        if (!mayInclude(layer, layerOf(target))) found.push_back(path + ": " + target);
+        std::vector<std::string> targets;
+        if (std::smatch m; std::regex_search(line, m, include)) targets.push_back(m[1].str());
+        // A design may name several custom widgets on one line.
+        for (std::sregex_iterator h(line.begin(), line.end(), uiHeader), end; h != end; ++h)
+            targets.push_back((*h)[1].str());
+        for (const std::string& target : targets) {
+            const std::string top = target.substr(0, target.find('/'));
+            if (!projectFolders().count(top)) continue;  // ui_*.h, Qt and the standard library
+            if (!mayInclude(layer, layerOf(target))) found.push_back(path + ": " + target);
+        }
     }
     return found;
 }
@@ -89,9 +97,36 @@ TEST(Layering, RecognisesUpwardAndSidewaysIncludes) {
         {"app/main.cpp", "automation/Recorder.h", true},
     };
     for (const auto& c : cases) {
-        const std::string text = std::string("#include \"") + c.include + "\"\n";
-        EXPECT_EQ(offences(c.file, text).empty(), c.allowed) << c.file << " includes " << c.include;
+        for (const char* form : {"#include \"%\"\n", "#include <%>\n", "  #  include   \"%\"  // why\n"}) {
+            std::string text = form;
+            text.replace(text.find('%'), 1, c.include);
+            EXPECT_EQ(offences(c.file, text).empty(), c.allowed) << c.file << ": " << text;
+        }
     }
+    // A design's custom widgets: the headers its generated code includes.
+    const struct {
+        const char* file;
+        const char* header;
+        bool allowed;
+    } designs[] = {
+        {"screens/town/TownScreen.ui", "platform/Picture.h", true},
+        {"screens/town/TownScreen.ui", "shell/CharacterPanel.h", true},
+        {"screens/town/TownScreen.ui", "app/ScreenFactory.h", false},            // upwards
+        {"screens/town/TownScreen.ui", "screens/battle/BattleScreen.h", false},  // sideways
+        {"shell/CharacterPanel.ui", "screens/town/TownScreen.h", false},
+    };
+    for (const auto& d : designs) {
+        const std::string text = std::string("  <customwidget>\n   <class>W</class>\n   <extends>QLabel</extends>\n") +
+                                 "   <header>" + d.header + "</header>\n  </customwidget>\n";
+        EXPECT_EQ(offences(d.file, text).empty(), d.allowed) << d.file << " names " << d.header;
+        const std::string global = std::string("<header location=\"global\">") + d.header + "</header>\n";
+        EXPECT_EQ(offences(d.file, global).empty(), d.allowed) << d.file << " names " << d.header;
+    }
+    // Two widgets on one line: the second header counts too.
+    EXPECT_EQ(offences("shell/CharacterPanel.ui",
+                       "<customwidget><header>platform/Picture.h</header></customwidget><customwidget>"
+                       "<header>app/Application.h</header></customwidget>"),
+              std::vector<std::string>{"shell/CharacterPanel.ui: app/Application.h"});
     EXPECT_TRUE(offences("screens/town/TownRules.h", "#include \"ui_TownScreen.h\"\n#include <QLabel>\n").empty());
 }
 
@@ -102,7 +137,7 @@ TEST(Layering, EveryIncludePointsDown) {
     for (const std::string& folder : projectFolders()) {
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
-            if (ext != ".cpp" && ext != ".h") continue;
+            if (ext != ".cpp" && ext != ".h" && ext != ".ui") continue;
             ++scanned;
             std::ifstream in(entry.path());
             std::ostringstream text;

@@ -1,5 +1,4 @@
 #include "rules/Arithmetic.h"
-#include "state/Saturating.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +19,47 @@ TEST(Numbers, RoundingFollowsTheGameRules) {
     }
     EXPECT_EQ(clamp16(40000), 32767);
     EXPECT_EQ(clamp16(-40000), -32768);
-    EXPECT_EQ(saturatingAdd32(2147483000, 1000), 2147483647);
-    EXPECT_EQ(saturatingAdd32(-2147483000, -1000), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(5, std::numeric_limits<std::int64_t>::min()), -2147483647 - 1);
-    EXPECT_EQ(saturatingAdd32(-5, 7), 2);
+}
+
+namespace {
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kWideMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kWideMin = std::numeric_limits<std::int64_t>::min();
+}  // namespace
+
+TEST(Numbers, SlotAdditionsStopAtTheLimits) {
+    struct Case {
+        std::int32_t value;
+        std::int64_t amount;
+        std::int32_t sum;
+    } const cases[] = {
+        {1234, 1, 1235},
+        {50, -50, 0},
+        {-5, 3, -2},
+        {-5, 7, 2},
+        {118, 47, 165},
+        {5, -7, -2},
+        {kMax - 1, 1, kMax},
+        {kMax, 1, kMax},
+        {kMax - 2, 53, kMax},
+        {kMax - 10, 400, kMax},
+        {kMin + 1, -1, kMin},
+        {kMin + 1, -5, kMin},
+        {kMin, -1, kMin},
+        {kMin, kMax, -1},
+        {kMax, kMin, -1},
+        {0, kWideMax, kMax},
+        {0, kWideMin, kMin},
+        {10, kWideMax, kMax},
+        {5, kWideMin, kMin},
+        {kMax, kWideMax, kMax},
+        {kMin, kWideMin, kMin},
+        {-1, kWideMax, kMax},
+        {kMax, kWideMin, kMin},
+    };
+    for (const Case& c : cases) EXPECT_EQ(saturatingAdd32(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
+    EXPECT_EQ(clampToSlot(std::int64_t(kMax) + 1), kMax);
+    EXPECT_EQ(clampToSlot(std::int64_t(kMin) - 1), kMin);
+    EXPECT_EQ(clampToSlot(-7), -7);
 }

@@ -1,5 +1,7 @@
 #include "screens/title/TitleRules.h"
 
+#include "state/Slots.h"
+
 #include <gtest/gtest.h>
 
 TEST(TitleRules, StageDecidesWhereAContinueResumes) {
@@ -12,4 +14,15 @@ TEST(TitleRules, StageDecidesWhereAContinueResumes) {
         {-7, std::nullopt},   {2147483647, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(resumeAt(c.stage), c.where) << "stage " << c.stage;
+}
+
+TEST(TitleRules, AContinueForgetsThePendingBossAndNothingElse) {
+    SaveData record;
+    record.vars[slot::PendingBoss] = 11;
+    record.vars[slot::Stage] = 8;
+    record.vars[slot::Gold] = 123;
+    SaveData expected = record;
+    expected.vars[slot::PendingBoss] = 0;
+    startContinue(record);
+    EXPECT_EQ(record.vars, expected.vars);
 }

@@ -1,7 +1,7 @@
 // The weapon's name wraps before its parenthesis, never inside it, on both
 // screens that show it, and fits its label.
-#include "../LabelFit.h"
-#include "../TestApp.h"
+#include "LabelFit.h"
+#include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "rules/WeaponName.h"
 #include "shell/Navigator.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct FakeFortressHost : dungeon::FortressHost {
+struct FakeFortressHost : Host {
     explicit FakeFortressHost(SaveData& record) : record(record) {}
 
     // Queued rolls, then `always`.
@@ -33,7 +33,6 @@ struct FakeFortressHost : dungeon::FortressHost {
         if (saveWorks) saved.push_back(record);
         return saveWorks;
     }
-    void leaveForTown() override { log.push_back("town"); }
 
     // What the player sees behind a box: the map's centre row.
     std::string seen() const {

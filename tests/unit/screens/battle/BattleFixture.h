@@ -41,16 +41,11 @@ struct QueuedDice {
     }
 };
 
-// The screen's side of the boxes and the save: counts the saves, which
-// fail while `works` is false. The battle never opens a box.
-struct SaveCounter : Host {
+// The screen's side of the save: counts the saves, which fail while
+// `works` is false.
+struct SaveCounter : Saver {
     int saves = 0;
     bool works = true;
-    void inform(std::string_view text) override { ADD_FAILURE() << "box: " << text; }
-    bool ask(std::string_view text) override {
-        ADD_FAILURE() << "question: " << text;
-        return false;
-    }
     bool save() override {
         ++saves;
         return works;

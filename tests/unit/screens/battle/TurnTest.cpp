@@ -1,4 +1,4 @@
-#include "tests/unit/battle/BattleFixture.h"
+#include "BattleFixture.h"
 
 #include <cmath>
 #include <limits>
@@ -20,7 +20,6 @@ TEST(MonsterTurn, EachMonsterReseedsRollsThenTriesToHit) {
                                           "大ネズミの噛みつきで、25のダメージ。", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 80 - 23 - 25);
     EXPECT_FALSE(b.state().skillFlag);
-    EXPECT_TRUE(b.refreshed().hp);
     EXPECT_EQ(b.phase(), Phase::TurnEnd);
 }
 
@@ -101,16 +100,23 @@ TEST(TurnEnd, AFailedDefeatSaveIsTriedAgainBeforeTheTitle) {
     SaveData save = hero();
     SaveCounter host;
     Battle b = battleWith(save, 1);
-    EXPECT_TRUE(b.defeatSaved(host));  // no defeat yet: nothing to write
     save.vars[slot::Hp] = 0;
     host.works = false;
     b.endTurn(host);
     EXPECT_EQ(b.phase(), Phase::Dead);
-    EXPECT_FALSE(b.defeatSaved(host));
+    EXPECT_EQ(host.saves, 1);
+    b.leaveDefeated();
+    EXPECT_EQ(b.exit(), (Exit{Place::Title, true}));  // the hand-over saves again
+    b.stay();                                         // ...and failed
+    EXPECT_FALSE(b.exit());
+
+    SaveData saved = hero();
+    Battle c = battleWith(saved, 1);
+    saved.vars[slot::Hp] = 0;
     host.works = true;
-    EXPECT_TRUE(b.defeatSaved(host));
-    EXPECT_TRUE(b.defeatSaved(host));  // on disk: not written again
-    EXPECT_EQ(host.saves, 3);
+    c.endTurn(host);
+    c.leaveDefeated();
+    EXPECT_EQ(c.exit(), (Exit{Place::Title, false}));  // on disk: not written again
 }
 
 TEST(Escape, OddsByAgility) {

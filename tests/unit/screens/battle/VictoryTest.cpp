@@ -1,4 +1,4 @@
-#include "tests/unit/battle/BattleFixture.h"
+#include "BattleFixture.h"
 
 #include <limits>
 
@@ -32,7 +32,7 @@ TEST(Victory, PaysGoldAndExperienceWithoutLevelUp) {
     EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(b.phase(), Phase::VictorySummary);
     EXPECT_EQ(q.log, "");
-    EXPECT_EQ(leaveTo(save), Leave::Dungeon);
+    EXPECT_EQ(leaveTo(save), Place::Fortress);
 }
 
 TEST(Victory, AtLevelTwentyFiveOnlyGoldIsPaid) {
@@ -175,7 +175,7 @@ TEST(Victory, BossPrizes) {
     } cases[] = {
         {9, slot::BossFloor1Beaten, 10, "大蛇のうろこを手に入れた！", Phase::VictorySummary},
         {10, slot::BossFloor3Beaten, 37, "換金所の鍵を手に入れた！", Phase::VictorySummary},
-        {11, slot::Stage, stage::Finished, "モンスターは全滅した・・・", Phase::Ending},
+        {11, slot::Stage, stage::Finished, "モンスターは全滅した・・・", Phase::VictorySummary},
     };
     for (const auto& c : cases) {
         QueuedDice q;
@@ -192,8 +192,10 @@ TEST(Victory, BossPrizes) {
         EXPECT_EQ(save.vars[slot::PendingBoss], 0);
         EXPECT_EQ(save.vars[slot::Experience], 800);
         EXPECT_EQ(b.phase(), c.next);
-        EXPECT_EQ(host.saves, 1);
-        EXPECT_EQ(leaveTo(save), c.boss == 11 ? Leave::Ending : Leave::Dungeon);
+        // The last boss's save is the hand-over's to the ending.
+        EXPECT_EQ(host.saves, c.boss == 11 ? 0 : 1);
+        EXPECT_EQ(b.exit(), c.boss == 11 ? NextExit{Exit{Place::Ending}} : NextExit{});
+        EXPECT_EQ(leaveTo(save), c.boss == 11 ? Place::Ending : Place::Fortress);
     }
 }
 
@@ -205,10 +207,10 @@ TEST(Victory, TheEndingWaitsForTheRecordOnDisk) {
     save.vars[slot::PendingBoss] = 11;
     Battle b(save);
     b.victory(q.dice(), host);
+    EXPECT_EQ(b.exit(), Exit{Place::Ending});
+    b.stay();                                     // the hand-over's save failed
     EXPECT_EQ(b.phase(), Phase::VictorySummary);  // 戦闘終了ボタン2 tries again
-    EXPECT_EQ(b.destination(), Leave::Ending);
-    EXPECT_FALSE(b.saveAndLeave(host));
-    host.works = true;
-    EXPECT_TRUE(b.saveAndLeave(host));
-    EXPECT_EQ(host.saves, 3);
+    b.leaveBattle();
+    EXPECT_EQ(b.exit(), Exit{Place::Ending});
+    EXPECT_EQ(host.saves, 0);
 }

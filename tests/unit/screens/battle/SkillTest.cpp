@@ -1,6 +1,6 @@
+#include "BattleFixture.h"
 #include "screens/battle/Skills.h"
 #include "state/EventFlags.h"
-#include "tests/unit/battle/BattleFixture.h"
 
 #include <set>
 
@@ -63,7 +63,6 @@ TEST(SkillActivation, ReleasesByCombinationAndMp) {
         if (c.released) {
             EXPECT_TRUE(b.state().skillFlag);
             EXPECT_NE(b.messages()[0].find(c.released), std::string::npos) << b.messages()[0];
-            EXPECT_TRUE(b.refreshed().mp);
         } else {
             EXPECT_FALSE(b.state().skillFlag);
             EXPECT_EQ(b.messages()[0], "アレンは何もできなかった。");
@@ -159,7 +158,6 @@ TEST(SkillActivation, SpiritSongHealsAtOnceAndItsPowerStaysPending) {
               (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 100);
     EXPECT_EQ(save.vars[slot::Mp], 5);
-    EXPECT_TRUE(b.refreshed().hp);
     EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     // The monster turn does not use it up: the next plain attack carries 30 with "無".
@@ -236,7 +234,7 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
                                                         "アレンのＭＰは10回復した", "", ""}));
     EXPECT_EQ(b.state().overbreak, 5);
     EXPECT_EQ(save.vars[slot::Mp], 50);
-    EXPECT_TRUE(b.refreshed().mp && b.refreshed().overbreak);
+    EXPECT_TRUE(b.overbreakChanged());
     EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
     // Repeated charges past 32,767 stay at 32,767 and the attack still adds it whole.

@@ -1,5 +1,5 @@
+#include "BattleFixture.h"
 #include "rules/Roster.h"
-#include "tests/unit/battle/BattleFixture.h"
 
 #include <limits>
 
@@ -77,7 +77,7 @@ TEST(SingleAttack, ShowsDamageSpendsOverbreakAndClearsTheSkill) {
     EXPECT_EQ(b.messages()[1], "壺に隠れたタコに31ダメージを与えた");  // Int(4/3) + 30
     EXPECT_EQ(b.state().monster(2).hp, 29);
     EXPECT_EQ(b.state().overbreak, 0);
-    EXPECT_TRUE(b.refreshed().overbreak);
+    EXPECT_TRUE(b.overbreakChanged());
     EXPECT_EQ(b.state().skillPower, 0);
     EXPECT_FALSE(b.state().skillFlag);
     EXPECT_TRUE(b.state().attackElement.empty());
@@ -104,7 +104,7 @@ TEST(SingleAttack, KillsCollectRewardsAndTheLastKillKeepsTheGauge) {
     b.attackOne(2, q.dice());
     EXPECT_EQ(b.phase(), Phase::VictoryPending);
     EXPECT_EQ(b.state().overbreak, 12);
-    EXPECT_FALSE(b.refreshed().overbreak);
+    EXPECT_FALSE(b.overbreakChanged());
     EXPECT_EQ(b.state().battleExp, 58 + 58 + 86);
     EXPECT_EQ(b.state().battleGold, 24 + 24 + 50);
 

@@ -1,4 +1,4 @@
-#include "tests/unit/battle/BattleFixture.h"
+#include "BattleFixture.h"
 
 using namespace battle;
 using namespace battle::testing;

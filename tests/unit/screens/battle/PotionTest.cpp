@@ -1,4 +1,4 @@
-#include "tests/unit/battle/BattleFixture.h"
+#include "BattleFixture.h"
 
 using namespace battle;
 using namespace battle::testing;
@@ -35,9 +35,7 @@ TEST(Potions, EffectsCountsAndMessages) {
         EXPECT_EQ(save.vars[countSlot], 2);
         EXPECT_EQ(q.log, c.face ? "d" : "");
         EXPECT_EQ(b.phase(), Phase::MonsterTurn);
-        const bool forHp = c.potion == Potion::A || c.potion == Potion::B || c.potion == Potion::C;
-        EXPECT_EQ(b.refreshed().hp, forHp);
-        EXPECT_EQ(b.refreshed().mp, !forHp);
+        EXPECT_EQ(b.potionCount(c.potion), 2);
     }
 }
 

@@ -1,7 +1,7 @@
 // A whole fight through the rules, checking that every draw and reseed
 // happens where a reader of the rules expects it.
+#include "BattleFixture.h"
 #include "screens/battle/Skills.h"
-#include "tests/unit/battle/BattleFixture.h"
 
 using namespace battle;
 using namespace battle::testing;

@@ -1,8 +1,8 @@
 // The character screens show every text whole: with long names and large
 // numbers no label is cut off.
-#include "../LabelFit.h"
-#include "../SeasonedHero.h"
-#include "../TestApp.h"
+#include "LabelFit.h"
+#include "SeasonedHero.h"
+#include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"

@@ -1,8 +1,8 @@
 // The town shows every text whole, in the menu and in each service, with a
 // long name, the most gold and the longest counts a record can hold.
-#include "../LabelFit.h"
-#include "../SeasonedHero.h"
-#include "../TestApp.h"
+#include "LabelFit.h"
+#include "SeasonedHero.h"
+#include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "shell/Navigator.h"

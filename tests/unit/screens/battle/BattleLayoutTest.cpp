@@ -1,9 +1,9 @@
 // The battle shows every text whole: a long hero name, the longest monster
 // names, the weapon name, the panel at four digits, the potion counts, the
 // gauge at its limit and the longest lines of the fight.
-#include "../LabelFit.h"
-#include "../SeasonedHero.h"
-#include "../TestApp.h"
+#include "LabelFit.h"
+#include "SeasonedHero.h"
+#include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"

@@ -2,7 +2,7 @@
 // its columns, and every symbol keeps its column.
 #include "screens/dungeon/MapLabel.h"
 
-#include "../TestApp.h"
+#include "TestApp.h"
 
 #include <gtest/gtest.h>
 

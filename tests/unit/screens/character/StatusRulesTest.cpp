@@ -47,7 +47,7 @@ TEST(StatusRules, AbilitiesAreExactQuotientsRoundedDown) {
 }
 
 TEST(StatusRules, BackLeadsWhereTheStageSays) {
-    EXPECT_EQ(status::backFrom(7), status::Back::Town);
-    EXPECT_EQ(status::backFrom(8), status::Back::Fortress);
-    for (int32_t other : {0, 5, 6, 9, -8, INT32_MAX}) EXPECT_EQ(status::backFrom(other), status::Back::Title) << other;
+    EXPECT_EQ(status::backFrom(7), Place::Town);
+    EXPECT_EQ(status::backFrom(8), Place::Fortress);
+    for (int32_t other : {0, 5, 6, 9, -8, INT32_MAX}) EXPECT_EQ(status::backFrom(other), Place::Title) << other;
 }

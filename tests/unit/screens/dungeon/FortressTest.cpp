@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <queue>
 
 using namespace dungeon;
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kLetterA = 65;
+// The arrows as the fortress takes them, and any other key (no direction).
+using Key = std::optional<Direction>;
+const Key kLeft = Direction::West, kUp = Direction::North, kRight = Direction::East, kDown = Direction::South;
+const Key kLetterA = std::nullopt;
 
 // A fortress opened on a record that stands on `floor` at X, Y.
 struct Opened {
@@ -39,13 +43,16 @@ std::string centreRow(const std::string& map) {
 // The arrow presses of a shortest walk to `goal` on the hero's floor, past
 // no other stairs and through locked doors only when `alsoOpen` says so.
 // Floor 1's stairs down lie behind its boss spot, inscription and sign.
-std::vector<int> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
+std::vector<Key> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
     const GridCell start = f.hero();
-    const struct { int key, dc, dr; } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
-    std::map<std::pair<std::int64_t, std::int64_t>, std::pair<GridCell, int>> came;
+    const struct {
+        Key key;
+        int dc, dr;
+    } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
+    std::map<std::pair<std::int64_t, std::int64_t>, std::pair<GridCell, Key>> came;
     std::queue<GridCell> todo;
     todo.push(start);
-    came[{start.col, start.row}] = {start, 0};
+    came[{start.col, start.row}] = {start, kLetterA};
     if (start == goal) {  // step off and back on
         for (const auto& m : moves) {
             const GridCell n{start.col + m.dc, start.row + m.dr};
@@ -72,7 +79,7 @@ std::vector<int> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
             todo.push(n);
         }
     }
-    std::vector<int> keys;
+    std::vector<Key> keys;
     if (!came.count({goal.col, goal.row})) return keys;
     for (GridCell c = goal; !(c == start);) {
         const auto& [from, key] = came.at({c.col, c.row});
@@ -121,20 +128,20 @@ TEST(Fortress, EveryStairLinkByWalking) {
     };
     for (const auto& l : links) {
         ASSERT_EQ(o.fortress.floorNo(), l.floor);
-        const std::vector<int> path = walkTo(o.fortress, cellOf(l.floor, l.x, l.y), LockedDoor);
+        const std::vector<Key> path = walkTo(o.fortress, cellOf(l.floor, l.x, l.y), LockedDoor);
         ASSERT_FALSE(path.empty()) << "no way to the stairs of floor " << l.floor;
         o.host.answers.assign(path.size(), true);  // only the last step asks
-        for (int key : path) o.fortress.press(key, o.host.dice(), o.host);
+        for (Key key : path) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_EQ(o.fortress.floorNo(), l.toFloor);
         EXPECT_EQ(o.shown(), (GridCell{l.toX, l.toY})) << "from floor " << l.floor;
         EXPECT_EQ(o.fortress.floorLabel(), "地下 " + std::to_string(l.toFloor) + " 階");
         EXPECT_EQ(centreRow(o.fortress.mapText()).find("♀"), std::size_t(6)) << "the map follows";
     }
     // Floor 1's stairs up lead out.
-    const std::vector<int> path = walkTo(o.fortress, cellOf(1, 0, 0));
+    const std::vector<Key> path = walkTo(o.fortress, cellOf(1, 0, 0));
     o.host.answers.assign(path.size(), true);
-    for (int key : path) o.fortress.press(key, o.host.dice(), o.host);
-    EXPECT_EQ(o.host.log.back(), "town");
+    for (Key key : path) o.fortress.press(key, o.host.dice(), o.host);
+    EXPECT_EQ(o.fortress.exit(), Exit{Place::Town});
 }
 
 TEST(Fortress, AWallBumpStaysButStillRolls) {
@@ -188,7 +195,8 @@ TEST(Fortress, ADoorOpensUntilTheGridIsBuiltAgain) {
 
 TEST(Fortress, LockedDoorsBeforeAndAfterTheirFlags) {
     const struct {
-        int floor, x, y, key;  // the cell before the door and the arrow towards it
+        int floor, x, y;
+        Key key;  // the cell before the door and the arrow towards it
         int flagSlot, flag;
         std::string first, second;
     } doors[] = {
@@ -272,28 +280,33 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
     EXPECT_EQ(o.fortress.floorLabel(), "地下 1 階");
 }
 
-TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTown) {
+TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTownAfterThePress) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
     o.fortress.press(kUp, o.host.dice(), o.host);
-    EXPECT_EQ(o.host.log,
-              (std::vector<std::string>{
-                  "save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　", "save", "town"}));
-    ASSERT_EQ(o.host.saved.size(), 2u);
+    // Only the recommended save runs inside the press; the way to the town
+    // is the screen's to take once press() has returned.
+    EXPECT_EQ(o.host.log, (std::vector<std::string>{
+                              "save", "ask 町に戻る前に内容保存をお勧めします！階段をのぼりますか？ | 　■♀■　"}));
+    ASSERT_EQ(o.host.saved.size(), 1u);
     EXPECT_EQ(o.host.saved[0].vars[slot::PosY], 1);
-    const SaveData& last = o.host.saved[1];
-    EXPECT_EQ(last.vars[slot::Floor], 1);
-    EXPECT_EQ(last.vars[slot::PosX], 0);
-    EXPECT_EQ(last.vars[slot::PosY], 0);
-    EXPECT_EQ(last.vars[slot::Stage], 8);  // the town sets its own
+    EXPECT_EQ(o.fortress.exit(), Exit{Place::Town});
+    EXPECT_EQ(o.record.vars[slot::Floor], 1);
+    EXPECT_EQ(o.record.vars[slot::PosX], 0);
+    EXPECT_EQ(o.record.vars[slot::PosY], 0);
+    EXPECT_EQ(o.record.vars[slot::Stage], 8);  // the town sets its own
+    // The next press starts afresh: nowhere to go.
+    o.fortress.press(kDown, o.host.dice(), o.host);
+    EXPECT_FALSE(o.fortress.exit());
 }
 
 TEST(Fortress, AClimbWhoseSaveFailsStaysOnTheStairs) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
-    o.host.saveWorks = false;
     o.fortress.press(kUp, o.host.dice(), o.host);
-    EXPECT_EQ(o.host.log.back(), "save failed");
+    ASSERT_EQ(o.fortress.exit(), Exit{Place::Town});
+    o.fortress.stay();  // the screen's leaving save failed
+    EXPECT_FALSE(o.fortress.exit());
     EXPECT_EQ(o.fortress.floorNo(), 1);
     EXPECT_EQ(o.fortress.hero(), cellOf(1, 0, 0));
     EXPECT_EQ(o.fortress.floorLabel(), "地下 1 階");
@@ -344,10 +357,10 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
         Opened o(f.floor, f.x, f.y);
         const std::string text = o.fortress.mapText();
         EXPECT_EQ(text.size(), std::size_t(83));
-        for (int key : {kRight, kLetterA, kDown, kLeft, kUp, kUp}) o.fortress.press(key, o.host.dice(), o.host);
+        for (Key key : {kRight, kLetterA, kDown, kLeft, kUp, kUp}) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_TRUE(MapGrid::inside(o.fortress.hero())) << f.floor << " " << f.x << " " << f.y;
         EXPECT_EQ(o.fortress.floorNo(), f.floor);
-        ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
+        o.fortress.saveAndLeave(Place::Status);
         EXPECT_EQ(o.record.vars[slot::Floor], std::int32_t(f.floor));
     }
     // The outside-grid guard leaves the labels and the record alone.
@@ -366,21 +379,24 @@ TEST(Fortress, AFloorBeyondTheRangeStillCountsStairs) {
     o.host.answers = {true};
     o.fortress.press(kUp, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.floorNo(), std::int64_t(INT32_MAX) + 1);
-    ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
+    o.fortress.saveAndLeave(Place::Quit);
     EXPECT_EQ(o.record.vars[slot::Floor], INT32_MAX);
 }
 
 TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
     Opened o(2, 4, 8);
     o.record.vars[slot::Stage] = 3;
-    ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
-    EXPECT_EQ(o.host.saved[0].vars[slot::Stage], 8);
-    EXPECT_EQ(o.host.saved[0].vars[slot::Floor], 2);
-    EXPECT_EQ(o.host.saved[0].vars[slot::PosX], 4);
-    EXPECT_EQ(o.host.saved[0].vars[slot::PosY], 24 + 8);
+    o.fortress.saveAndLeave(Place::Status);
+    EXPECT_EQ(o.fortress.exit(), Exit{Place::Status});
+    EXPECT_EQ(o.record.vars[slot::Stage], 8);
+    EXPECT_EQ(o.record.vars[slot::Floor], 2);
+    EXPECT_EQ(o.record.vars[slot::PosX], 4);
+    EXPECT_EQ(o.record.vars[slot::PosY], 24 + 8);
+    o.fortress.stay();
     o.fortress.press(kRight, o.host.dice(), o.host);
-    ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
-    EXPECT_EQ(o.host.saved[1].vars[slot::PosX], 5);
+    o.fortress.saveAndLeave(Place::Battle);
+    EXPECT_EQ(o.record.vars[slot::PosX], 5);
+    EXPECT_TRUE(o.host.saved.empty());  // the screen saves as it leaves
 }
 
 TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
@@ -396,21 +412,22 @@ TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
     EXPECT_TRUE(o.fortress.bossButtonShown());
     EXPECT_EQ(o.fortress.state(), FortressState::BattlePending);
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);
-    ASSERT_TRUE(o.fortress.saveAndLeave(o.host));
-    EXPECT_EQ(o.host.saved[0].vars[slot::PendingBoss], 9);  // the battle is the boss's
+    o.fortress.saveAndLeave(Place::Battle);
+    EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);  // the battle is the boss's
 }
 
 TEST(Fortress, TheBossButtonClearsHidesAndSaves) {
     Opened o(6, 6, 16);
     o.fortress.press(kDown, o.host.dice(), o.host);
     ASSERT_TRUE(o.fortress.bossButtonShown());
-    o.host.saveWorks = false;
-    EXPECT_FALSE(o.fortress.startBossBattle(o.host));
+    o.fortress.startBossBattle();
+    EXPECT_EQ(o.fortress.exit(), Exit{Place::Battle});
+    EXPECT_FALSE(o.fortress.bossButtonShown());
+    o.fortress.stay();                          // its save failed
     EXPECT_TRUE(o.fortress.bossButtonShown());  // try again
-    o.host.saveWorks = true;
-    EXPECT_TRUE(o.fortress.startBossBattle(o.host));
+    o.fortress.startBossBattle();
     EXPECT_FALSE(o.fortress.bossButtonShown());
     EXPECT_EQ(o.fortress.messages(), MessageLines{});
-    EXPECT_EQ(o.host.saved.back().vars[slot::PendingBoss], 11);
-    EXPECT_EQ(o.host.saved.back().vars[slot::PosY], 120 + 17);
+    EXPECT_EQ(o.record.vars[slot::PendingBoss], 11);
+    EXPECT_EQ(o.record.vars[slot::PosY], 120 + 17);
 }

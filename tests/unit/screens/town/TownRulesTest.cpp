@@ -145,6 +145,7 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
         t.enterShop();
         EXPECT_TRUE(t.buy(i)) << kGoods[size_t(i)].picture;
         EXPECT_EQ(r.vars[size_t(countSlot)], 5);
+        EXPECT_EQ(t.goodsCount(i), 5);
         EXPECT_EQ(r.vars[slot::Gold], 0);
         EXPECT_EQ(t.goldLine(), "ＧＯＬＤ:0");
         EXPECT_FALSE(t.buy(i));
@@ -159,6 +160,33 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
         EXPECT_EQ(poor.vars[size_t(countSlot)], 0);
         EXPECT_EQ(p.goldLine(), "ＧＯＬＤ：" + std::to_string(price - 1));
         EXPECT_EQ(p.message(), "いらっしゃいませ。何を買っていかれますか？");  // the shop says nothing
+    }
+}
+
+TEST(Town, EachWayOutWritesTheSlotsOfThePlaceItLeadsTo) {
+    const struct {
+        Place to;
+        std::int32_t stage, floor, x, y;
+    } cases[] = {
+        {Place::Fortress, 8, 1, 0, 0},  // the fortress's entry
+        {Place::Status, 7, 4, 3, 75},   // the rest keep the position
+        {Place::Quit, 7, 4, 3, 75},
+    };
+    for (const auto& c : cases) {
+        SaveData r = hero(0);
+        r.vars[slot::Floor] = 4;
+        r.vars[slot::PosX] = 3;
+        r.vars[slot::PosY] = 75;
+        Town t(r);
+        t.open();
+        EXPECT_FALSE(t.exit());
+        r.vars[slot::Stage] = 3;
+        t.leaveFor(c.to);
+        EXPECT_EQ(t.exit(), Exit{c.to});
+        EXPECT_EQ(r.vars[slot::Stage], c.stage);
+        EXPECT_EQ(r.vars[slot::Floor], c.floor);
+        EXPECT_EQ(r.vars[slot::PosX], c.x);
+        EXPECT_EQ(r.vars[slot::PosY], c.y);
     }
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// Where the game goes when the player leaves a screen. The rules say it
+// (a model's `exit()` read after a command, having written every slot the
+// next place needs); the screen does it in one step, Screen::leave: save
+// the record, then close itself and open the place (or end the game).
+#include <optional>
+
+enum class Place { Title, Opening, Town, Fortress, Battle, Status, Items, Skills, Spirit, Ending, Quit };
+
+struct Exit {
+    Place to = Place::Title;
+    // False when the record is on disk already as it leaves (a defeat saved
+    // as it happened): the hand-over writes nothing.
+    bool save = true;
+
+    friend bool operator==(const Exit&, const Exit&) = default;
+};
+
+// What a model's `exit()` says: nothing while the player stays.
+using NextExit = std::optional<Exit>;
