@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -202,6 +203,28 @@ mode_t defaultMode() {
     return 0644 & ~mask;
 }
 
+// Renames `from` to `to` unless `to` exists (errno EEXIST then). Where the
+// file system cannot rename that way, a hard link made under the new name
+// and the old name removed do the same; where it has no links either (a
+// memory card's), a look first and a plain rename.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return true;
+        }
+        if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)) return false;
+    }
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 std::string systemErrorText(int e, bool writing) {
@@ -224,6 +247,7 @@ std::string systemErrorText(int e, bool writing) {
     case EBUSY:
     case ETXTBSY: return "ファイルが使用中です";
     case EXDEV: return "別のディスクをまたいでいます";
+    case EEXIST: return "同じ名前のファイルがすでにあります";
     }
     return "システムエラー " + std::to_string(e);
 }
@@ -399,7 +423,17 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         fresh.fillerA[i] = static_cast<std::int16_t>(fillers(1, 50));
         fresh.fillerB[i] = static_cast<std::int16_t>(fillers(1, 100));
     }
-    const std::string text = formatRecord(fresh);
+    if (!write(formatRecord(fresh), true, error)) return false;
+    record = std::move(fresh);
+    return true;
+}
+
+bool SaveFile::create(const SaveData& record, std::optional<SaveFileError>& error) const {
+    error.reset();
+    return write(formatRecord(record), false, error);
+}
+
+bool SaveFile::write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const {
     const auto fail = [&](int err) {
         error = makeError(SaveFileError::Kind::WriteFailed, path_);
         error->errorNumber = err;
@@ -430,15 +464,21 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         return failAndRemove(e);
     }
     if (::close(fd) != 0) return failAndRemove(errno);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(errno);
+    if (replace ? ::rename(tmp.c_str(), target.c_str()) != 0 : !renameNoReplace(tmp, target))
+        return failAndRemove(errno);
     // Make the rename itself durable.
     const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    record = std::move(fresh);
     return true;
+}
+
+bool SaveFile::setAside(const std::string& name, int& errorNumber) const {
+    if (renameNoReplace(path_, folderOf(path_) + "/" + name)) return true;
+    errorNumber = errno;
+    return false;
 }
 
 void SaveFile::simulateWriteFailure(bool on) { g_simulateWriteFailure = on; }

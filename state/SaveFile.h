@@ -80,10 +80,24 @@ public:
     // reach the disk; kv_data is then unchanged.
     bool save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const;
 
+    // Writes the record as it stands (its own fillers) as a new kv_data, the
+    // same way as a save, but never over an existing file: when kv_data (or
+    // the file a link named kv_data points to) is there, nothing is written
+    // and `error` says so. For bringing a hero into an empty save folder.
+    bool create(const SaveData& record, std::optional<SaveFileError>& error) const;
+
+    // Renames kv_data to `name` in its own folder, never over an existing
+    // file; a link is moved as the link. False with `errorNumber` otherwise.
+    bool setAside(const std::string& name, int& errorNumber) const;
+
     // Testing aid: when set, saves fail as if the disk were full.
     static void simulateWriteFailure(bool on);
 
 private:
+    // The write behind save and create: a temporary file renamed into
+    // place, over an existing kv_data or never over one.
+    bool write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const;
+
     std::string path_;
 };
 
