@@ -9,9 +9,12 @@
 #include "state/SaveFile.h"
 
 #include <QAbstractButton>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 
 #include <filesystem>
 
@@ -88,7 +91,7 @@ void Recorder::writeAction(const QString& action) {
             line += u' ' + QString::number(r, 'g', QLocale::FloatingPointShortest);  // reads back exactly
         writeLine(line);
     }
-    for (bool yes : pending_.answers) writeLine(yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
+    for (const QString& answer : pending_.answers) writeLine(answer);
     pending_ = {};
     writeLine(action);
 }
@@ -123,8 +126,34 @@ void Recorder::ok(QWidget* parent, const QString& text) { previous_->ok(parent, 
 
 bool Recorder::yesNo(QWidget* parent, const QString& text) {
     const bool yes = previous_->yesNo(parent, text);
-    if (!finished_) pending_.answers.push_back(yes);
+    if (!finished_) pending_.answers << (yes ? QStringLiteral("answer yes") : QStringLiteral("answer no"));
     return yes;
+}
+
+int Recorder::choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) {
+    const int pressed = previous_->choice(parent, text, choices, cancel);
+    if (!finished_ && pressed >= 0 && pressed < choices.size())
+        pending_.answers << QStringLiteral("answer ") + quoteForScript(choices[pressed]);
+    return pressed;
+}
+
+std::optional<QString> Recorder::openFile(QWidget* parent, const QString& caption, const QString& folder) {
+    const std::optional<QString> file = previous_->openFile(parent, caption, folder);
+    if (!finished_)
+        pending_.answers << QStringLiteral("choose ") + (file ? keepCopy(*file, "chosen") : QStringLiteral("none"));
+    return file;
+}
+
+QString Recorder::keepCopy(const QString& file, const char* kind) {
+    // Only a plain file: reading a pipe would wait for a writer for ever.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(QFile::encodeName(file).toStdString(), ec))
+        return quoteForScript(QFileInfo(file).absoluteFilePath());
+    const QString copy =
+        withoutScriptSuffix(path_) + QStringLiteral(".%1.%2.kv").arg(QLatin1String(kind)).arg(++broughtIn_);
+    QFile::remove(copy);
+    if (!QFile::copy(file, copy)) return quoteForScript(QFileInfo(file).absoluteFilePath());
+    return word(QFileInfo(copy).fileName());
 }
 
 void Recorder::watchDrops(Picture* target) {
@@ -219,6 +248,10 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
     case QEvent::Drop: {
         flushKey();
         action_.reset();
+        // A file from outside the game, dropped on a screen.
+        const QMimeData* mime = static_cast<QDropEvent*>(event)->mimeData();
+        if (mime && mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().front().isLocalFile())
+            action_ = QStringLiteral("dropfile ") + keepCopy(mime->urls().front().toLocalFile(), "dropped");
         const bool result = handled();
         if (action_) writeAction(*action_);
         action_.reset();

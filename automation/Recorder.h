@@ -52,12 +52,14 @@ public:
 
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
+    int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override;
     bool around(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) override;
 
 private:
     struct Pending {
         std::vector<double> rolls;
-        std::vector<bool> answers;
+        QStringList answers;  // `answer …` and `choose …` lines, in order
     };
     void writeLine(const QString& line);
     // Writes the rolls and answers gathered so far, then the action.
@@ -66,6 +68,9 @@ private:
     void writeStart();
     void watchDrops(Picture* picture);
     QString copyOfSaveFile(const QString& to) const;
+    // A file the player brought in (dropped or chosen), as a script word: a
+    // copy kept beside the recording, named NAME.KIND.N.kv.
+    QString keepCopy(const QString& file, const char* kind);
 
     Navigator& nav_;
     Rng& rng_;
@@ -81,5 +86,6 @@ private:
     bool heldBacktab_ = false;       // that press was Shift+Tab
     bool started_ = false;           // the set-up line is written
     int copies_ = 0;                 // copies of the save file kept after the start
+    int broughtIn_ = 0;              // copies of files brought in
     bool finished_ = false;
 };

@@ -12,10 +12,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTextStream>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -55,8 +60,9 @@ bool parseInt(const QString& s, qint64& out) {
 // After the program has ended only what it left behind can be checked: the
 // file on disk, the last box, the end itself.
 bool checksWhatIsLeft(const QStringList& w) {
-    static const QStringList leftovers{QStringLiteral("ended"), QStringLiteral("slot"), QStringLiteral("name"),
-                                       QStringLiteral("kvdata"), QStringLiteral("box")};
+    static const QStringList leftovers{QStringLiteral("ended"),  QStringLiteral("slot"), QStringLiteral("name"),
+                                       QStringLiteral("kvdata"), QStringLiteral("file"), QStringLiteral("record"),
+                                       QStringLiteral("box")};
     return w.size() >= 2 && w[0] == u"expect" && leftovers.contains(w[1]);
 }
 
@@ -110,6 +116,7 @@ QString quoteForScript(const QString& text) {
 ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder)
     : nav_(nav), rng_(rng), out_(out), scriptFolder_(std::move(scriptFolder)) {
     Dialogs::install(this);
+    wallclock::stopAt(kScriptClock);
     nav_.setLog([this](const QString& line) {
         if (line.startsWith(QLatin1String("open "))) ++opened_;
         print(line);
@@ -118,6 +125,7 @@ ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString s
 
 ScriptDriver::~ScriptDriver() {
     Dialogs::install(nullptr);
+    wallclock::stopAt(std::nullopt);
     nav_.setLog({});
 }
 
@@ -158,6 +166,44 @@ bool ScriptDriver::yesNo(QWidget*, const QString& text) {
     print(QStringLiteral("ask ") + quoteForScript(text) + (yes ? QStringLiteral(" yes") : QStringLiteral(" no")));
     return yes;
 }
+
+int ScriptDriver::choice(QWidget*, const QString& text, const QStringList& choices, int cancel) {
+    lastBox_ = text;
+    // With no answer queued the box is cancelled, as Esc would.
+    QString pressed = choices.value(cancel);
+    if (!choiceAnswers_.empty()) {
+        pressed = choiceAnswers_.front();
+        choiceAnswers_.pop_front();
+    }
+    const int index = int(choices.indexOf(pressed));
+    if (index < 0) {
+        QStringList buttons;
+        for (const QString& c : choices) buttons << quoteForScript(c);
+        if (pendingError_.isEmpty())
+            pendingError_ = QStringLiteral("the box has no button %1 (%2): %3")
+                                .arg(quoteForScript(pressed), buttons.join(u' '), quoteForScript(text));
+        print(QStringLiteral("ask ") + quoteForScript(text));
+        return cancel;
+    }
+    print(QStringLiteral("ask ") + quoteForScript(text) + u' ' + quoteForScript(pressed));
+    return index;
+}
+
+std::optional<QString> ScriptDriver::openFile(QWidget*, const QString& caption, const QString&) {
+    if (chosen_.empty()) {
+        print(QStringLiteral("choose ") + quoteForScript(caption));
+        if (pendingError_.isEmpty())
+            pendingError_ = QStringLiteral("a file chooser came with no file queued: ") + quoteForScript(caption);
+        return std::nullopt;
+    }
+    const std::optional<QString> file = chosen_.front();
+    chosen_.pop_front();
+    print(QStringLiteral("choose ") + quoteForScript(caption) + u' ' +
+          (file ? quoteForScript(*file) : QStringLiteral("none")));
+    return file;
+}
+
+QString ScriptDriver::scriptFile(const QString& name) const { return QDir(scriptFolder_).filePath(name); }
 
 void ScriptDriver::settle() {
     QCoreApplication::processEvents();
@@ -312,8 +358,43 @@ ScriptDriver::Outcome ScriptDriver::close(const QStringList& w) {
 }
 
 ScriptDriver::Outcome ScriptDriver::answer(const QStringList& w) {
-    if (w.size() != 2 || (w[1] != u"yes" && w[1] != u"no")) return usage();
-    answers_.push_back(w[1] == u"yes");
+    if (w.size() != 2) return usage();
+    // A bare yes or no answers a question; any other text (or a quoted yes)
+    // names the button to press in a box of choices.
+    if (!quoted_.value(1) && (w[1] == u"yes" || w[1] == u"no")) answers_.push_back(w[1] == u"yes");
+    else if (quoted_.value(1)) choiceAnswers_.push_back(w[1]);
+    else return usage();
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::choose(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    if (w[1] == u"none" && !quoted_.value(1)) {
+        chosen_.push_back(std::nullopt);
+        return {};
+    }
+    const QString file = scriptFile(w[1]);
+    if (!QFileInfo::exists(file)) return {WrongScript, QStringLiteral("choose: there is no file %1").arg(file)};
+    chosen_.push_back(QFileInfo(file).absoluteFilePath());
+    return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::dropfile(const QStringList& w) {
+    // The file dropped on the front screen as a file manager drops it: a
+    // drag carrying its address enters, and is dropped if the screen takes it.
+    if (w.size() != 2) return usage();
+    const QString file = scriptFile(w[1]);
+    if (!QFileInfo::exists(file)) return {WrongScript, QStringLiteral("dropfile: there is no file %1").arg(file)};
+    Screen* front = nav_.front();
+    if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath())});
+    const QPoint centre = front->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &enter);
+    if (!enter.isAccepted()) return {};
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(front, &drop);
     return {};
 }
 
@@ -387,29 +468,37 @@ ScriptDriver::Outcome ScriptDriver::expectBox(const QStringList& w) {
     return usage();
 }
 
-ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
-    // kv_data on disk is byte for byte the fixture, or absent for "none".
-    // Both are read as the game reads a save: plain files only, up to its
-    // size limit, so a pipe or a device never makes the script wait.
-    if (w.size() != 3) return usage();
-    const std::string path = nav_.savePath();
+ScriptDriver::Outcome ScriptDriver::sameAsFixture(const QString& path, const QString& what,
+                                                  const QString& fixtureName) const {
+    // The file is byte for byte the fixture, or absent for "none". Both are
+    // read as the game reads a save: plain files only, up to its size limit,
+    // so a pipe or a device never makes the script wait.
     struct stat st {};
-    const bool exists = ::lstat(path.c_str(), &st) == 0;
-    if (w[2] == u"none" && !quoted_.value(2))
-        return exists ? mismatch(QStringLiteral("kv_data"), QStringLiteral("absent"), QStringLiteral("a file"))
-                      : Outcome{};
+    const bool exists = ::lstat(path.toStdString().c_str(), &st) == 0;
+    if (fixtureName == u"none" && !quoted_.value(int(quoted_.size()) - 1))
+        return exists ? mismatch(what, QStringLiteral("absent"), QStringLiteral("a file")) : Outcome{};
     std::string expected, seen;
     std::optional<SaveFileError> error;
-    if (!readSaveFileBytes(QDir(scriptFolder_).filePath(w[2]).toStdString(), expected, error))
-        return {WrongScript, QStringLiteral("cannot read %1: %2").arg(w[2], QString::fromStdString(error->message()))};
-    if (!readSaveFileBytes(path, seen, error))
-        return error->kind == SaveFileError::Kind::Missing
-                   ? mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("no file"))
-                   : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2],
-                              QString::fromStdString(error->message()));
-    return seen == expected
-               ? Outcome{}
-               : mismatch(QStringLiteral("kv_data"), QStringLiteral("as ") + w[2], QStringLiteral("other contents"));
+    if (!readSaveFileBytes(QDir(scriptFolder_).filePath(fixtureName).toStdString(), expected, error))
+        return {WrongScript,
+                QStringLiteral("cannot read %1: %2").arg(fixtureName, QString::fromStdString(error->message()))};
+    if (!readSaveFileBytes(path.toStdString(), seen, error))
+        return mismatch(what, QStringLiteral("as ") + fixtureName,
+                        error->kind == SaveFileError::Kind::Missing ? QStringLiteral("no file")
+                                                                    : QString::fromStdString(error->message()));
+    return seen == expected : mismatch(what, QStringLiteral("as ") + fixtureName, QStringLiteral("other contents"));
+}
+
+ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
+    if (w.size() != 3) return usage();
+    return sameAsFixture(QString::fromStdString(nav_.savePath()), QStringLiteral("kv_data"), w[2]);
+}
+
+ScriptDriver::Outcome ScriptDriver::expectFile(const QStringList& w) {
+    // Another file of the save folder, as a kept hero.
+    if (w.size() != 4 || w[2].isEmpty() || w[2].contains(u'/')) return usage();
+    const QString folder = QFileInfo(QString::fromStdString(nav_.savePath())).absolutePath();
+    return sameAsFixture(folder + u'/' + w[2], w[2], w[3]);
 }
 
 std::optional<ScriptDriver::Outcome> ScriptDriver::readRecord(SaveData& record) const {
@@ -436,6 +525,25 @@ ScriptDriver::Outcome ScriptDriver::expectName(const QStringList& w) {
     if (auto failed = readRecord(record)) return *failed;
     const QString seen = QString::fromStdString(record.heroName.text());
     return seen == w[2] ? Outcome{} : mismatch(QStringLiteral("name"), quoteForScript(w[2]), quoteForScript(seen));
+}
+
+ScriptDriver::Outcome ScriptDriver::expectRecord(const QStringList& w) {
+    // The values and the name of kv_data are those of FILE; the noise
+    // columns differ on every save.
+    if (w.size() != 3) return usage();
+    SaveData record, wanted;
+    if (auto failed = readRecord(record)) return *failed;
+    std::optional<SaveFileError> error;
+    if (!SaveFile(QFile::encodeName(scriptFile(w[2])).toStdString()).load(wanted, error))
+        return {WrongScript, QString::fromStdString(error->message())};
+    if (record.heroName.bytes() != wanted.heroName.bytes())
+        return mismatch(QStringLiteral("name"), quoteForScript(QString::fromStdString(wanted.heroName.text())),
+                        quoteForScript(QString::fromStdString(record.heroName.text())));
+    for (int i = 0; i < slot::Count; ++i)
+        if (record.vars[size_t(i)] != wanted.vars[size_t(i)])
+            return mismatch(QStringLiteral("slot %1").arg(i), QString::number(wanted.vars[size_t(i)]),
+                            QString::number(record.vars[size_t(i)]));
+    return {};
 }
 
 ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
@@ -590,7 +698,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"focus", "focus NAME", &D::focus, Command::SetUp},
         {"drag", "drag SOURCE TARGET", &D::drag, Command::Timed},
         {"close", "close [SCREEN]", &D::close},
-        {"answer", "answer yes|no", &D::answer},
+        {"answer", "answer yes|no|\"TEXT\"", &D::answer},
+        {"choose", "choose FILE|none", &D::choose},
+        {"dropfile", "dropfile FILE", &D::dropfile, Command::Timed},
         {"rolls", "rolls R1 R2 ... (0 <= R < 1)", &D::rolls},
         {"always", "always R|off", &D::always},
         {"seed", "seed N", &D::seed},
@@ -599,6 +709,8 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect slot", "expect slot I V", &D::expectSlot},
         {"expect name", "expect name \"TEXT\"", &D::expectName},
         {"expect kvdata", "expect kvdata FILE|none", &D::expectKvdata},
+        {"expect file", "expect file NAME FILE|none", &D::expectFile},
+        {"expect record", "expect record FILE", &D::expectRecord},
         {"expect ended", "expect ended", &D::expectEnded},
         {"expect",
          "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",

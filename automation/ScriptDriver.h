@@ -37,6 +37,12 @@ public:
 
     void ok(QWidget* parent, const QString& text) override;
     bool yesNo(QWidget* parent, const QString& text) override;
+    int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override;
+    std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override;
+
+    // The moment the wall clock stands at in scripted runs (2026-04-01
+    // 09:00:00), so that the names the game gives files are known.
+    static constexpr std::int64_t kScriptClock = 1775034000;
 
     // The leading words of every command the driver knows ("click",
     // "expect screen", "expect" for the widget checks), in table order.
@@ -70,6 +76,8 @@ private:
     Outcome drag(const QStringList& words);
     Outcome close(const QStringList& words);
     Outcome answer(const QStringList& words);
+    Outcome choose(const QStringList& words);
+    Outcome dropfile(const QStringList& words);
     Outcome rolls(const QStringList& words);
     Outcome always(const QStringList& words);
     Outcome seed(const QStringList& words);
@@ -78,6 +86,8 @@ private:
     Outcome expectSlot(const QStringList& words);
     Outcome expectName(const QStringList& words);
     Outcome expectKvdata(const QStringList& words);
+    Outcome expectFile(const QStringList& words);
+    Outcome expectRecord(const QStringList& words);
     Outcome expectEnded(const QStringList& words);
     Outcome expectWidget(const QStringList& words);
     Outcome kvdata(const QStringList& words);
@@ -108,7 +118,13 @@ private:
     Rng& rng_;
     QTextStream& out_;
     QString scriptFolder_;
-    std::deque<bool> answers_;
+    std::deque<bool> answers_;                   // Yes/No questions
+    std::deque<QString> choiceAnswers_;          // boxes of several choices
+    std::deque<std::optional<QString>> chosen_;  // file choosers: a file, or cancelled
+    // A file named by a script: relative to the script, or absolute.
+    QString scriptFile(const QString& name) const;
+    // Compares file `path` with the script's fixture; `what` names it in a failure.
+    Outcome sameAsFixture(const QString& path, const QString& what, const QString& fixture) const;
     std::optional<QString> lastBox_;
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted

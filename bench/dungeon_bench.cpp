@@ -31,6 +31,8 @@ using Clock = std::chrono::steady_clock;
 struct QuietBoxes final : Dialogs {
     void ok(QWidget*, const QString&) override {}
     bool yesNo(QWidget*, const QString&) override { return false; }
+    int choice(QWidget*, const QString&, const QStringList&, int cancel) override { return cancel; }
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
 };
 
 // Counts the paints a widget receives, to make sure the repaint is measured.

@@ -40,6 +40,10 @@ struct NoBoxes : Dialogs {
         std::exit(1);
     }
     bool yesNo(QWidget* p, const QString& text) override { return ok(p, text), false; }
+    int choice(QWidget* p, const QString& text, const QStringList&, int cancel) override { return ok(p, text), cancel; }
+    std::optional<QString> openFile(QWidget* p, const QString& caption, const QString&) override {
+        return ok(p, caption), std::nullopt;
+    }
 };
 
 // Notes the first paint of each screen (or window).

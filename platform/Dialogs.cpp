@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -23,6 +25,24 @@ public:
         box.setTextFormat(Qt::PlainText);
         box.setStyleSheet(kReadable);
         return box.exec() == QMessageBox::Yes;
+    }
+    int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override {
+        QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setStyleSheet(kReadable);
+        QList<QAbstractButton*> buttons;
+        // Added in order as actions, so that they stand left to right as listed.
+        for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::ActionRole);
+        if (cancel >= 0 && cancel < buttons.size()) box.setEscapeButton(buttons[cancel]);
+        if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+        box.exec();
+        const int pressed = int(buttons.indexOf(box.clickedButton()));
+        return pressed >= 0 ? pressed : cancel;
+    }
+    std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override {
+        const QString file = QFileDialog::getOpenFileName(parent, caption, folder);
+        if (file.isEmpty()) return std::nullopt;
+        return file;
     }
 };
 

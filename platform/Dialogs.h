@@ -1,7 +1,11 @@
 #pragma once
-// Modal message boxes: the OK box and the Yes/No question, titled
-// "KORVALIS". The script driver installs its own answers in their place.
+// Modal message boxes: the OK box, the Yes/No question and the box with
+// several named choices, titled "KORVALIS", and the file chooser. The
+// script driver installs its own answers in their place.
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -10,6 +14,12 @@ public:
     virtual ~Dialogs() = default;
     virtual void ok(QWidget* parent, const QString& text) = 0;
     virtual bool yesNo(QWidget* parent, const QString& text) = 0;
+    // A box with one button for each of `choices`, in order; returns the
+    // index of the one pressed. Esc or the frame's close answers `cancel`.
+    virtual int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) = 0;
+    // A file to open, chosen by the player (the desktop's own chooser where
+    // it has one), starting in `folder`; nothing when he cancels.
+    virtual std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
     static Dialogs& current();
     // Replaces the boxes (nullptr brings back the real ones).

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -203,6 +204,27 @@ bool resolveTarget(const std::string& path, std::string& target, std::optional<s
         link.resize(size_t(n));
         target = !link.empty() && link[0] == '/' ? link : folderOf(target) + "/" + link;
     }
+}
+
+// Renames `from` to `to`, never over an existing file: the system's
+// no-replace rename, and where the file system has none, a hard link (which
+// fails on an existing name) or, last, a look before the rename.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) == 0 && !S_ISLNK(st.st_mode)) {
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return true;
+        }
+        if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP)) return false;
+    }
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 // What a new file gets: rw-r--r-- less the process's umask (which can only
@@ -603,7 +625,17 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         fresh.fillerA[i] = static_cast<std::int16_t>(fillers(1, 50));
         fresh.fillerB[i] = static_cast<std::int16_t>(fillers(1, 100));
     }
-    const std::string text = formatRecord(fresh);
+    if (!write(formatRecord(fresh), true, error)) return false;
+    record = std::move(fresh);
+    return true;
+}
+
+bool SaveFile::create(const SaveData& record, std::optional<SaveFileError>& error) const {
+    error.reset();
+    return write(formatRecord(record), false, error);
+}
+
+bool SaveFile::write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const {
     const auto fail = [&](int err) {
         error = makeError(SaveFileError::Kind::WriteFailed, path_);
         error->errorNumber = err;
@@ -625,6 +657,7 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         return true;
     };
     if (!resolveTarget(path_, target, existing, err)) return fail(err);
+    if (!replace && existing) return fail(EEXIST);  // a new file only: never over a hero already there
     if (targetRefused()) return false;
     // A player who takes away the file's write permission keeps it as it
     // is; the rename would need only the folder's. Judged by the bits, so
@@ -652,7 +685,8 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         return false;
     }
     if (again != target) return failAndRemove(EBUSY);  // kv_data now leads elsewhere: leave it alone
-    if (::rename(tmp.c_str(), target.c_str()) != 0) return failAndRemove(errno);
+    if (replace ? ::rename(tmp.c_str(), target.c_str()) != 0 : !renameNoReplace(tmp, target))
+        return failAndRemove(errno);
     // Make the rename itself durable. When this flush fails the save still
     // counts: kv_data already holds the new record, every later read sees
     // it, and telling the player it was not saved would be untrue; only a
@@ -662,8 +696,13 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         fsyncRetrying(dir);
         ::close(dir);
     }
-    record = std::move(fresh);
     return true;
+}
+
+bool SaveFile::setAside(const std::string& name, int& errorNumber) const {
+    if (renameNoReplace(path_, folderOf(path_) + "/" + name)) return true;
+    errorNumber = errno;
+    return false;
 }
 
 void SaveFile::simulateWriteFailure(bool on) { g_simulateWriteFailure = on; }

@@ -98,6 +98,16 @@ public:
     // unchanged.
     bool save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const;
 
+    // Writes the record as it stands (its own fillers) as a new kv_data, the
+    // same way as a save, but never over an existing file: when kv_data (or
+    // the file a link named kv_data points to) is there, nothing is written
+    // and `error` says so. For bringing a hero into an empty save folder.
+    bool create(const SaveData& record, std::optional<SaveFileError>& error) const;
+
+    // Renames kv_data to `name` in its own folder, never over an existing
+    // file; a link is moved as the link. False with `errorNumber` otherwise.
+    bool setAside(const std::string& name, int& errorNumber) const;
+
     // Testing aids: when set, saves fail as if the disk were full; the hook
     // runs right before the new file is renamed over kv_data; unnamed files
     // are not used, as on a file system without them.
@@ -106,6 +116,10 @@ public:
     static void simulateNoUnnamedFiles(bool on);
 
 private:
+    // The write behind save and create: a temporary file renamed into
+    // place, over an existing kv_data or never over one.
+    bool write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const;
+
     std::string path_;
 };
 

@@ -3,10 +3,14 @@
 #include "shell/Navigator.h"
 #include "ui_VersionScreen.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 VersionScreen::VersionScreen(Navigator& nav)
     : Screen(nav, ScreenId::Version), ui(std::make_unique<Ui::VersionScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    showSaveFolder();
     connect(ui->Command1, &QPushButton::clicked, this, &VersionScreen::backToTitle);
 }
 
@@ -19,3 +23,13 @@ void VersionScreen::backToTitle() {
 
 // Closing the box with its frame is its OK.
 void VersionScreen::closedByFrame() { backToTitle(); }
+
+// The save folder in use, so that the player can find his kv_data: a path
+// too long for the box loses its middle, and its hint shows it whole.
+void VersionScreen::showSaveFolder() {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(nav().savePath())).absolutePath());
+    QLabel* label = ui->保存フォルダ;
+    label->setText(label->fontMetrics().elidedText(folder, Qt::ElideMiddle, label->width()));
+    label->setToolTip(folder);
+    label->setAccessibleName(folder);
+}

@@ -18,6 +18,7 @@ public:
 
 private:
     void backToTitle();
+    void showSaveFolder();
 
     std::unique_ptr<Ui::VersionScreen> ui;
 };

@@ -1,15 +1,48 @@
 #include "screens/title/TitleScreen.h"
 
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "screens/title/TitleRules.h"
 #include "shell/Navigator.h"
+#include "state/EventFlags.h"
+#include "state/SaveFile.h"
+#include "state/Slots.h"
 #include "ui_TitleScreen.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUrl>
+
+#include <filesystem>
 
 namespace {
 const QString kNewGameRefused =
     QStringLiteral("キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
 const QString kWrongStage =
     QStringLiteral("保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
+
+// Bringing a hero into a folder without kv_data.
+const QString kOfferAHero = QStringLiteral(
+    "シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。");
+const QStringList kOfferChoices{QStringLiteral("保存データを取り込む…"), QStringLiteral("サンプルの主人公で始める"),
+                                QStringLiteral("キャンセル")};
+enum Offer { BringInAFile, TheSampleHero, Cancel };
+const QString kChooserCaption = QStringLiteral("シナリオ２の保存データ（kv_data）を選んでください");
+// The sample hero, as scenario 2 would leave him, carried inside the program.
+const QString kSampleHero = QStringLiteral(":/sample/kv_data");
+const QString kSampleHeroUnreadable = QStringLiteral("付属のサンプルの主人公を読み込めません。");
+// What a replaced kv_data is kept as, beside the new one.
+const QString kReplacedPrefix = QStringLiteral("kv_data.replaced-");
+
+QString heroOf(const SaveData& hero) {
+    return QStringLiteral("「%1」（レベル%2）")
+        .arg(QString::fromStdString(hero.heroName.text()))
+        .arg(hero.vars[slot::Level]);
+}
 
 ScreenId screenOf(Resume r) {
     switch (r) {
@@ -36,6 +69,8 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
         this->nav().open(ScreenId::Version);
     });
     connect(ui->ボタンexit, &Picture::clicked, this, [this] { this->nav().end(); });
+    // A save file dropped from a file manager is brought in.
+    setAcceptDrops(true);
 }
 
 TitleScreen::~TitleScreen() = default;
@@ -48,6 +83,10 @@ void TitleScreen::setButtonsEnabled(bool on) {
 }
 
 void TitleScreen::continueGame() {
+    if (saveFileMissing()) {
+        offerAHero();
+        return;
+    }
     if (!loadRecord()) return;
     startContinue(record);
     // The record goes back to disk before the stage is looked at, so a
@@ -59,4 +98,139 @@ void TitleScreen::continueGame() {
         return;
     }
     handOver(screenOf(*where));
+}
+
+// ---- Bringing a hero in ---------------------------------------------------
+
+bool TitleScreen::saveFileMissing() {
+    // A folder that cannot be looked into is no empty folder: the continue
+    // reads it and says why not.
+    std::error_code ec;
+    return !std::filesystem::exists(nav().savePath(), ec) && !ec;
+}
+
+void TitleScreen::offerAHero() {
+    SaveFileError missing{};
+    missing.kind = SaveFileError::Kind::Missing;
+    missing.path = nav().savePath();
+    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + kOfferAHero;
+    SaveData hero;
+    switch (Dialogs::current().choice(this, text, kOfferChoices, Cancel)) {
+    case BringInAFile:
+        if (const std::optional<QString> file = Dialogs::current().openFile(this, kChooserCaption, QDir::homePath()))
+            if (readHero(*file, hero)) bringIn(hero);
+        return;
+    case TheSampleHero:
+        if (readSampleHero(hero)) bringIn(hero);
+        return;
+    default: return;
+    }
+}
+
+// The file through the game's own loader, and only of a stage this scenario
+// continues; the file itself is only read.
+bool TitleScreen::readHero(const QString& file, SaveData& hero) {
+    std::optional<SaveFileError> error;
+    if (!SaveFile(QFile::encodeName(file).toStdString()).load(hero, error)) {
+        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        return false;
+    }
+    if (!resumeAt(hero.vars[slot::Stage])) {
+        Dialogs::current().ok(this, kWrongStage);
+        return false;
+    }
+    return true;
+}
+
+bool TitleScreen::readSampleHero(SaveData& hero) {
+    QFile sample(kSampleHero);
+    std::optional<SaveFileError> error;
+    if (!sample.open(QIODevice::ReadOnly) ||
+        !parseRecord(sample.readAll().toStdString(), kSampleHero.toStdString(), hero, error)) {
+        Dialogs::current().ok(this, kSampleHeroUnreadable);
+        return false;
+    }
+    return true;
+}
+
+// Into the empty folder as kv_data, never over a file that came meanwhile;
+// then the continue goes on as always (its save, the stage's screen).
+void TitleScreen::bringIn(const SaveData& hero) {
+    std::optional<SaveFileError> error;
+    if (!SaveFile(nav().savePath()).create(hero, error)) {
+        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        return;
+    }
+    nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
+    continueGame();
+}
+
+void TitleScreen::dropHero(const QString& file) {
+    SaveData hero;
+    const std::string savePath = nav().savePath();
+    std::error_code ec;
+    if (std::filesystem::equivalent(QFile::encodeName(file).toStdString(), savePath, ec)) {
+        continueGame();  // the save file itself
+        return;
+    }
+    if (!readHero(file, hero)) return;
+    if (saveFileMissing()) {
+        bringIn(hero);
+        return;
+    }
+    // The hero in the folder is kept beside the new one, under a name no
+    // other file has.
+    const QString folder = QFileInfo(QString::fromStdString(savePath)).absolutePath();
+    QString kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp());
+    for (int n = 2; QFileInfo(folder + u'/' + kept).exists() || QFileInfo(folder + u'/' + kept).isSymLink(); ++n)
+        kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
+
+    const SaveFile current(savePath);
+    SaveData present;
+    std::optional<SaveFileError> error;
+    const QString who = current.load(present, error)
+                            ? QStringLiteral("の主人公") + heroOf(present) + QStringLiteral("を")
+                            : QStringLiteral("（読み込めないファイル）を");
+    const QString question =
+        QStringLiteral("保存データ「%1」%2、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。")
+            .arg(QString::fromStdString(savePath), who, heroOf(hero), kept);
+    if (!Dialogs::current().yesNo(this, question)) return;
+
+    int err = 0;
+    if (!current.setAside(kept.toStdString(), err)) {
+        Dialogs::current().ok(
+            this, QStringLiteral("保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。")
+                      .arg(QString::fromStdString(savePath), kept, QString::fromStdString(systemErrorText(err, true))));
+        return;
+    }
+    nav().note(QStringLiteral("kept ") + kept);
+    if (!SaveFile(nav().savePath()).create(hero, error)) {
+        // The old hero goes back where he was.
+        SaveFile((folder + u'/' + kept).toStdString()).setAside("kv_data", err);
+        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        return;
+    }
+    nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
+    continueGame();
+}
+
+namespace {
+// The one local file a drag carries, or nothing.
+std::optional<QString> droppedFile(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
+        return std::nullopt;
+    return mime->urls().front().toLocalFile();
+}
+}  // namespace
+
+void TitleScreen::dragEnterEvent(QDragEnterEvent* e) {
+    // Not while the version box is over the title.
+    if (ui->ボタンcontinue->isEnabled() && droppedFile(e->mimeData())) e->acceptProposedAction();
+}
+
+void TitleScreen::dropEvent(QDropEvent* e) {
+    const std::optional<QString> file = droppedFile(e->mimeData());
+    if (!file || !ui->ボタンcontinue->isEnabled()) return;
+    e->acceptProposedAction();
+    dropHero(*file);
 }

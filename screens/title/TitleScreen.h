@@ -1,5 +1,8 @@
 #pragma once
 // タイトル: continuing the saved hero, the refused new game, the credits, the version box and quitting.
+// A continue on a folder without kv_data offers to bring a hero in: a save
+// file of scenario 2 chosen by the player, or the sample hero the game
+// carries; a save file dropped on the title comes in the same way.
 #include "shell/Screen.h"
 
 #include <memory>
@@ -16,9 +19,22 @@ public:
 
     void resumed() override;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
     void continueGame();
     void setButtonsEnabled(bool on);
+
+    // Bringing a hero in. Each tells the player what went wrong and returns
+    // false; a hero that came in is continued at once.
+    bool saveFileMissing();
+    void offerAHero();
+    bool readHero(const QString& file, SaveData& hero);
+    bool readSampleHero(SaveData& hero);
+    void dropHero(const QString& file);
+    void bringIn(const SaveData& hero);
 
     std::unique_ptr<Ui::TitleScreen> ui;
 };

@@ -1,5 +1,6 @@
 cmake_minimum_required(VERSION 3.22)
-# Script lines with a number out of its command's range are a wrong script
+# Script lines with a number out of its command's range, a file that is not
+# there, or an answer for a box that has no such button, are a wrong script
 # (status 2) that names the line and the reason, and change nothing.
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER}/save)
@@ -28,6 +29,11 @@ set(cases
   "kvdata ${FOLDER}/zero" "line 1: cannot copy [^\n]*/zero: [^\n]*特殊なファイル"
   "kvdata ${FIXTURES}/hero.kv|expect kvdata ${FOLDER}/pipe" "line 2: cannot read [^\n]*/pipe: [^\n]*特殊なファイル"
   "kvdata ${FIXTURES}/hero.kv|expect kvdata ${FOLDER}/zero" "line 2: cannot read [^\n]*/zero: [^\n]*特殊なファイル"
+  "choose no_such_file.kv" "line 1: choose: there is no file .*/no_such_file.kv"
+  "dropfile no_such_file.kv" "line 1: dropfile: there is no file .*/no_such_file.kv"
+  "answer maybe" "line 1: usage: answer yes.no..TEXT."
+  "nofile|answer \"はい\"|answer \"キャンセル\"|click ボタンcontinue" "line 4: the box has no button \"はい\""
+  "nofile|answer \"保存データを取り込む…\"|click ボタンcontinue" "line 3: a file chooser came with no file queued"
 )
 list(LENGTH cases n)
 math(EXPR last "${n} - 1")

@@ -1,4 +1,4 @@
-// Rolls, answers and time reach the game only through platform/, so that
+// Rolls, answers, chosen files and time reach the game only through platform/, so that
 // scripts and tests control every one of them.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 const std::regex& forbidden() {
     static const std::regex pattern(
-        R"(QMessageBox|QRandomGenerator|std::random_device|std::mt19937|\bs?rand\s*\(|\brandom\s*\(|drand48|)"
+        R"(QMessageBox|QFileDialog|QRandomGenerator|std::random_device|std::mt19937|\bs?rand\s*\(|\brandom\s*\(|drand48|)"
         R"(std::chrono::\w+_clock|\btime\s*\(\s*(nullptr|NULL|0)?\s*\)|QDateTime::current|QTime::current|)"
         R"(QElapsedTimer|clock_gettime|gettimeofday)");
     return pattern;
@@ -22,7 +22,7 @@ const std::regex& forbidden() {
 TEST(PlatformFence, RecognisesDirectCalls) {
     for (const char* line : {"QMessageBox::information(this, t, m);", "int r = rand();", "srand(time(nullptr));",
                              "auto t = std::chrono::steady_clock::now();", "QRandomGenerator::global()->bounded(6)",
-                             "auto now = QDateTime::currentDateTime();"})
+                             "auto now = QDateTime::currentDateTime();", "QFileDialog::getOpenFileName(this);"})
         EXPECT_TRUE(std::regex_search(line, forbidden())) << line;
     for (const char* line : {"int r = rng.rnd();", "Dialogs::current().ok(this, text);", "const int operand = 3;"})
         EXPECT_FALSE(std::regex_search(line, forbidden())) << line;

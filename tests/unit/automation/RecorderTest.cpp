@@ -88,6 +88,8 @@ public:
         answers.pop_front();
         return yes;
     }
+    int choice(QWidget*, const QString&, const QStringList&, int cancel) override { return cancel; }
+    std::optional<QString> openFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
 };
 
 void click(QWidget* w) {

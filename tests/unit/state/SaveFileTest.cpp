@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <sys/mman.h>
@@ -684,3 +685,63 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
 }
 
 }  // namespace
+
+// Bringing a hero in writes a new kv_data with the record's own fillers, the
+// same safe way, but never over a file that is there (or that a link names);
+// what is there stays byte for byte and no temporary file is left.
+TEST_F(SaveFileTest, CreateNeverReplacesAFile) {
+    SaveData r = sample();
+    r.fillerA[3] = 17;
+    std::optional<SaveFileError> error;
+    ASSERT_TRUE(SaveFile(path).create(r, error)) << error->message();
+    EXPECT_EQ(readText(), formatRecord(r));
+
+    const struct {
+        const char* what;
+        std::function<void()> arrange;  // kv_data as the player left it
+    } cases[] = {
+        {"a file", [&] { writeText("someone's hero"); }},
+        {"a link to a file",
+         [&] {
+             std::ofstream(dir / "elsewhere", std::ios::binary) << "someone's hero";
+             fs::create_symlink("elsewhere", path);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.arrange();
+        const std::vector<std::string> before = folderNames(dir);
+        EXPECT_FALSE(SaveFile(path).create(r, error));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, SaveFileError::Kind::WriteFailed);
+        EXPECT_EQ(error->errorNumber, EEXIST);
+        EXPECT_NE(error->message().find("同じ名前のファイルがすでにあります"), std::string::npos) << error->message();
+        EXPECT_EQ(readText(), "someone's hero");
+        EXPECT_EQ(folderNames(dir), before);
+    }
+
+    // A link to a file that is not there yet: the file is made, the link stays.
+    fs::remove(path);
+    fs::remove(dir / "elsewhere");
+    fs::create_symlink("elsewhere", path);
+    ASSERT_TRUE(SaveFile(path).create(r, error)) << error->message();
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(slurp(dir / "elsewhere"), formatRecord(r));
+}
+
+// A replaced kv_data is set aside under a new name, never over a file.
+TEST_F(SaveFileTest, SetAsideMovesKvDataOnlyToAFreeName) {
+    writeText("old hero");
+    std::ofstream(dir / "taken", std::ios::binary) << "other";
+    int err = 0;
+    EXPECT_FALSE(SaveFile(path).setAside("taken", err));
+    EXPECT_EQ(err, EEXIST);
+    EXPECT_EQ(readText(), "old hero");
+    EXPECT_EQ(slurp(dir / "taken"), "other");
+
+    ASSERT_TRUE(SaveFile(path).setAside("kv_data.replaced-20260401-090000", err)) << err;
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(slurp(dir / "kv_data.replaced-20260401-090000"), "old hero");
+}
