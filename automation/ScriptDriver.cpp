@@ -486,7 +486,8 @@ ScriptDriver::Outcome ScriptDriver::sameAsFixture(const QString& path, const QSt
         return mismatch(what, QStringLiteral("as ") + fixtureName,
                         error->kind == SaveFileError::Kind::Missing ? QStringLiteral("no file")
                                                                     : QString::fromStdString(error->message()));
-    return seen == expected : mismatch(what, QStringLiteral("as ") + fixtureName, QStringLiteral("other contents"));
+    return seen == expected ? Outcome{}
+                            : mismatch(what, QStringLiteral("as ") + fixtureName, QStringLiteral("other contents"));
 }
 
 ScriptDriver::Outcome ScriptDriver::expectKvdata(const QStringList& w) {
