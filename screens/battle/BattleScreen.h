@@ -25,6 +25,13 @@ public:
 
     bool opening() override;
 
+    // The hidden picture of the design that holds kind `kind`'s artwork
+    // (1..23 of roster::monsterKind); "" for any other number.
+    static QString holderOf(int kind);
+    // The drop code (battle::drop) of the icon a picture shows: its place
+    // among the nine draggable icons, which stand in that order; 0 for none.
+    int dropCodeOf(const QString& picture) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -3,6 +3,7 @@
 // line and which service is open. Plain rules on the record; the town
 // screen shows what they say.
 #include "rules/Dice.h"
+#include "rules/Gold.h"
 #include "rules/Leaving.h"
 #include "state/SaveData.h"
 
@@ -40,7 +41,7 @@ inline constexpr char InnPlace[] = "宿屋";
 inline constexpr char ShopPlace[] = "道具屋";
 // The gold line: a full-width colon when the town opens, an ASCII one
 // after the first payment.
-inline constexpr char GoldAtOpening[] = "ＧＯＬＤ：";
+inline constexpr const char* GoldAtOpening = gold::Caption;  // rules/Gold.h
 inline constexpr char GoldAfterPayment[] = "ＧＯＬＤ:";
 }  // namespace text
 

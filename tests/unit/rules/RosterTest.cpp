@@ -46,23 +46,18 @@ TEST(Roster, KindsCarryTheirValuesAndSpirits) {
     EXPECT_EQ(monsterKind(18).spirit, (std::array<std::int16_t, 5>{8, 20, 12, 20, 20}));
     EXPECT_EQ(monsterKind(6).persuade, 40);
     EXPECT_EQ(monsterKind(6).spirit, (std::array<std::int16_t, 5>{}));
-    // The two holders spelled apart from the names the player sees.
-    EXPECT_EQ(monsterKind(7).name, "水トカゲ");
-    EXPECT_EQ(monsterKind(7).holder, "水とかげ");
-    EXPECT_EQ(monsterKind(9).name, "とり憑く霊魂");
-    EXPECT_EQ(monsterKind(9).holder, "取り憑く霊魂");
     // Bosses pay no gold; the rows past 23 are empty.
     for (int k : {21, 22, 23}) EXPECT_EQ(monsterKind(k).gold, 0) << k;
     for (int k : {0, 24, 30, 31}) EXPECT_TRUE(monsterKind(k).name.empty()) << k;
 
     int persuadable = 0;
-    std::set<std::string_view> holders;
+    std::set<std::string_view> names;
     for (int k = 1; k <= KindCount; ++k) {
         persuadable += monsterKind(k).persuade != 0;
-        holders.insert(monsterKind(k).holder);
+        names.insert(monsterKind(k).name);
     }
     EXPECT_EQ(persuadable, 5);
-    EXPECT_EQ(holders.size(), 23u);
+    EXPECT_EQ(names.size(), 23u);
 }
 
 TEST(Roster, FormationsUseOnlyFourSlotPatterns) {
