@@ -591,7 +591,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"drag", "drag SOURCE TARGET", &D::drag, Command::Timed},
         {"close", "close [SCREEN]", &D::close},
         {"answer", "answer yes|no", &D::answer},
-        {"rolls", "rolls R1 R2 ... (0 <= R < 1)", &D::rolls},
+        {"rolls", "rolls R1 R2 ...", &D::rolls},
         {"always", "always R|off", &D::always},
         {"seed", "seed N", &D::seed},
         {"expect screen", "expect screen NAME", &D::expectScreen},
@@ -603,9 +603,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect",
          "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},
-        {"kvdata", "kvdata FIXTURE", &D::kvdata, Command::SetUp},
+        {"kvdata", "kvdata FILE", &D::kvdata, Command::SetUp},
         {"nofile", "nofile", &D::nofile, Command::SetUp},
-        {"poke", "poke SLOT VALUE", &D::poke, Command::SetUp},
+        {"poke", "poke I V", &D::poke, Command::SetUp},
         {"open", "open SCREEN", &D::open, Command::SetUp},
         {"savefail", "savefail on|off", &D::savefail, Command::SetUp},
         {"dump", "dump", &D::dump},
@@ -615,10 +615,10 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
     return table;
 }
 
-QStringList ScriptDriver::commandNames() {
-    QStringList names;
-    for (const Command& c : commands()) names << QLatin1String(c.name);
-    return names;
+QList<ScriptDriver::Usage> ScriptDriver::commandUsages() {
+    QList<Usage> usages;
+    for (const Command& c : commands()) usages.append({QString::fromUtf8(c.name), QString::fromUtf8(c.usage)});
+    return usages;
 }
 
 const ScriptDriver::Command* ScriptDriver::find(const QStringList& w) {
