@@ -9,7 +9,7 @@ using S = std::array<std::int16_t, 5>;
 using namespace element;
 
 // Rows 1..23; attack, defence, hp, persuade, exp, gold, spirit bonuses.
-const std::array<MonsterKind, KindCount> kinds = {{
+const std::array<MonsterKind, KindCount> Kinds = {{
     {"大ネズミ", "噛みつき", Earth, 60, 60, 50, 0, 25, 5, S{}},
     {"空飛ぶ蛙", "体当たり", Wind, 70, 60, 65, 0, 28, 8, S{}},
     {"空飛ぶ魚", "体当たり", Water, 85, 60, 60, 0, 38, 15, S{}},
@@ -35,15 +35,15 @@ const std::array<MonsterKind, KindCount> kinds = {{
     {"魔水の王", "無数の蛇", Water, 180, 180, 980, 0, 800, 0, S{}},
 }};
 
-const MonsterKind emptyRow{};
+const MonsterKind EmptyRow{};
 
-const std::array<std::array<int, SlotCount>, FormationCount> formations = {{
+const std::array<std::array<int, SlotCount>, FormationCount> Formations = {{
     {0, 4, 0},  {1, 1, 1},   {2, 0, 2},   {3, 0, 3},    {2, 3, 2},   {0, 5, 0},  {5, 0, 5},  {7, 7, 7},    {6, 9, 6},
     {8, 0, 8},  {0, 10, 0},  {10, 0, 10}, {10, 10, 10}, {11, 0, 12}, {0, 13, 0}, {0, 14, 0}, {15, 15, 15}, {16, 16, 16},
     {0, 17, 0}, {18, 0, 18}, {0, 19, 0},  {20, 0, 0},   {0, 21, 0},  {0, 22, 0}, {23, 0, 0},
 }};
 
-const std::array<std::array<int, 10>, 6> groups = {{
+const std::array<std::array<int, 10>, 6> Groups = {{
     {0, 0, 0, 1, 1, 4, 2, 2, 3, 3},
     {5, 5, 5, 7, 7, 6, 8, 8, 9, 9},
     {10, 10, 10, 11, 11, 11, 11, 11, 12, 12},
@@ -55,18 +55,18 @@ const std::array<std::array<int, 10>, 6> groups = {{
 }  // namespace
 
 const MonsterKind& monsterKind(int kind) {
-    if (kind < 1 || kind > KindCount) return emptyRow;
-    return kinds[kind - 1];
+    if (kind < 1 || kind > KindCount) return EmptyRow;
+    return Kinds[kind - 1];
 }
 
 std::array<int, SlotCount> formationKinds(int formation) {
     if (formation < 0 || formation >= FormationCount) return {};
-    return formations[formation];
+    return Formations[formation];
 }
 
 int formationForGroup(int group, int r) {
     if (group < 1 || group > 6 || r < 1 || r > 10) return 0;
-    return groups[group - 1][r - 1];
+    return Groups[group - 1][r - 1];
 }
 
 int applyBossOverride(int formation, int bossCode) {

@@ -33,7 +33,7 @@ struct MonsterKind {
 };
 
 inline constexpr int KindCount = 23;       // kinds 1..23 are defined
-inline constexpr int TableRows = 30;       // rows 24..30 stay empty
+inline constexpr int TableRowCount = 30;   // rows 24..30 stay empty
 inline constexpr int FormationCount = 25;  // formations 0..24
 inline constexpr int SlotCount = 3;
 

@@ -138,7 +138,7 @@ BattleScreen::BattleScreen(Navigator& nav)
     connect(ui->終了, &QPushButton::clicked, this, command(&Battle::leaveDefeated));
     for (int i = 0; i < 6; ++i)
         connect(potionIcons_[i], &Picture::clicked, this, [this, i] {
-            battle_.usePotion(kPotions[i], dice());
+            battle_.usePotion(Potions[i], dice());
             showBattle();
         });
 }
@@ -270,7 +270,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (size_t i = 0; i < potionIcons_.size(); ++i) {
-        if (on) potionCounts_[i]->setNum(battle_.potionCount(kPotions[i]));
+        if (on) potionCounts_[i]->setNum(battle_.potionCount(Potions[i]));
         potionIcons_[i]->setVisible(on);
         // Under each picture what it is: the name its hint gives.
         potionNames_[i]->setText(potionIcons_[i]->toolTip());

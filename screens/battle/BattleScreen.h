@@ -76,7 +76,7 @@ private:
     std::array<Picture*, 3> slots_{};
     std::array<QPushButton*, 3> targetButtons_{};
     std::array<QPushButton*, 3> persuadeButtons_{};
-    std::array<Picture*, 6> potionIcons_{};  // in the order of kPotions
+    std::array<Picture*, 6> potionIcons_{};  // in the order of Potions
     std::array<QLabel*, 6> potionCounts_{};
     std::array<QLabel*, 6> potionNames_{};
     Picture* held_ = nullptr;         // the icon picked up by a click

@@ -13,7 +13,7 @@ using T = SkillTarget;
 using namespace drop;
 namespace element = roster::element;
 
-const std::array<Skill, 20> table = {{
+const std::array<Skill, 20> SkillRows = {{
     {1, "剣技・霞", {Feint, Shield, Sword}, 3, element::None, T::One, 0, false},
     {2, "みだれ斬り", {Sword, Sword, Sword}, 10, element::None, T::One, slot::SkillFirst + 0, false},
     {3, "みだれ打ち", {Punch, Punch, Punch}, 7, element::Body, T::One, slot::SkillFirst + 1, false},
@@ -38,11 +38,11 @@ const std::array<Skill, 20> table = {{
 
 }  // namespace
 
-const std::array<Skill, 20>& skillTable() { return table; }
+const std::array<Skill, 20>& skillTable() { return SkillRows; }
 
 const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
     const Skill* fired = nullptr;
-    for (const Skill& s : table) {
+    for (const Skill& s : SkillRows) {
         if (s.codes != codes) continue;
         if (save.vars[slot::Mp] < s.mp) continue;
         if (s.needsUnlock && save.vars[slot::DimensionGravity] != flag::DimensionGravity) continue;

@@ -8,7 +8,7 @@
 #include "ui_StatusScreen.h"
 
 namespace {
-const QString kHowToRead =
+const QString HowToRead =
     QStringLiteral("戦闘能力のアイコンをクリックすると") + QStringLiteral("アイコンの意味が表示されます。");
 
 QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
@@ -62,6 +62,6 @@ bool StatusScreen::opening() {
     ui->水->setNum(v[slot::WaterLevel]);
     ui->風->setNum(v[slot::WindLevel]);
     ui->土->setNum(v[slot::EarthLevel]);
-    ui->メッセージ->setText(kHowToRead);
+    ui->メッセージ->setText(HowToRead);
     return true;
 }
