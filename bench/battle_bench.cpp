@@ -168,7 +168,7 @@ void BM_OneClick(benchmark::State& state) {
 }
 
 void configure(benchmark::internal::Benchmark* b) {
-    b->Unit(benchmark::Millisecond)
+    b->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1)
         ->Repetitions(SampleCount)
