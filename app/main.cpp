@@ -26,7 +26,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char UsageText[] =
     "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE]\n"
     "       korvalis --show [--dir DIR]\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
@@ -60,15 +60,15 @@ int parse(int argc, char** argv, Options& o) {
             o.platformChosen = true;
             ++i;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(UsageText, stdout);
             return -1;
         } else {
-            std::fprintf(stderr, "korvalis: unknown or incomplete option %s\n%s", a, kUsage);
+            std::fprintf(stderr, "korvalis: unknown or incomplete option %s\n%s", a, UsageText);
             return 2;
         }
     }
     if (o.show && (o.hasScript || !o.record.empty())) {
-        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", kUsage);
+        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", UsageText);
         return 2;
     }
     return 0;

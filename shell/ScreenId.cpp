@@ -6,7 +6,7 @@ struct Entry {
     const char* name;
     const char* caption;
 };
-constexpr Entry kScreens[] = {
+constexpr Entry Screens[] = {
     {ScreenId::Title, "タイトル", "KORVALIS"},
     {ScreenId::Opening, "オープニング", "オープニング"},
     {ScreenId::Town, "エルサーナ城下町", "エルサーナ城下町"},
@@ -21,9 +21,9 @@ constexpr Entry kScreens[] = {
     {ScreenId::Version, "バージョン", "バージョン情報"},
 };
 const Entry& entry(ScreenId id) {
-    for (const Entry& e : kScreens)
+    for (const Entry& e : Screens)
         if (e.id == id) return e;
-    return kScreens[0];
+    return Screens[0];
 }
 }  // namespace
 

@@ -21,11 +21,11 @@ struct Area {
 
 // Spirits from the other scenarios of the series, each numbered in the
 // monster roster of the place where it was taken.
-constexpr Kind kCave[] = {
+constexpr Kind CaveKinds[] = {
     {3, "ウィルオーウィスプ", 3}, {6, "慈悲のあらわれ", 6}, {7, "情熱のあらわれ", 7},
     {8, "精神のあらわれ", 8},     {14, "ニンフ", 14},
 };
-constexpr Kind kHideout[] = {
+constexpr Kind HideoutKinds[] = {
     {2, "盗賊", 15},           {3, "殺戮者", 16},       {4, "盾に隠れた盗賊", 17},
     {5, "堕落した剣士", 18},   {6, "堕落した僧侶", 19}, {7, "堕落した戦士", 20},
     {8, "堕落した魔術師", 21}, {9, "用心棒", 22},       {10, "闇に潜む盗賊", 23},
@@ -37,9 +37,9 @@ Kind fromRoster(int32_t kind, int picture) { return {kind, roster::monsterKind(k
 
 Area areaOf(int32_t code) {
     static const Kind fortress[] = {fromRoster(10, 24), fromRoster(15, 25), fromRoster(17, 26), fromRoster(18, 27)};
-    if (code == spiritPlace::Hideout) return {"盗賊団のアジト", kHideout};
+    if (code == spiritPlace::Hideout) return {"盗賊団のアジト", HideoutKinds};
     if (code == spiritPlace::Fortress) return {"ブリンダル要塞", fortress};
-    return {"精霊の洞窟", kCave};
+    return {"精霊の洞窟", CaveKinds};
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "screens/character/StatusScreen.h"
 
 #include "platform/Dialogs.h"
+#include "rules/Gold.h"
 #include "rules/WeaponName.h"
 #include "screens/character/StatusRules.h"
 #include "shell/WeaponLabel.h"
 #include "ui_StatusScreen.h"
 
 namespace {
-const QString kHowToRead =
+const QString HowToRead =
     QStringLiteral("戦闘能力のアイコンをクリックすると") + QStringLiteral("アイコンの意味が表示されます。");
 
 QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
@@ -46,7 +47,7 @@ bool StatusScreen::opening() {
     ui->キャラクター->fill(record);
     ui->経験値現在->setNum(v[slot::Experience]);
     ui->経験値最大->setNum(v[slot::NextLevelExperience]);
-    ui->お金表示->setText(QStringLiteral("ＧＯＬＤ：") + QString::number(v[slot::Gold]));
+    ui->お金表示->setText(QString::fromUtf8(gold::Caption) + QString::number(v[slot::Gold]));
     QLabel* const statistics[] = {ui->腕力,   ui->知力,   ui->敏捷値, ui->体力, ui->魔力,
                                   ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
     for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
@@ -61,6 +62,6 @@ bool StatusScreen::opening() {
     ui->水->setNum(v[slot::WaterLevel]);
     ui->風->setNum(v[slot::WindLevel]);
     ui->土->setNum(v[slot::EarthLevel]);
-    ui->メッセージ->setText(kHowToRead);
+    ui->メッセージ->setText(HowToRead);
     return true;
 }

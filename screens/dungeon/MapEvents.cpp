@@ -26,7 +26,7 @@ struct Find {
     std::initializer_list<Raise> raises;
 };
 
-const Find kFinds[] = {
+const Find Finds[] = {
     {2,
      slot::SwordsmanMedal,
      flag::SwordsmanMedal,
@@ -56,7 +56,7 @@ struct Lines {
     const char* second;
 };
 
-const Lines kInscriptions[] = {
+const Lines Inscriptions[] = {
     {1, "鎧を着た兵士の死体が、沢山転がっている。", "任務をまっとうできなかった警備兵のようだ・・・。"},
     {2, "一際豪華な部屋だ。", "一目で位の高い人物の部屋だったのがわかる。"},
     {3, "「ここより剣闘士の入り口。", "すべての剣闘士に武運あることを。」"},
@@ -72,8 +72,8 @@ struct Sign {
     const char* name;
 };
 
-const char kSignHeader[] = "看板・・・・・";
-const Sign kSigns[] = {
+const char SignHeader[] = "看板・・・・・";
+const Sign Signs[] = {
     {1, Side::Any, "「ブリンダル要塞通行審査所」"},  {2, Side::Any, "「ブリンダル要塞兵士駐在所」"},
     {3, Side::LeftOf15, "「ブリンダル要塞闘技場」"}, {3, Side::RightOf15, "「闘技場換金所」"},
     {4, Side::Any, "「ブリンダル要塞兵士訓練所」"},
@@ -91,7 +91,7 @@ struct Boss {
     const char* corpse;
 };
 
-const Boss kBosses[] = {
+const Boss Bosses[] = {
     {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake, "死体を掻き分け、何かが動めいた！", "",
      "大蛇の死体が転がっている・・・。"},
     {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin, "闘技場の中央に何者かが立っている。",
@@ -114,7 +114,7 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
     auto& vars = record.vars;
     switch (code) {
     case Treasure:
-        for (const Find& f : kFinds) {
+        for (const Find& f : Finds) {
             if (f.floor != floor) continue;
             lines[0] = f.first;
             if (vars[std::size_t(f.flagSlot)] == f.taken) {
@@ -129,7 +129,7 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
         }
         return {};
     case Inscription:
-        for (const Lines& l : kInscriptions) {
+        for (const Lines& l : Inscriptions) {
             if (l.floor != floor) continue;
             lines[0] = l.first;
             lines[1] = l.second;
@@ -137,15 +137,15 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
         }
         return {};
     case Signboard:
-        for (const Sign& s : kSigns) {
+        for (const Sign& s : Signs) {
             if (s.floor != floor || !onSide(s.side, col)) continue;
-            lines[0] = kSignHeader;
+            lines[0] = SignHeader;
             lines[1] = s.name;
             return {};
         }
         return {};
     case BossSpot:
-        for (const Boss& b : kBosses) {
+        for (const Boss& b : Bosses) {
             if (b.floor != floor) continue;
             if (b.beatenSlot >= 0 && vars[std::size_t(b.beatenSlot)] == b.beaten) {
                 lines[0] = b.corpse;

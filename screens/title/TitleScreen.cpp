@@ -20,9 +20,9 @@
 #include <filesystem>
 
 namespace {
-const QString kNewGameRefused =
+const QString NewGameRefused =
     QStringLiteral("キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
-const QString kWrongStage =
+const QString WrongStage =
     QStringLiteral("保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
@@ -58,7 +58,7 @@ ScreenId screenOf(Resume r) {
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, kNewGameRefused); });
+    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, NewGameRefused); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
         this->nav().open(ScreenId::Credits);
@@ -94,7 +94,7 @@ void TitleScreen::continueGame() {
     if (!saveRecord()) return;
     const std::optional<Resume> where = resumeAt(record.vars[slot::Stage]);
     if (!where) {
-        Dialogs::current().ok(this, kWrongStage);
+        Dialogs::current().ok(this, WrongStage);
         return;
     }
     handOver(screenOf(*where));

@@ -4,7 +4,7 @@
 
 namespace town {
 
-const std::array<Goods, 6> kGoods{{
+const std::array<Goods, 6> ShopGoods{{
     {"薬A", 10, slot::PotionA},
     {"薬B", 100, slot::PotionB},
     {"薬C", 300, slot::PotionC},
@@ -13,7 +13,7 @@ const std::array<Goods, 6> kGoods{{
     {"魔法薬C", 450, slot::EtherC},
 }};
 
-std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars) {
+std::int32_t weaponAttack(const std::array<std::int32_t, slot::SlotCount>& vars) {
     const auto word = [&](int i) { return std::int64_t(vars[size_t(slot::WeaponWordFirst + i)]); };
     const std::int64_t tenths = 10 * word(0) + 10 * word(1) + 12 * word(2) + 15 * word(3) + 10 * word(4);
     // Int rounds down, also for a negative sum that a hand-edited file may give.
@@ -60,11 +60,11 @@ void Town::pay(int amount) {
 bool Town::sleep() {
     if (service_ != Service::Inn || !bedOffered_) return false;
     bedOffered_ = false;  // one try a visit, whatever comes of it
-    if (record_.vars[slot::Gold] < kInnPrice) {
+    if (record_.vars[slot::Gold] < InnPrice) {
         message_ = text::InnThrownOut;
         return false;
     }
-    pay(kInnPrice);
+    pay(InnPrice);
     message_ = record_.heroName.text() + text::InnRested;
     record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
     record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
@@ -72,8 +72,8 @@ bool Town::sleep() {
 }
 
 bool Town::buy(int goods) {
-    if (service_ != Service::Shop || goods < 0 || goods >= int(kGoods.size())) return false;
-    const Goods& g = kGoods[size_t(goods)];
+    if (service_ != Service::Shop || goods < 0 || goods >= int(ShopGoods.size())) return false;
+    const Goods& g = ShopGoods[size_t(goods)];
     std::int32_t& count = record_.vars[size_t(g.countSlot)];
     if (record_.vars[slot::Gold] < g.price) return false;
     // A count at the top of its slot takes no more, and costs nothing.
@@ -85,14 +85,14 @@ bool Town::buy(int goods) {
 
 bool Town::donate(const Dice& dice) {
     if (service_ != Service::Temple) return false;
-    if (record_.vars[slot::Gold] < kDonation) {
+    if (record_.vars[slot::Gold] < Donation) {
         message_ = text::TempleTooLittle;
         return false;
     }
-    pay(kDonation);
+    pay(Donation);
     message_ = text::TempleThanks;
-    const int k = dice.die(int(kBlessedBonus.size()));
-    std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
+    const int k = dice.die(int(BlessedBonus.size()));
+    std::int32_t& bonus = record_.vars[size_t(BlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;
 }
@@ -111,7 +111,7 @@ void Town::leaveFor(Place to) {
     exit_ = Exit{to};
 }
 
-std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(kGoods.at(size_t(goods)).countSlot)]; }
+std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(ShopGoods.at(size_t(goods)).countSlot)]; }
 
 std::string Town::goldLine() const {
     return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) + std::to_string(record_.vars[slot::Gold]);
