@@ -116,7 +116,7 @@ QString quoteForScript(const QString& text) {
 ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder)
     : nav_(nav), rng_(rng), out_(out), scriptFolder_(std::move(scriptFolder)) {
     Dialogs::install(this);
-    wallclock::stopAt(kScriptClock);
+    wallclock::stopAt(ScriptClock);
     nav_.setLog([this](const QString& line) {
         if (line.startsWith(QLatin1String("open "))) ++opened_;
         print(line);
@@ -540,7 +540,7 @@ ScriptDriver::Outcome ScriptDriver::expectRecord(const QStringList& w) {
     if (record.heroName.bytes() != wanted.heroName.bytes())
         return mismatch(QStringLiteral("name"), quoteForScript(QString::fromStdString(wanted.heroName.text())),
                         quoteForScript(QString::fromStdString(record.heroName.text())));
-    for (int i = 0; i < slot::Count; ++i)
+    for (int i = 0; i < slot::SlotCount; ++i)
         if (record.vars[size_t(i)] != wanted.vars[size_t(i)])
             return mismatch(QStringLiteral("slot %1").arg(i), QString::number(wanted.vars[size_t(i)]),
                             QString::number(record.vars[size_t(i)]));

@@ -42,7 +42,7 @@ public:
 
     // The moment the wall clock stands at in scripted runs (2026-04-01
     // 09:00:00), so that the names the game gives files are known.
-    static constexpr std::int64_t kScriptClock = 1775034000;
+    static constexpr std::int64_t ScriptClock = 1775034000;
 
     // Every command the driver knows, in table order: its leading words
     // ("click", "expect screen", "expect" for the widget checks) and its

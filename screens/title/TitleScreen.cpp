@@ -26,17 +26,17 @@ const QString WrongStage =
     QStringLiteral("保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
-const QString kOfferAHero = QStringLiteral(
+const QString OfferAHero = QStringLiteral(
     "シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。");
-const QStringList kOfferChoices{QStringLiteral("保存データを取り込む…"), QStringLiteral("サンプルの主人公で始める"),
-                                QStringLiteral("キャンセル")};
+const QStringList OfferChoices{QStringLiteral("保存データを取り込む…"), QStringLiteral("サンプルの主人公で始める"),
+                               QStringLiteral("キャンセル")};
 enum Offer { BringInAFile, TheSampleHero, Cancel };
-const QString kChooserCaption = QStringLiteral("シナリオ２の保存データ（kv_data）を選んでください");
+const QString ChooserCaption = QStringLiteral("シナリオ２の保存データ（kv_data）を選んでください");
 // The sample hero, as scenario 2 would leave him, carried inside the program.
-const QString kSampleHero = QStringLiteral(":/sample/kv_data");
-const QString kSampleHeroUnreadable = QStringLiteral("付属のサンプルの主人公を読み込めません。");
+const QString SampleHero = QStringLiteral(":/sample/kv_data");
+const QString SampleHeroUnreadable = QStringLiteral("付属のサンプルの主人公を読み込めません。");
 // What a replaced kv_data is kept as, beside the new one.
-const QString kReplacedPrefix = QStringLiteral("kv_data.replaced-");
+const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
     return QStringLiteral("「%1」（レベル%2）")
@@ -113,11 +113,11 @@ void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
     missing.path = nav().savePath();
-    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + kOfferAHero;
+    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + OfferAHero;
     SaveData hero;
-    switch (Dialogs::current().choice(this, text, kOfferChoices, Cancel)) {
+    switch (Dialogs::current().choice(this, text, OfferChoices, Cancel)) {
     case BringInAFile:
-        if (const std::optional<QString> file = Dialogs::current().openFile(this, kChooserCaption, QDir::homePath()))
+        if (const std::optional<QString> file = Dialogs::current().openFile(this, ChooserCaption, QDir::homePath()))
             if (readHero(*file, hero)) bringIn(hero);
         return;
     case TheSampleHero:
@@ -136,18 +136,18 @@ bool TitleScreen::readHero(const QString& file, SaveData& hero) {
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
-        Dialogs::current().ok(this, kWrongStage);
+        Dialogs::current().ok(this, WrongStage);
         return false;
     }
     return true;
 }
 
 bool TitleScreen::readSampleHero(SaveData& hero) {
-    QFile sample(kSampleHero);
+    QFile sample(SampleHero);
     std::optional<SaveFileError> error;
     if (!sample.open(QIODevice::ReadOnly) ||
-        !parseRecord(sample.readAll().toStdString(), kSampleHero.toStdString(), hero, error)) {
-        Dialogs::current().ok(this, kSampleHeroUnreadable);
+        !parseRecord(sample.readAll().toStdString(), SampleHero.toStdString(), hero, error)) {
+        Dialogs::current().ok(this, SampleHeroUnreadable);
         return false;
     }
     return true;
@@ -181,9 +181,9 @@ void TitleScreen::dropHero(const QString& file) {
     // The hero in the folder is kept beside the new one, under a name no
     // other file has.
     const QString folder = QFileInfo(QString::fromStdString(savePath)).absolutePath();
-    QString kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp());
+    QString kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp());
     for (int n = 2; QFileInfo(folder + u'/' + kept).exists() || QFileInfo(folder + u'/' + kept).isSymLink(); ++n)
-        kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
+        kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
 
     const SaveFile current(savePath);
     SaveData present;
