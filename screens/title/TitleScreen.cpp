@@ -40,7 +40,11 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
 
 TitleScreen::~TitleScreen() = default;
 
-void TitleScreen::resumed() { setButtonsEnabled(true); }
+void TitleScreen::resumed() {
+    setButtonsEnabled(true);
+    // Back from the version box: its button takes the focus again.
+    moveFocusTo(ui->ボタンabout);
+}
 
 void TitleScreen::setButtonsEnabled(bool on) {
     for (Picture* b : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit})
