@@ -63,7 +63,7 @@ void Screen::finishDesign() {
     fonts::applyTo(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
-    setAccessibleName(screenCaption(id_));
+    setAccessibleName(screenName(id_));
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFocusPolicy(Qt::TabFocus);
 }
 

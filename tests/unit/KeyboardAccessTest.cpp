@@ -150,9 +150,11 @@ TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
         // A button at rest (スキル攻撃 beside the target choice) offers no press.
         if (w->isEnabled())
             EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        // The hint reads as the description where it says more than the name.
+        // The hint reads as the description where it says more than the name;
+        // every control that shows says what it does.
         if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name))
             EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());
+        if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
     }
 }
 
