@@ -1,6 +1,5 @@
 #include "shell/GameWindow.h"
 
-#include "platform/Picture.h"
 #include "shell/Screen.h"
 #include "shell/WindowPlaces.h"
 
@@ -49,8 +48,6 @@ void GameWindow::present(Screen* screen) {
         QRect box(QPoint(0, 0), screen->size());
         box.moveCenter(geometry().center());
         screen->setGeometry(box);
-        // Opened from the keyboard, its button shows the focus it holds.
-        screen->setAttribute(Qt::WA_KeyboardFocusChange, Picture::keyboardInUse());
         screen->show();
         bringForward(screen);
         return;

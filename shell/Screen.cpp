@@ -97,6 +97,13 @@ bool Screen::focusNextPrevChild(bool next) {
     return true;
 }
 
+void Screen::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !Picture::keyboardInUse()) return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
+}
+
 bool Screen::focusToward(Direction direction) {
     QWidget* from = focusWidget();
     if (!from || from == this) return false;

@@ -88,6 +88,8 @@ protected:
     // control, back presses the escape button.
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A box opened from the keyboard shows the focus its button holds.
+    void changeEvent(QEvent* e) override;
     bool focusNextPrevChild(bool next) override;
 
     SaveData record;
