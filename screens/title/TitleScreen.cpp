@@ -28,6 +28,7 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, kNewGameRefused); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
+        this->nav().departing(this, ScreenId::Credits);
         this->nav().open(ScreenId::Credits);
         this->nav().discard(this);
     });
