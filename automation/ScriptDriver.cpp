@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -689,6 +690,17 @@ ScriptDriver::Outcome ScriptDriver::timing(const QStringList& w) {
     return {};
 }
 
+ScriptDriver::Outcome ScriptDriver::pause(const QStringList& w) {
+    bool ok = false;
+    const int ms = w.size() == 2 ? w[1].toInt(&ok) : 0;
+    if (!ok || ms < 1 || ms > 60000) return usage();
+    // The game goes on handling events (its windows, the accessibility
+    // bus) as it does while the player thinks.
+    const std::int64_t end = monotonic::nanoseconds() + std::int64_t(ms) * 1000000;
+    while (monotonic::nanoseconds() < end && !nav_.ended()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return {};
+}
+
 // ---- The table -----------------------------------------------------------------
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
@@ -724,6 +736,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"dump", "dump", &D::dump},
         {"shot", "shot FILE.png", &D::shot},
         {"timing", "timing on|off", &D::timing},
+        {"pause", "pause MS (1 to 60000)", &D::pause},
     };
     return table;
 }

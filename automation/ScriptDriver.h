@@ -104,6 +104,7 @@ private:
     Outcome dump(const QStringList& words);
     Outcome shot(const QStringList& words);
     Outcome timing(const QStringList& words);
+    Outcome pause(const QStringList& words);
 
     // Reads kv_data for a check; a failure when it cannot be read.
     std::optional<Outcome> readRecord(SaveData& record) const;

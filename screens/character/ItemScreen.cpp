@@ -34,6 +34,12 @@ bool ItemScreen::opening() {
     ui->キャラクター->fill(record);
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
     for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(Potions[i]))]);
-    ui->イベントアイテム->setText(QString::fromStdString(items::eventItemList(record)));
+    const QString list = QString::fromStdString(items::eventItemList(record));
+    ui->イベントアイテム->setText(list);
+    // Screen readers read the items the list holds, without its empty rows.
+    QStringList held = list.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ui->イベントアイテム->setAccessibleName(held.isEmpty()
+                                                ? tr("イベントアイテムはありません")
+                                                : tr("イベントアイテム：%1").arg(held.join(QStringLiteral("、"))));
     return true;
 }

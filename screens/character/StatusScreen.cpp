@@ -29,6 +29,8 @@ StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(s
     };
     for (const auto& e : explanations) {
         const QString text = QString::fromUtf8(e.text);
+        // What the click explains, screen readers read at once.
+        e.icon->setAccessibleDescription(text);
         connect(e.icon, &Picture::clicked, this, [this, text] { Dialogs::current().ok(this, text); });
     }
     connect(ui->Image1, &Picture::clicked, this, [this] { leave({Place::Skills}); });

@@ -60,6 +60,27 @@ std::string Fortress::xLabel() const { return "X = " + number(labelX_); }
 std::string Fortress::yLabel() const { return "Y = " + number(labelY_); }
 std::string Fortress::floorLabel() const { return "地下 " + number(labelFloor_) + " 階"; }
 
+Surroundings Fortress::surroundings() const {
+    const auto at = [this](std::int64_t dCol, std::int64_t dRow) {
+        const GridCell c{heroCol_ + dCol, heroRow_ + dRow};
+        if (!MapGrid::inside(c)) return Neighbour::Outside;
+        switch (mapGrid_.at(c)) {
+        case FloorCell: return Neighbour::Floor;
+        case Wall: return Neighbour::Wall;
+        case Door: return Neighbour::Door;
+        case LockedDoor: return Neighbour::LockedDoor;
+        case Treasure: return Neighbour::Treasure;
+        case Inscription: return Neighbour::Inscription;
+        case Signboard: return Neighbour::Signboard;
+        case StairsUp: return Neighbour::StairsUp;
+        case StairsDown: return Neighbour::StairsDown;
+        case BossSpot: return Neighbour::Boss;
+        default: return Neighbour::Outside;
+        }
+    };
+    return {floorNo_, shownX(heroCol_), shownY(heroRow_, floorNo_), at(0, -1), at(1, 0), at(0, 1), at(-1, 0)};
+}
+
 FortressState Fortress::state() const {
     if (battleButton_) return FortressState::BattlePending;
     if (bossButton_) return FortressState::BossWaiting;

@@ -61,6 +61,7 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, NewGameRefused); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
+        this->nav().departing(this, ScreenId::Credits);
         this->nav().open(ScreenId::Credits);
         this->nav().discard(this);
     });
@@ -75,7 +76,11 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
 
 TitleScreen::~TitleScreen() = default;
 
-void TitleScreen::resumed() { setButtonsEnabled(true); }
+void TitleScreen::resumed() {
+    setButtonsEnabled(true);
+    // Back from the version box: its button takes the focus again.
+    moveFocusTo(ui->ボタンabout);
+}
 
 void TitleScreen::setButtonsEnabled(bool on) {
     for (Picture* b : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit})
