@@ -26,7 +26,7 @@ class Navigator : public QObject {
 public:
     using Factory = std::function<Screen*(ScreenId, Navigator&)>;
 
-    Navigator(const std::string& saveFolder, Factory factory);
+    Navigator(std::string saveFolder, Factory factory);
     ~Navigator() override;
 
     // Keeps the window's place across runs in `settings` (a played game;
