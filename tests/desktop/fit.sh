@@ -67,7 +67,13 @@ click() {
   local window=$1 ui=$2 name=$3 x y w h
   read -r x y w h <<<"$(rect_of "$ui" "$name")"
   [ -n "$h" ] || fail "no widget $name in $ui"
-  xdotool mousemove --window "$window" "$(calc "int(($x + $w / 2) * $factor)")" "$(calc "int(($y + $h / 2) * $factor)")" click 1
+  xdotool mousemove --window "$window" "$(calc "int(($x + $w / 2) * $factor)")" "$(calc "int(($y + $h / 2) * $factor)")" click 1 && echo "  click $name" >&2
+}
+
+# Whether WINDOW has the size of a design DW x DH drawn at the game's scale.
+sized() {
+  geometry "$1"
+  [ "$(calc "($WIDTH - $2 * $factor) ^ 2 <= 4 && ($HEIGHT - $3 * $factor) ^ 2 <= 4")" = 1 ]
 }
 
 # The window WINDOW shows CAPTION, drawn from design UI at the game's
@@ -77,11 +83,11 @@ check_screen() {
   await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ]" ||
     fail "expected $caption, saw $(xdotool getwindowname "$window")"
   read -r dw dh <<<"$(size_of "$ui")"
-  await sh -c "xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$(calc "int($dw * $factor + 0.5)")'" || true
+  await sized "$window" "$dw" "$dh" || true
   sleep 0.3  # the manager's answer to the move, if any, has come
   geometry "$window"
   echo "$caption: ${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM"
-  [ "$(calc "($WIDTH - $dw * $factor) ^ 2 <= 4 && ($HEIGHT - $dh * $factor) ^ 2 <= 4")" = 1 ] ||
+  sized "$window" "$dw" "$dh" ||
     fail "$caption is ${WIDTH}x$HEIGHT, not its design ${dw}x$dh drawn at $factor"
   [ $((X - LEFT)) -ge 0 ] && [ $((Y - TOP)) -ge 0 ] &&
     [ $((X + WIDTH + RIGHT)) -le "$desk_w" ] && [ $((Y + HEIGHT + BOTTOM)) -le "$desk_h" ] ||

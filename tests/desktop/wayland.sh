@@ -11,7 +11,7 @@
 # Exits 77 (skipped) when weston or Qt's Wayland platform is missing;
 # scripts/setup installs them.
 set -uo pipefail
-game=$1 dark_box=$2 source=$3 work=$4
+game=$1 dark_box=$2 source=$(cd "$3" && pwd) work=$4
 out_w=1366 out_h=768
 
 for tool in weston weston-screenshooter; do
@@ -39,9 +39,9 @@ for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sle
 [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(tail -n3 "$work/weston.log")"
 
 # Plays SCRIPT (its first lines; then a key the screen ignores, held) and
-# checks that the screen it shows lies wholly on the output: NAME W H.
+# checks that the screen it shows lies wholly on the output: NAME SCREEN W H.
 check() {
-  local name=$1 want_w=$2 want_h=$3 script="$work/$1.kvs" box
+  local name=$1 screen=$2 want_w=$3 want_h=$4 script="$work/$1.kvs" box
   {
     cat
     for _ in $(seq 40); do echo "key 90 1000"; done
@@ -58,6 +58,8 @@ check() {
     (cd "$work/shots" && timeout 10 weston-screenshooter >/dev/null 2>&1)
     shot=$(ls "$work/shots"/*.png 2>/dev/null | head -n1)
     [ -n "$shot" ] || continue
+    # Once the game has shown the screen (the driver's log says so).
+    grep -q "^open $screen\$" "$work/$name.log" || continue
     box=$("$dark_box" "$shot" 40)  # below weston's panel
     read -r _ _ w h <<<"$box"
     [ "$w" -ge "$want_w" ] && [ "$h" -ge "$want_h" ] && break
@@ -72,12 +74,12 @@ check() {
   [ $((x + w)) -le $out_w ] && [ $((y + h)) -le $out_h ] || fail "$name reaches off the output"
 }
 
-check town 958 432 <<EOF
+check town エルサーナ城下町 958 432 <<EOF
 kvdata $source/tests/scripts/fixtures/char_all_skills.kv
 click ボタンcontinue
 expect screen エルサーナ城下町
 EOF
-check battle 880 660 <<EOF
+check battle 戦闘 880 660 <<EOF
 kvdata $source/tests/scripts/fixtures/char_all_skills.kv
 always 0.5
 open 戦闘

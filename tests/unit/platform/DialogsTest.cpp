@@ -55,7 +55,8 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
     });
     Dialogs::current().yesNo(nullptr, QStringLiteral("階段を上りますか？"));
     buttons.sort();
-    EXPECT_EQ(buttons.join(u' '), QStringLiteral("いいえ(N) はい(Y)"));  // with their keys, as Japanese boxes write them
+    EXPECT_EQ(buttons.join(u' '),
+              QStringLiteral("いいえ(N) はい(Y)"));  // with their keys, as Japanese boxes write them
     EXPECT_EQ(text.family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(text.pointSize(), 12);
 }
