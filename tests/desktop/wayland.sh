@@ -4,8 +4,8 @@
 # it lies: the town (the widest screen) and the battle (the tallest) are
 # shown wholly on the compositor's output, as its own screenshot shows.
 # A script drives the game (there is no pointer to move from outside); it
-# holds a harmless key down a while after each screen so that the
-# screenshot catches it.
+# holds a key the screen ignores down for some seconds after each screen
+# (three million presses), so that a screenshot catches it.
 #
 #   wayland.sh GAME DARK_BOX SOURCE_FOLDER WORK_FOLDER
 # Exits 77 (skipped) when weston or Qt's Wayland platform is missing;
@@ -44,7 +44,7 @@ check() {
   local name=$1 screen=$2 want_w=$3 want_h=$4 script="$work/$1.kvs" box
   {
     cat
-    for _ in $(seq 40); do echo "key 90 1000"; done
+    for _ in $(seq 3000); do echo "key 90 1000"; done
   } >"$script"
   rm -f "$work/save/kv_data"
   "$game" --dir "$work/save" --script "$script" >"$work/$name.log" 2>&1 &
