@@ -28,6 +28,7 @@ double desktopScale() {
 namespace display {
 
 double fitted(QRect area, double wanted) {
+    if (area.isEmpty()) return wanted > 0 ? wanted : 1.0;  // no screen to measure
     const double across = double(area.width() - kFrameRoom.width()) / kEveryScreen.width();
     const double down = double(area.height() - kFrameRoom.height()) / kEveryScreen.height();
     const double fits = std::floor(std::min(across, down) * 100 + 1e-9) / 100;

@@ -33,11 +33,13 @@ TEST(DisplaySize, TheLargestScreenFitsTheDesktopsFreeArea) {
         {"1920x1080, 200 % chosen", {0, 0, 1920, 1080}, 2.0, 1.56},
         {"1920x1080, 75 % chosen", {0, 0, 1920, 1080}, 0.75, 0.75},
         {"a tiny desktop", {0, 0, 320, 240}, 0, 0.5},
+        {"no screen measured", {}, 0, 1.0},
+        {"no screen measured, 150 % chosen", {}, 1.5, 1.5},
     };
     for (const auto& c : cases) {
         const double size = display::fitted(c.area, c.wanted);
         EXPECT_DOUBLE_EQ(size, c.size) << c.desktop;
-        if (size > display::kSmallest) {
+        if (size > display::kSmallest && !c.area.isEmpty()) {
             const QSize drawn = (display::kEveryScreen * size + display::kFrameRoom);
             EXPECT_TRUE(c.area.width() >= drawn.width() && c.area.height() >= drawn.height()) << c.desktop;
         }
