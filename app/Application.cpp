@@ -3,6 +3,9 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 namespace {
 // The picture that serves as the game's icon; the install puts the same file
 // into the desktop's icon theme.
@@ -14,6 +17,14 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setDesktopFileName(QStringLiteral("korvalis"));
     fonts::install();
     setWindowIcon(gameIcon());
+    useLanguage(QLocale(QLocale::Japanese, QLocale::Japan));
+}
+
+void GameApplication::useLanguage(const QLocale& locale) {
+    removeTranslator(&qtTexts_);
+    if (qtTexts_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts_);
 }
 
 bool GameApplication::notify(QObject* receiver, QEvent* event) {

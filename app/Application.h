@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 class GameApplication : public QApplication, public EventHook {
 public:
@@ -14,8 +15,14 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Qt's own texts (the buttons of the boxes, the file chooser) in the
+    // language `locale` names, from the system's Qt translations; the game
+    // starts in Japanese.
+    void useLanguage(const QLocale& locale);
+
 private:
     EventWatcher* watcher_ = nullptr;
+    QTranslator qtTexts_;
 };
 
 // The game's icon (the emblem of the series), carried by every window.

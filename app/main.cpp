@@ -1,8 +1,10 @@
 // KORVALIS シナリオ３「忘れられた砦」
-//   korvalis [--dir DIR] [--script FILE|-] [--record FILE]
+//   korvalis [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]
 //   korvalis --show [--dir DIR]
 #include "app/Application.h"
+#include "app/DisplaySize.h"
 #include "app/ScreenFactory.h"
+#include "app/SizeKeys.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Dialogs.h"
@@ -13,25 +15,30 @@
 #include "state/SaveReport.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 const char UsageText[] =
-    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE]\n"
+    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]\n"
     "       korvalis --show [--dir DIR]\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
     "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
     "  --record FILE    write what the player does to the script FILE, for --script to replay\n"
+    "  --scale SIZE     draw the game SIZE times as large as the desktop's scale (0.5 to 4; the game\n"
+    "                   remembers it), or auto: as large as the desktop allows, at most its scale\n"
     "  --show           print the save file as a table of its slots, without opening a window\n";
 
 struct Options {
@@ -41,7 +48,17 @@ struct Options {
     bool show = false;
     std::string record;
     bool platformChosen = false;
+    std::optional<double> scale;  // 0: the automatic fit
 };
+
+// A --scale value: "auto" (0) or a size in range.
+std::optional<double> sizeOf(const char* text) {
+    if (!std::strcmp(text, "auto")) return 0.0;
+    bool ok = false;
+    const double size = QByteArray(text).toDouble(&ok);
+    if (!ok || !(size >= display::Smallest && size <= display::Largest)) return std::nullopt;
+    return size;
+}
 
 // Returns 0 to go on, or the exit status.
 int parse(int argc, char** argv, Options& o) {
@@ -54,6 +71,13 @@ int parse(int argc, char** argv, Options& o) {
             o.hasScript = true;
         } else if (!std::strcmp(a, "--record") && hasValue) {
             o.record = argv[++i];
+        } else if (!std::strcmp(a, "--scale") && hasValue) {
+            o.scale = sizeOf(argv[++i]);
+            if (!o.scale) {
+                std::fprintf(stderr, "korvalis: --scale takes auto or a size from 0.5 to 4, not %s\n%s", argv[i],
+                             UsageText);
+                return 2;
+            }
         } else if (!std::strcmp(a, "--show")) {
             o.show = true;
         } else if (!std::strcmp(a, "-platform") && hasValue) {
@@ -67,8 +91,8 @@ int parse(int argc, char** argv, Options& o) {
             return 2;
         }
     }
-    if (o.show && (o.hasScript || !o.record.empty())) {
-        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", UsageText);
+    if (o.show && (o.hasScript || !o.record.empty() || o.scale)) {
+        std::fprintf(stderr, "korvalis: --show takes no script, records nothing and draws nothing\n%s", UsageText);
         return 2;
     }
     return 0;
@@ -86,6 +110,51 @@ int show(const std::string& folder) {
     }
     std::printf("%s\n%s", file.path().c_str(), describeRecord(record).c_str());
     return 0;
+}
+
+// Wayland lets no program place its window, nor learn where it lies: a
+// window that grew for a larger screen would grow off the desktop.
+void keepOnWayland(Navigator& nav) {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        nav.keepOneWindowSize(display::EveryScreen);
+}
+
+bool startRecording(std::unique_ptr<Recorder>& recorder, Navigator& nav, GameApplication& app, const Options& options) {
+    if (options.record.empty()) return true;
+    recorder = std::make_unique<Recorder>(nav, Rng::shared(), app, QString::fromLocal8Bit(options.record.c_str()));
+    if (recorder->isOpen()) return true;
+    std::fprintf(stderr, "korvalis: cannot write the recording %s: %s\n", options.record.c_str(),
+                 recorder->error().toLocal8Bit().constData());
+    return false;
+}
+
+// A played game, drawn at the size that fits the desktop or the one the
+// player chose. Choosing another size on the title starts the game again
+// at it, where the window was.
+int play(int argc, char** argv, const Options& options) {
+    QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+    if (options.scale) display::remember(settings, *options.scale);
+    const QRect desktop = display::measureDesktop(argc, argv, WindowPlaces::rememberedCentre(settings));
+    for (;;) {
+        const double chosen = display::chosen(settings);
+        const double size = display::fitted(desktop, chosen);
+        display::apply(size);
+        GameApplication app(argc, argv);
+        Navigator nav(options.dir, createScreen);
+        keepOnWayland(nav);
+        std::unique_ptr<Recorder> recorder;
+        if (!startRecording(recorder, nav, app, options)) return 2;
+        // A recorded session stays at one size from its start to its end.
+        SizeKeys sizes(nav, size, chosen == 0, display::fitted(desktop, display::Largest));
+        if (!recorder) app.installEventFilter(&sizes);
+        // The window opens where the player last left it.
+        nav.rememberWindowPlaces(&settings);
+        nav.open(ScreenId::Title);
+        const int rc = QApplication::exec();
+        if (recorder) recorder->finish();
+        if (!sizes.chosen()) return rc;
+        display::remember(settings, *sizes.chosen());
+    }
 }
 
 }  // namespace
@@ -111,6 +180,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The size the game is drawn at. Scripts play at the design's size
+    // unless told otherwise, whatever the screen (the headless one is
+    // smaller than the battle); a played game fits the desktop.
+    if (options.hasScript) {
+        display::apply(options.scale.value_or(1.0));
+    } else if (!folderHeld) {
+        return play(argc, argv, options);
+    }
+
     GameApplication app(argc, argv);
     if (folderHeld) {
         Dialogs::current().ok(nullptr, QString::fromStdString(heldMessage));
@@ -118,27 +196,8 @@ int main(int argc, char** argv) {
     }
 
     Navigator nav(options.dir, createScreen);
-    // The recorder wraps the boxes of whoever answers them (the player or a
-    // script), so it starts after the script driver.
+    keepOnWayland(nav);
     std::unique_ptr<Recorder> recorder;
-    const auto startRecording = [&]() -> bool {
-        if (options.record.empty()) return true;
-        recorder = std::make_unique<Recorder>(nav, Rng::shared(), app, QString::fromLocal8Bit(options.record.c_str()));
-        if (recorder->isOpen()) return true;
-        std::fprintf(stderr, "korvalis: cannot write the recording %s: %s\n", options.record.c_str(),
-                     recorder->error().toLocal8Bit().constData());
-        return false;
-    };
-    if (!options.hasScript) {
-        if (!startRecording()) return 2;
-        // The window opens where the player last left it.
-        QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
-        nav.rememberWindowPlaces(&settings);
-        nav.open(ScreenId::Title);
-        const int rc = QApplication::exec();
-        if (recorder) recorder->finish();
-        return rc;
-    }
 
     QStringList lines;
     QString folder = QStringLiteral(".");
@@ -163,7 +222,9 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     ScriptDriver driver(nav, Rng::shared(), out, folder);
-    if (!startRecording()) return 2;
+    // The recorder wraps the boxes of whoever answers them (the player or a
+    // script), so it starts after the script driver.
+    if (!startRecording(recorder, nav, app, options)) return 2;
     if (recorder) driver.setSetupObserver([&](const QStringList& words) { recorder->scriptSetUp(words); });
     nav.open(ScreenId::Title);
     const int rc = driver.run(lines);

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Fonts.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,24 +14,29 @@ const QString BoxTitle = QStringLiteral("KORVALIS");
 // readable on the box's light background.
 const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
+// A box in the game's face, at the size of its messages, whatever the
+// desktop gives boxes or the screen below it gives its own widgets.
+void dress(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(Readable);
+    box.setFont(fonts::messages());
+}
+
 class MessageBoxes final : public Dialogs {
 public:
     void ok(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(Readable);
+        dress(box);
         box.exec();
     }
     bool yesNo(QWidget* parent, const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(Readable);
+        dress(box);
         return box.exec() == QMessageBox::Yes;
     }
     int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override {
         QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::NoButton, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(Readable);
+        dress(box);
         QList<QAbstractButton*> buttons;
         // Added in order as actions, so that they stand left to right as listed.
         for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::ActionRole);

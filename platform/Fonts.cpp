@@ -35,6 +35,12 @@ void install() {
     QApplication::setFont(base);
 }
 
+QFont messages() {
+    QFont f(face(QStringLiteral("ＭＳ Ｐゴシック")));
+    f.setPointSize(12);
+    return f;
+}
+
 void applyTo(QWidget* root) {
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);

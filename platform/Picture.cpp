@@ -219,8 +219,14 @@ void Picture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!art_.isEmpty()) p.drawPixmap(0, 0, pixmapForSize());
     if (framed_) {
-        p.setPen(QPen(QColor(0x8a, 0x94, 0x9a), 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // Four strips inside the picture's edge: a line drawn on the edge
+        // lies half outside it, and at a fractional scale that half can be
+        // the whole line.
+        const QColor frame(0x8a, 0x94, 0x9a);
+        const qreal w = width(), h = height();
+        for (const QRectF& edge :
+             {QRectF(0, 0, w, 1), QRectF(0, h - 1, w, 1), QRectF(0, 0, 1, h), QRectF(w - 1, 0, 1, h)})
+            p.fillRect(edge, frame);
     }
     if (showsFocusFrame()) {
         // The game's focus frame: a light rounded line on a dark one, so it

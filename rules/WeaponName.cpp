@@ -82,6 +82,39 @@ std::string nameOf(const int32_t (&tiers)[WordCount]) {
     return name;
 }
 
+namespace {
+// Reads words `word`.. of a name from its start; true when they spell it all.
+// A tier outside its list spells no word.
+bool readWords(int word, std::string_view rest, std::vector<std::string>& parts) {
+    if (word == WordCount - 1) {
+        if (rest == "()") {
+            parts.emplace_back(rest);
+            return true;
+        }
+        for (const std::string_view w : Rows[size_t(word)].words)
+            if (rest.size() == w.size() + 2 && rest.front() == '(' && rest.back() == ')' &&
+                rest.substr(1, w.size()) == w) {
+                parts.emplace_back(rest);
+                return true;
+            }
+        return false;
+    }
+    for (const std::string_view w : Rows[size_t(word)].words) {
+        if (!rest.starts_with(w)) continue;
+        parts.emplace_back(w);
+        if (readWords(word + 1, rest.substr(w.size()), parts)) return true;
+        parts.pop_back();
+    }
+    return readWords(word + 1, rest, parts);
+}
+}  // namespace
+
+std::vector<std::string> partsOf(std::string_view name) {
+    std::vector<std::string> parts;
+    if (!readWords(0, name, parts)) return {std::string(name)};
+    return parts;
+}
+
 std::string nameWeapon(SaveData& record) {
     int32_t tiers[WordCount];
     for (int w = 0; w < WordCount; ++w) {

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace weapon {
 
@@ -23,6 +24,10 @@ std::string_view wordAt(int word, int32_t tier);
 
 // The name the five tiers spell: word 1..4 and word 5 in parentheses.
 std::string nameOf(const int32_t (&tiers)[WordCount]);
+
+// The parts of a name nameOf spelt, where it may break between lines: its
+// four words and the fifth with its parentheses. Other text is one part.
+std::vector<std::string> partsOf(std::string_view name);
 
 // Updates slots 28..32 of the record from its statistics and returns the
 // weapon's name. The tiers reach kv_data with the caller's next save.

@@ -5,8 +5,12 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPainter>
 
 namespace {
+
+// The colour of the night the screens stand in.
+const QColor Background(0x06, 0x0d, 0x14);
 
 // The keyboard focus goes where a newly shown window would give it: where
 // the screen keeps it (a screen shown again, or one that holds the focus
@@ -35,7 +39,7 @@ void bringForward(QWidget* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(WindowPlaces& places) : QWidget(nullptr), places_(places) {
+GameWindow::GameWindow(WindowPlaces& places, QSize oneSize) : QWidget(nullptr), places_(places), oneSize_(oneSize) {
     setObjectName(QStringLiteral("KORVALIS"));
     // The screen shown covers the whole window and draws its own background.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,14 +58,24 @@ void GameWindow::present(Screen* screen) {
     }
     shown_ = screen;
     setWindowTitle(screen->windowTitle());
-    screen->move(0, 0);
     bool drawn = false;
-    if (isVisible()) {
+    if (oneSize_.isValid()) {
+        // The compositor placed the window once; it keeps its size, and the
+        // screen lies in its middle.
+        const QSize size = oneSize_.expandedTo(screen->size());
+        screen->move((size.width() - screen->width()) / 2, (size.height() - screen->height()) / 2);
+        if (size != this->size() || !isVisible()) setFixedSize(size);
+        screen->show();
+        if (!isVisible()) show();
+        update();
+    } else if (isVisible()) {
+        screen->move(0, 0);
         // Shown first, so that the window's one repaint at its new size
         // already draws the new screen.
         screen->show();
         drawn = places_.resizeAround(this, screen->size());
     } else {
+        screen->move(0, 0);
         setFixedSize(screen->size());
         places_.placeFirst(this);
         screen->show();
@@ -75,6 +89,12 @@ void GameWindow::present(Screen* screen) {
     // screen back to its next frame, a few milliseconds after the click. A
     // window that changed its size is drawn anew when the platform answers.
     if (!drawn) repaint();
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+    if (!shown_ || shown_->geometry() == rect()) return;
+    QPainter p(this);
+    p.fillRect(rect(), Background);
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {

@@ -2,7 +2,9 @@
 // The one window of a session. The screen in front lives inside it: the
 // window takes that screen's size around its present centre and its
 // caption, so the game stays where the player put it. A box (the version
-// screen) opens as a small window of its own, centred over it.
+// screen) opens as a small window of its own, centred over it. Where no
+// program may place its window (Wayland), the window keeps one size that
+// holds every screen instead, the screen centred in it.
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +14,8 @@ class WindowPlaces;
 class GameWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit GameWindow(WindowPlaces& places);
+    // `oneSize`, when valid: the size the window keeps for every screen.
+    GameWindow(WindowPlaces& places, QSize oneSize);
 
     // Brings `screen` to the front: a screen inside fills the window (the
     // first one shows the window where the last session left it), a box
@@ -20,10 +23,13 @@ public:
     void present(Screen* screen);
 
 protected:
+    // Around a screen smaller than the window: the game's background.
+    void paintEvent(QPaintEvent* e) override;
     // The frame's close button is the close of the screen inside.
     void closeEvent(QCloseEvent* e) override;
 
 private:
     WindowPlaces& places_;
+    QSize oneSize_;
     QPointer<Screen> shown_;  // the screen that fills the window
 };

@@ -22,7 +22,7 @@ void Navigator::note(const QString& line) const {
 }
 
 GameWindow& Navigator::gameWindow() {
-    if (!window_) window_ = std::make_unique<GameWindow>(places_);
+    if (!window_) window_ = std::make_unique<GameWindow>(places_, oneSize_);
     return *window_;
 }
 

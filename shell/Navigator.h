@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,11 @@ public:
     // Keeps the window's place across runs in `settings` (a played game;
     // scripted runs leave the player's settings alone).
     void rememberWindowPlaces(QSettings* settings) { places_ = WindowPlaces(settings); }
+
+    // Where the platform lets no program place its window (Wayland), the
+    // window keeps one `size` for every screen, each centred in it on the
+    // game's background, so that no screen grows off the desktop.
+    void keepOneWindowSize(QSize size) { oneSize_ = size; }
 
     // kv_data in the save folder.
     const std::string& savePath() const { return savePath_; }
@@ -79,5 +85,6 @@ private:
     std::map<ScreenId, Departure> departures_;
     std::optional<ScreenId> arrivingFrom_;  // the screen that handed over last
     WindowPlaces places_;
+    QSize oneSize_;
     std::unique_ptr<GameWindow> window_;
 };

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointF>
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
@@ -16,6 +17,26 @@ QList<QRect> screenAreas() {
     QList<QRect> areas;
     for (const QScreen* s : QGuiApplication::screens()) areas << s->availableGeometry();
     return areas;
+}
+
+// The settings keep the centre in the desktop's own pixels, which stay
+// where they are when the game is drawn at another size. A screen's top
+// left corner is the same point in both.
+QPoint toDesktop(QPoint p) {
+    const QScreen* s = QGuiApplication::screenAt(p);
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return p;
+    const QPoint origin = s->geometry().topLeft();
+    return origin + (QPointF(p - origin) * s->devicePixelRatio()).toPoint();
+}
+
+QPoint fromDesktop(QPoint p) {
+    const QScreen* holding = QGuiApplication::primaryScreen();
+    for (const QScreen* s : QGuiApplication::screens())
+        if (QRect(s->geometry().topLeft(), s->geometry().size() * s->devicePixelRatio()).contains(p)) holding = s;
+    if (!holding) return p;
+    const QPoint origin = holding->geometry().topLeft();
+    return origin + (QPointF(p - origin) / holding->devicePixelRatio()).toPoint();
 }
 
 // Distance from a point to a rectangle, 0 inside.
@@ -54,7 +75,12 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens) {
 }
 
 WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
-    if (settings_ && settings_->contains(CentreKey)) remembered_ = settings_->value(CentreKey).toPoint();
+    if (settings_) remembered_ = rememberedCentre(*settings_);
+}
+
+std::optional<QPoint> WindowPlaces::rememberedCentre(const QSettings& settings) {
+    if (!settings.contains(CentreKey)) return std::nullopt;
+    return settings.value(CentreKey).toPoint();
 }
 
 // The window's place is the centre of its contents, which the window
@@ -77,7 +103,7 @@ void WindowPlaces::placedAt(const QWidget* window, QPoint chosen) {
 void WindowPlaces::placeFirst(QWidget* window) {
     if (!remembered_) return;
     QRect inner(QPoint(0, 0), window->size());
-    inner.moveCenter(*remembered_);
+    inner.moveCenter(fromDesktop(*remembered_));
     window->setGeometry(placeOnScreens(inner.size(), inner.center(), screenAreas()));
 }
 
@@ -89,9 +115,10 @@ void WindowPlaces::keepOnScreen(QWidget* window) {
         window->setGeometry(window->geometry().translated(placed.topLeft() - frame.topLeft()));
     // A remembered place on no screen any more (one was taken away) is
     // given up for the one the window was pulled to.
-    const bool onAScreen = remembered_ && std::any_of(areas.begin(), areas.end(),
-                                                      [&](const QRect& a) { return a.contains(*remembered_); });
-    placedAt(window, onAScreen ? *remembered_ : window->geometry().center());
+    const QPoint chosen = remembered_ ? fromDesktop(*remembered_) : QPoint();
+    const bool onAScreen =
+        remembered_ && std::any_of(areas.begin(), areas.end(), [&](const QRect& a) { return a.contains(chosen); });
+    placedAt(window, onAScreen ? chosen : window->geometry().center());
 }
 
 bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
@@ -113,6 +140,6 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
 
 void WindowPlaces::store(const QWidget* window) {
     if (!settings_ || !window || !window->isVisible()) return;
-    settings_->setValue(CentreKey, chosenCentre(window));
+    settings_->setValue(CentreKey, toDesktop(chosenCentre(window)));
     settings_->sync();
 }

@@ -21,6 +21,9 @@ public:
     // `settings` keeps the centre across runs; without it nothing is kept.
     explicit WindowPlaces(QSettings* settings = nullptr);
 
+    // The centre kept by the last session, if any, in the desktop's pixels.
+    static std::optional<QPoint> rememberedCentre(const QSettings& settings);
+
     // Before the window is first shown: centred on the remembered centre.
     void placeFirst(QWidget* window);
     // After it is first shown: its frame is pulled wholly onto a screen.

@@ -3,7 +3,9 @@
 # driven with real mouse clicks and key presses: one window serves every
 # screen, it keeps its centre through hand-overs between screens of
 # different sizes, it opens where the last session left it, the version box
-# opens as a window of its own over it, and the frame's close ends the game.
+# opens as a window of its own over it, the frame's close ends the game, and
+# a screen pulled onto the desktop near its edge does not move the place
+# the game returns to.
 #
 #   one_window.sh GAME SOURCE_FOLDER WORK_FOLDER
 # Exits 77 (skipped) when the X server, the window manager or xdotool is
@@ -161,4 +163,28 @@ xdotool key --clearmodifiers alt+F4
 for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$game_pid" 2>/dev/null && fail "closing the window with its frame did not end the game"
 wait "$game_pid" || fail "the game ended with status $?"
-echo "passed: one window through $n hand-overs, its centre kept"
+# --- Near the top edge: the credits, taller than the title, are pulled down
+# onto the desktop; the title comes back to the player's place, not the
+# pulled one, and the game keeps that place.
+printf '[window]\ncentre=@Point(800 290)\n' >"$work/config/KORVALIS/KORVALIS.conf"
+start_game
+geometry "$window"
+centre_x=$((2 * X + WIDTH)) centre_y=$((2 * Y + HEIGHT))
+[ $(((centre_y - 1) / 2)) -eq 290 ] || fail "the title did not open on the remembered centre 800,290"
+click "$window" title/TitleScreen ボタンstaff
+await_screen "$window" story/CreditsScreen スタッフ
+geometry "$window"
+echo "credits near the top edge at $X,$Y ${WIDTH}x$HEIGHT"
+top=$(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | cut -d, -f3 | tr -d ' ')
+[ $((Y - top)) -ge 0 ] || fail "the credits' frame reaches above the desktop ($((Y - top)))"
+click "$window" story/CreditsScreen Image1
+await_screen "$window" title/TitleScreen KORVALIS
+geometry "$window"
+dx=$((2 * X + WIDTH - centre_x)) dy=$((2 * Y + HEIGHT - centre_y))
+[ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] || fail "the title came back moved by ($dx/2, $dy/2) after the credits"
+click "$window" title/TitleScreen ボタンexit
+for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "the title's exit did not end the game"
+grep -qx 'centre=@Point(800 290)' "$work/config/KORVALIS/KORVALIS.conf" ||
+  fail "the place kept is not the player's: $(grep centre "$work/config/KORVALIS/KORVALIS.conf")"
+echo "passed: one window through $n hand-overs, its centre kept, also near an edge"

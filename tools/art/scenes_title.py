@@ -104,8 +104,10 @@ def button(name, label, size=18):
     w, h = 160, 40
     svg = Svg(w, h)
     plate(svg, w, h, "b")
-    svg.line(24, h / 2, 34, h / 2, G0, 1.2)
-    svg.line(w - 34, h / 2, w - 24, h / 2, G0, 1.2)
+    # the short rules beside the label, where a short label leaves room
+    if len(label) * size / 2 <= w / 2 - 35:
+        svg.line(24, h / 2, 34, h / 2, G0, 1.2)
+        svg.line(w - 34, h / 2, w - 24, h / 2, G0, 1.2)
     svg.text(w / 2 + 1, h / 2 + size * 0.36 + 1, label, size, OUT)
     svg.text(w / 2, h / 2 + size * 0.36, label, size, G2)
     svg.save("title/%s.svg" % name)
@@ -149,7 +151,7 @@ if __name__ == "__main__":
     button("title_newgame", "はじめから")
     button("title_continue", "つづきから")
     button("title_staff", "スタッフ")
-    button("title_about", "バージョン情報", 17)
+    button("title_about", "バージョン情報", 16)
     button("title_exit", "終了")
     small_button("title/credits_back.svg", "戻る", "left")
     version_icon()

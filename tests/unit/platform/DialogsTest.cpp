@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,4 +37,26 @@ TEST(Dialogs, ABoxOverADarkScreenShowsReadableText) {
     });
     Dialogs::current().ok(&screen, QStringLiteral("保存データが壊れています"));
     EXPECT_GT(contrast, 120) << "the text hardly stands out from the box (-1: no box or no label)";
+}
+
+// The boxes speak the game's language and use its face at the size of its
+// messages: Qt's own buttons come translated, the text is not shrunk.
+TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
+    testApp();
+    QStringList buttons;
+    QFont text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        for (QAbstractButton* b : box->buttons()) buttons << b->text().remove(u'&');
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == QStringLiteral("階段を上りますか？")) text = label->font();
+        box->reject();
+    });
+    Dialogs::current().yesNo(nullptr, QStringLiteral("階段を上りますか？"));
+    buttons.sort();
+    EXPECT_EQ(buttons.join(u' '),
+              QStringLiteral("いいえ(N) はい(Y)"));  // with their keys, as Japanese boxes write them
+    EXPECT_EQ(text.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(text.pointSize(), 12);
 }

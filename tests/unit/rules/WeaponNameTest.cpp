@@ -75,3 +75,17 @@ TEST(WeaponName, WordsOutsideTheListsAreEmpty) {
         EXPECT_TRUE(weapon::wordAt(w, INT32_MIN).empty());
     }
 }
+
+TEST(WeaponName, ANameBreaksIntoItsWords) {
+    const struct {
+        int32_t tiers[5];
+        std::vector<std::string> parts;
+    } cases[] = {
+        {{0, 0, 0, 0, 0}, {"くすんで", "ありふれた", "刃こぼれの", "短剣", "(粗末)"}},
+        {{13, 5, 15, 9, 7}, {"意思をもつ", "宝石のちりばめられた", "邪神殺しの", "大精霊の剣", "(神器)"}},
+        {{-1, 11, 11, 99, 3}, {"邪悪なる", "邪悪なる", "(頑丈)"}},  // words outside the lists are empty
+        {{0, 0, 0, 0, -1}, {"くすんで", "ありふれた", "刃こぼれの", "短剣", "()"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(weapon::partsOf(weapon::nameOf(c.tiers)), c.parts) << weapon::nameOf(c.tiers);
+    EXPECT_EQ(weapon::partsOf("ただの棒"), std::vector<std::string>{"ただの棒"});
+}

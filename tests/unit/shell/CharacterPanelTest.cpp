@@ -67,8 +67,8 @@ TEST(CharacterPanel, LongNumbersShrinkThenEndInAMark) {
         int32_t value;
         Look look;
     } cases[] = {
-        {150, Design},     {9999, Design},       {123456, Smaller},     {9999999, Smaller},
-        {100000, Smaller}, {2147483647, Elided}, {-2147483647, Elided},
+        {150, Design},    {9999, Design},      {123456, Design},     {9999999, Design},
+        {100000, Design}, {99999999, Smaller}, {2147483647, Elided}, {-2147483647, Elided},
     };
     const char* const numbers[] = {"現在HP表示", "最大HP表示", "現在MP表示", "最大MP表示"};
     const int numberSlots[] = {slot::Hp, slot::MaxHp, slot::Mp, slot::MaxMp};
@@ -92,6 +92,7 @@ TEST(CharacterPanel, LongNumbersShrinkThenEndInAMark) {
             case Smaller:
                 EXPECT_EQ(shown.text, label->text()) << what;
                 EXPECT_LT(shown.font.pointSize(), label->font().pointSize()) << what;
+                EXPECT_GE(shown.font.pointSize(), 9) << what << ": smaller than the game's smallest text";
                 break;
             case Elided: EXPECT_TRUE(shown.text.endsWith(QChar(0x2026))) << what; break;
             }

@@ -1,5 +1,5 @@
-// The weapon's name wraps before its parenthesis, never inside it, on both
-// screens that show it, and fits its label.
+// The weapon's name wraps between its words, never inside one nor inside
+// its parenthesis, on both screens that show it, and fits its label.
 #include "LabelFit.h"
 #include "TestApp.h"
 #include "app/ScreenFactory.h"
@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -47,7 +48,7 @@ int32_t longestTier(int word) {
 
 }  // namespace
 
-TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
+TEST(WeaponLabel, BreaksBetweenWordsNeverInsideOne) {
     ASSERT_TRUE(testApp());
     std::vector<std::string> names;
     const int32_t plain[weapon::WordCount] = {0, 0, 0, 0, 0};
@@ -70,7 +71,16 @@ TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
             EXPECT_EQ(joined.remove(u'\n').toStdString(), name) << where;
             const QStringList lines = shownLines(label);
             ASSERT_FALSE(lines.isEmpty()) << where;
-            const QString& last = lines.last();
+            // Every line ends where a word of the name ends.
+            std::set<qsizetype> wordEnds;
+            qsizetype end = 0;
+            for (const std::string& part : weapon::partsOf(name))
+                wordEnds.insert(end += QString::fromStdString(part).size());
+            end = 0;
+            for (const QString& line : lines)
+                EXPECT_TRUE(wordEnds.count(end += line.size()))
+                    << where << ": a line ends inside a word: " << line.toStdString();
+            const QString last = lines.last();
             EXPECT_TRUE(last.endsWith(u')') && last.contains(u'('))
                 << where << ": the last line is " << last.toStdString();
             for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;

@@ -1,0 +1,117 @@
+// The size the game is drawn at: the largest that lets the battle and its
+// frame fit the desktop's free area, at most the desktop's scale or the
+// size the player chose.
+#include "TestApp.h"
+#include "app/DisplaySize.h"
+#include "app/ScreenFactory.h"
+#include "app/SizeKeys.h"
+#include "shell/Navigator.h"
+#include "shell/Screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+TEST(DisplaySize, TheLargestScreenFitsTheDesktopsFreeArea) {
+    const struct {
+        const char* desktop;
+        QRect area;  // in the desktop's pixels, as Qt measures it at the desktop's scale
+        double wanted;
+        double size;
+    } cases[] = {
+        {"1366x768 at 100 %", {0, 0, 1366, 768}, 0, 1.0},
+        {"1366x768 at 125 %", {0, 0, 1093, 614}, 0, 0.85},
+        {"1366x768 with a panel", {0, 32, 1366, 736}, 0, 1.0},
+        {"1280x800 at 200 %", {0, 0, 640, 400}, 0, 0.53},
+        {"1600x1200 at 200 %", {0, 0, 800, 600}, 0, 0.81},
+        {"1920x1080, 150 % chosen", {0, 0, 1920, 1080}, 1.5, 1.5},
+        {"1920x1080, 200 % chosen", {0, 0, 1920, 1080}, 2.0, 1.56},
+        {"1920x1080, 75 % chosen", {0, 0, 1920, 1080}, 0.75, 0.75},
+        {"a tiny desktop", {0, 0, 320, 240}, 0, 0.5},
+        {"no screen measured", {}, 0, 1.0},
+        {"no screen measured, 150 % chosen", {}, 1.5, 1.5},
+    };
+    for (const auto& c : cases) {
+        const double size = display::fitted(c.area, c.wanted);
+        EXPECT_DOUBLE_EQ(size, c.size) << c.desktop;
+        if (size > display::Smallest && !c.area.isEmpty()) {
+            const QSize drawn = (display::EveryScreen * size + display::FrameRoom);
+            EXPECT_TRUE(c.area.width() >= drawn.width() && c.area.height() >= drawn.height()) << c.desktop;
+        }
+    }
+}
+
+TEST(DisplaySize, TheRoomIsTheLargestScreensOwn) {
+    ASSERT_TRUE(testApp());
+    Navigator nav("/nonexistent", createScreen);
+    QSize room;
+    for (ScreenId id : AllScreens) room = room.expandedTo(std::unique_ptr<Screen>(createScreen(id, nav))->size());
+    EXPECT_EQ(room, display::EveryScreen);
+}
+
+TEST(DisplaySize, TheChosenSizeIsRememberedAndAutoForgetsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    EXPECT_EQ(display::chosen(settings), 0.0);
+    display::remember(settings, 1.25);
+    EXPECT_EQ(display::chosen(settings), 1.25);
+    display::remember(settings, 0);
+    EXPECT_EQ(display::chosen(settings), 0.0);
+    settings.setValue(QStringLiteral("display/size"), QStringLiteral("huge"));
+    EXPECT_EQ(display::chosen(settings), 0.0) << "a size the game cannot use is the automatic fit";
+}
+
+TEST(DisplaySize, CtrlPlusAndMinusStepThroughTheSizesThatFit) {
+    const struct {
+        double current;
+        int direction;
+        double largest;
+        double next;
+    } cases[] = {
+        {1.0, +1, 2.0, 1.25},   {1.0, -1, 2.0, 0.75}, {2.0, +1, 3.0, 2.0},   {0.75, -1, 2.0, 0.75},
+        {0.85, +1, 0.85, 0.85}, {0.85, +1, 1.6, 1.0}, {0.85, -1, 1.6, 0.75}, {1.56, -1, 1.56, 1.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(SizeKeys::step(c.current, c.direction, c.largest), c.next)
+            << c.current << (c.direction > 0 ? " larger" : " smaller") << " up to " << c.largest;
+}
+
+TEST(DisplaySize, OnlyTheTitleTakesTheSizeKeys) {
+    ASSERT_TRUE(testApp());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        Navigator nav(dir.path().toStdString(), createScreen);
+        nav.open(ScreenId::Credits);
+        SizeKeys keys(nav, 1.0, true, 2.0);
+        qApp->installEventFilter(&keys);
+        QTest::keyClick(nav.front(), Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_FALSE(keys.chosen()) << "the credits took a size key";
+        EXPECT_FALSE(nav.ended());
+    }
+    const struct {
+        Qt::Key key;
+        bool automatic;
+        std::optional<double> chosen;
+    } cases[] = {
+        {Qt::Key_Plus, true, 1.25},
+        {Qt::Key_Minus, true, 0.75},
+        {Qt::Key_0, false, 0.0},
+        {Qt::Key_0, true, {}},
+    };
+    for (const auto& c : cases) {
+        Navigator nav(dir.path().toStdString(), createScreen);
+        nav.open(ScreenId::Title);
+        SizeKeys keys(nav, 1.0, c.automatic, 2.0);
+        qApp->installEventFilter(&keys);
+        QTest::keyClick(nav.front(), c.key, Qt::ControlModifier);
+        EXPECT_EQ(keys.chosen(), c.chosen) << int(c.key);
+        EXPECT_EQ(nav.ended(), c.chosen.has_value()) << "the game starts again at a new size";
+    }
+}
