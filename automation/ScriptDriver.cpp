@@ -736,7 +736,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"dump", "dump", &D::dump},
         {"shot", "shot FILE.png", &D::shot},
         {"timing", "timing on|off", &D::timing},
-        {"pause", "pause MS (1 to 60000)", &D::pause},
+        {"pause", "pause MS", &D::pause},
     };
     return table;
 }

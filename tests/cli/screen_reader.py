@@ -251,7 +251,7 @@ pause 4000
 key 13
 pause 1500
 click 普通攻撃
-pause 1500
+pause 3000
 click ボタン1
 pause 4000
 rolls 0.0 0.0 0.0 0.0
