@@ -138,7 +138,7 @@ int Recorder::choice(QWidget* parent, const QString& text, const QStringList& ch
 }
 
 std::optional<QString> Recorder::openFile(QWidget* parent, const QString& caption, const QString& folder) {
-    const std::optional<QString> file = previous_->openFile(parent, caption, folder);
+    std::optional<QString> file = previous_->openFile(parent, caption, folder);
     if (!finished_)
         pending_.answers << QStringLiteral("choose ") + (file ? keepCopy(*file, "chosen") : QStringLiteral("none"));
     return file;

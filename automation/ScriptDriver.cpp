@@ -197,7 +197,7 @@ std::optional<QString> ScriptDriver::openFile(QWidget*, const QString& caption, 
             pendingError_ = QStringLiteral("a file chooser came with no file queued: ") + quoteForScript(caption);
         return std::nullopt;
     }
-    const std::optional<QString> file = chosen_.front();
+    std::optional<QString> file = chosen_.front();
     chosen_.pop_front();
     print(QStringLiteral("choose ") + quoteForScript(caption) + u' ' +
           (file ? quoteForScript(*file) : QStringLiteral("none")));

@@ -51,6 +51,7 @@ struct Run {
 Run runProcess(std::vector<std::string> args) {
     Run run;
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int pipeFds[2];
@@ -90,7 +91,7 @@ Run runProcess(std::vector<std::string> args) {
 fs::path timedScript(const fs::path& folder) {
     const fs::path source = PLAYTHROUGH;
     std::ifstream in(source);
-    const fs::path out = folder / "timed.kvs";
+    fs::path out = folder / "timed.kvs";
     std::ofstream o(out);
     o << "timing on\n";
     for (std::string line; std::getline(in, line);) {

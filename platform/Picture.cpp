@@ -60,7 +60,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         const Picture* p = picture();
-        const QString name = p->accessibleName().isEmpty() ? p->toolTip() : p->accessibleName();
+        QString name = p->accessibleName().isEmpty() ? p->toolTip() : p->accessibleName();
         if (t == QAccessible::Name) return name;
         if (t == QAccessible::Description) {
             if (!p->accessibleDescription().isEmpty()) return p->accessibleDescription();

@@ -22,6 +22,7 @@ void release(const uchar* data, qint64 bytes) {
     static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr from = (reinterpret_cast<quintptr>(data) + page - 1) / page * page;
     const quintptr to = (reinterpret_cast<quintptr>(data) + quintptr(bytes)) / page * page;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the page-aligned address as computed.
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 

@@ -11,6 +11,7 @@ namespace {
 std::string convert(const char* to, const char* from, std::string_view in, std::string_view replacement,
                     bool skipUtf8Char) {
     iconv_t cd = iconv_open(to, from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open's failure value is (iconv_t)-1.
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
     std::string out;
     out.reserve(in.size() * 2);

@@ -225,6 +225,7 @@ TEST(ArrowKeys, MoveToTheNeighbourInTheirDirection) {
 
 std::vector<std::string> childNames(QAccessibleInterface* a) {
     std::vector<std::string> names;
+    names.reserve(size_t(a->childCount()));
     for (int i = 0; i < a->childCount(); ++i) names.push_back(a->child(i)->text(QAccessible::Name).toStdString());
     return names;
 }

@@ -20,7 +20,7 @@ namespace {
 std::string layerOf(const std::string& path) {
     const auto slash = path.find('/');
     if (slash == std::string::npos) return "";
-    const std::string top = path.substr(0, slash);
+    std::string top = path.substr(0, slash);
     if (top != "screens") return top;
     const auto next = path.find('/', slash + 1);
     return next == std::string::npos ? top : path.substr(0, next);
