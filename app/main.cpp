@@ -1,12 +1,13 @@
 // KORVALIS シナリオ３「忘れられた砦」
-//   korvalis [--dir DIR] [--script FILE|-] [--record FILE]
-//   korvalis --show [--dir DIR]
+//   korvalis [--lang ja|en] [--dir DIR] [--script FILE|-] [--record FILE]
+//   korvalis --show [--lang ja|en] [--dir DIR]
 #include "app/Application.h"
 #include "app/ScreenFactory.h"
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Dialogs.h"
 #include "platform/Rng.h"
+#include "shell/Language.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
 #include "state/SaveFolderLock.h"
@@ -16,19 +17,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSettings>
 #include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
 
 const char kUsage[] =
-    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE]\n"
-    "       korvalis --show [--dir DIR]\n"
+    "usage: korvalis [--lang ja|en] [--dir DIR] [--script FILE|-] [--record FILE]\n"
+    "       korvalis --show [--lang ja|en] [--dir DIR]\n"
+    "  --lang ja|en     play in Japanese or English (default: the choice made on the title, else the desktop's)\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
     "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
     "  --record FILE    write what the player does to the script FILE, for --script to replay\n"
@@ -41,6 +45,7 @@ struct Options {
     bool show = false;
     std::string record;
     bool platformChosen = false;
+    std::optional<Language> lang;
 };
 
 // Returns 0 to go on, or the exit status.
@@ -49,7 +54,13 @@ int parse(int argc, char** argv, Options& o) {
         const char* a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(a, "--dir") && hasValue) o.dir = argv[++i];
-        else if (!std::strcmp(a, "--script") && hasValue) {
+        else if (!std::strcmp(a, "--lang") && hasValue) {
+            o.lang = language::parse(QString::fromLocal8Bit(argv[++i]));
+            if (!o.lang) {
+                std::fprintf(stderr, "korvalis: --lang takes ja or en\n%s", kUsage);
+                return 2;
+            }
+        } else if (!std::strcmp(a, "--script") && hasValue) {
             o.script = argv[++i];
             o.hasScript = true;
         } else if (!std::strcmp(a, "--record") && hasValue) {
@@ -112,6 +123,13 @@ int main(int argc, char** argv) {
     }
 
     GameApplication app(argc, argv);
+    // A played game keeps the player's choices (the window's place, the
+    // language); scripted runs leave the settings alone.
+    std::optional<QSettings> settings;
+    if (!options.hasScript) settings.emplace(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+    const QSettings* kept = settings ? &*settings : nullptr;
+    language::install(language::choose(options.lang, kept, QLocale::system().uiLanguages()));
+    if (settings) language::keepChoicesIn(&*settings);
     if (folderHeld) {
         Dialogs::current().ok(nullptr, QString::fromStdString(heldMessage));
         return 1;
@@ -132,8 +150,7 @@ int main(int argc, char** argv) {
     if (!options.hasScript) {
         if (!startRecording()) return 2;
         // The window opens where the player last left it.
-        QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
-        nav.rememberWindowPlaces(&settings);
+        nav.rememberWindowPlaces(&*settings);
         nav.open(ScreenId::Title);
         const int rc = QApplication::exec();
         if (recorder) recorder->finish();

@@ -3,6 +3,8 @@
 #include "state/SaveData.h"
 #include "ui_CharacterPanel.h"
 
+#include <QCoreApplication>
+
 CharacterPanel::CharacterPanel(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::CharacterPanel>()) {
     ui->setupUi(this);
 }
@@ -20,8 +22,8 @@ void CharacterPanel::fill(const SaveData& record) {
     ui->名前->setText(name);
     setToolTip(name);
     switch (record.vars[slot::Gender]) {
-    case 0: ui->性別->setText(QStringLiteral("性別 : 男")); break;
-    case 1: ui->性別->setText(QStringLiteral("性別 : 女")); break;
+    case 0: ui->性別->setText(QCoreApplication::translate("CharacterPanel", "性別 : 男")); break;
+    case 1: ui->性別->setText(QCoreApplication::translate("CharacterPanel", "性別 : 女")); break;
     default: break;  // the design caption stays
     }
     refreshNumbers(record);

@@ -1,8 +1,8 @@
 #pragma once
 // Shows the weapon's name in a word-wrapping label. A name too long for one
 // line breaks before its parenthesis, never inside it.
-#include <string>
+#include <QString>
 
 class QLabel;
 
-void showWeaponName(QLabel* label, const std::string& name);
+void showWeaponName(QLabel* label, const QString& name);

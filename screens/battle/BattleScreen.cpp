@@ -7,6 +7,7 @@
 #include "shell/CharacterPanel.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
 
@@ -126,7 +127,7 @@ BattleScreen::~BattleScreen() = default;
 
 bool BattleScreen::opening() {
     if (!loadRecord()) return false;
-    showWeaponName(ui->武器表示, weapon::nameWeapon(record));
+    showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
     ui->キャラクターパネル->fill(record);
     battle_.open(dice());
     const battle::BattleState& st = battle_.state();
@@ -135,7 +136,7 @@ bool BattleScreen::opening() {
         const battle::MonsterSlot& m = st.monster(k);
         if (!m.alive) continue;
         if (auto* holder = findChild<Picture*>(qs(roster::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
-        shown->setToolTip(QString::fromStdString(m.name));
+        shown->setToolTip(texts::name("monster", m.name));
         shown->show();
     }
     ui->逃げる->setVisible(!roster::isBossFormation(st.formation));
@@ -176,7 +177,7 @@ void BattleScreen::showBattle() {
         lastCommand_ = static_cast<Picture*>(focusedBefore);
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(battle_.messages()[i]));
+    for (int i = 0; i < 4; ++i) lines[i]->setText(texts::show(battle_.messages()[i]));
     // HP, MP and level as the record holds them; a dead hero keeps the 0 of
     // his last turn on screen although the record already holds the 1 HP he
     // wakes up with.
@@ -221,7 +222,7 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         auto& buttons = phase == Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
         for (int k = 1; k <= 3; ++k) {
             if (!st.monster(k).alive) continue;
-            buttons[k - 1]->setText(QString::fromStdString(st.monster(k).name));
+            buttons[k - 1]->setText(texts::name("monster", st.monster(k).name));
             buttons[k - 1]->show();
         }
         ui->ボタンキャンセル->show();

@@ -1,4 +1,5 @@
 #include "screens/character/ItemScreen.h"
+#include "shell/Texts.h"
 
 #include "screens/character/ItemRules.h"
 #include "ui_ItemScreen.h"
@@ -34,6 +35,8 @@ bool ItemScreen::opening() {
     ui->キャラクター->fill(record);
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
     for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
-    ui->イベントアイテム->setText(QString::fromStdString(items::eventItemList(record)));
+    QStringList lines;
+    for (const std::string& item : items::eventItemLines(record)) lines << texts::name("item", item);
+    ui->イベントアイテム->setText(lines.join(QStringLiteral("\r\n")));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "screens/dungeon/MapFont.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "ui_FortressScreen.h"
 
 #include <QKeyEvent>
@@ -61,9 +62,9 @@ void FortressScreen::showFortress() {
     ui->マップメイン画面->setText(fromUtf8(fortress.mapText()));
     ui->横座標label->setText(fromUtf8(fortress.xLabel()));
     ui->縦座標label->setText(fromUtf8(fortress.yLabel()));
-    ui->階数label->setText(fromUtf8(fortress.floorLabel()));
+    ui->階数label->setText(texts::show(fortress.floorLabel()));
     QLabel* const lines[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(fromUtf8(fortress.messages()[i]));
+    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(texts::show(fortress.messages()[i]));
     ui->ボス戦闘へ->setVisible(fortress.bossButtonShown());
     ui->決定ボタン->setVisible(fortress.battleButtonShown());
     // lockScreen: while a battle waits the map shows greyed and the pictures rest.
@@ -118,14 +119,14 @@ void FortressScreen::followFortress() {
     showFortress();
 }
 
-void FortressScreen::inform(std::string_view text) {
+void FortressScreen::inform(const Text& text) {
     showFortress();
-    Dialogs::current().ok(this, fromUtf8(text));
+    Dialogs::current().ok(this, texts::show(text));
 }
 
-bool FortressScreen::ask(std::string_view text) {
+bool FortressScreen::ask(const Text& text) {
     showFortress();
-    return Dialogs::current().yesNo(this, fromUtf8(text));
+    return Dialogs::current().yesNo(this, texts::show(text));
 }
 
 bool FortressScreen::save() {

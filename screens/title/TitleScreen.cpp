@@ -9,6 +9,7 @@
 #include "state/Slots.h"
 #include "ui_TitleScreen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,26 +21,32 @@
 #include <filesystem>
 
 namespace {
-const QString kNewGameRefused =
-    QStringLiteral("キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
-const QString kWrongStage =
-    QStringLiteral("保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
+// Texts a box shows, in the language the game speaks.
+QString tr(const char* japanese) { return QCoreApplication::translate("TitleScreen", japanese); }
+
+const char* const kNewGameRefused =
+    QT_TRANSLATE_NOOP("TitleScreen", "キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
+const char* const kWrongStage = QT_TRANSLATE_NOOP(
+    "TitleScreen", "保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
-const QString kOfferAHero = QStringLiteral(
+const char* const kOfferAHero = QT_TRANSLATE_NOOP(
+    "TitleScreen",
     "シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。");
-const QStringList kOfferChoices{QStringLiteral("保存データを取り込む…"), QStringLiteral("サンプルの主人公で始める"),
-                                QStringLiteral("キャンセル")};
+const char* const kOfferChoices[] = {QT_TRANSLATE_NOOP("TitleScreen", "保存データを取り込む…"),
+                                     QT_TRANSLATE_NOOP("TitleScreen", "サンプルの主人公で始める"),
+                                     QT_TRANSLATE_NOOP("TitleScreen", "キャンセル")};
 enum Offer { BringInAFile, TheSampleHero, Cancel };
-const QString kChooserCaption = QStringLiteral("シナリオ２の保存データ（kv_data）を選んでください");
+const char* const kChooserCaption =
+    QT_TRANSLATE_NOOP("TitleScreen", "シナリオ２の保存データ（kv_data）を選んでください");
 // The sample hero, as scenario 2 would leave him, carried inside the program.
 const QString kSampleHero = QStringLiteral(":/sample/kv_data");
-const QString kSampleHeroUnreadable = QStringLiteral("付属のサンプルの主人公を読み込めません。");
+const char* const kSampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
 // What a replaced kv_data is kept as, beside the new one.
 const QString kReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
-    return QStringLiteral("「%1」（レベル%2）")
+    return tr(QT_TRANSLATE_NOOP("TitleScreen", "「%1」（レベル%2）"))
         .arg(QString::fromStdString(hero.heroName.text()))
         .arg(hero.vars[slot::Level]);
 }
@@ -58,7 +65,7 @@ ScreenId screenOf(Resume r) {
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, kNewGameRefused); });
+    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(kNewGameRefused)); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
         this->nav().open(ScreenId::Credits);
@@ -94,7 +101,7 @@ void TitleScreen::continueGame() {
     if (!saveRecord()) return;
     const std::optional<Resume> where = resumeAt(record.vars[slot::Stage]);
     if (!where) {
-        Dialogs::current().ok(this, kWrongStage);
+        Dialogs::current().ok(this, tr(kWrongStage));
         return;
     }
     handOver(screenOf(*where));
@@ -113,11 +120,13 @@ void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
     missing.path = nav().savePath();
-    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + kOfferAHero;
+    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + tr(kOfferAHero);
     SaveData hero;
-    switch (Dialogs::current().choice(this, text, kOfferChoices, Cancel)) {
+    switch (Dialogs::current().choice(this, text, {tr(kOfferChoices[0]), tr(kOfferChoices[1]), tr(kOfferChoices[2])},
+                                      Cancel)) {
     case BringInAFile:
-        if (const std::optional<QString> file = Dialogs::current().openFile(this, kChooserCaption, QDir::homePath()))
+        if (const std::optional<QString> file =
+                Dialogs::current().openFile(this, tr(kChooserCaption), QDir::homePath()))
             if (readHero(*file, hero)) bringIn(hero);
         return;
     case TheSampleHero:
@@ -136,7 +145,7 @@ bool TitleScreen::readHero(const QString& file, SaveData& hero) {
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
-        Dialogs::current().ok(this, kWrongStage);
+        Dialogs::current().ok(this, tr(kWrongStage));
         return false;
     }
     return true;
@@ -147,7 +156,7 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
     std::optional<SaveFileError> error;
     if (!sample.open(QIODevice::ReadOnly) ||
         !parseRecord(sample.readAll().toStdString(), kSampleHero.toStdString(), hero, error)) {
-        Dialogs::current().ok(this, kSampleHeroUnreadable);
+        Dialogs::current().ok(this, tr(kSampleHeroUnreadable));
         return false;
     }
     return true;
@@ -188,18 +197,23 @@ void TitleScreen::dropHero(const QString& file) {
     const SaveFile current(savePath);
     SaveData present;
     std::optional<SaveFileError> error;
-    const QString who = current.load(present, error)
-                            ? QStringLiteral("の主人公") + heroOf(present) + QStringLiteral("を")
-                            : QStringLiteral("（読み込めないファイル）を");
     const QString question =
-        QStringLiteral("保存データ「%1」%2、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。")
-            .arg(QString::fromStdString(savePath), who, heroOf(hero), kept);
+        current.load(present, error)
+            ? tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                   "保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
+                                   "今の保存データは同じフォルダに「%4」として残します。"))
+                  .arg(QString::fromStdString(savePath), heroOf(present), heroOf(hero), kept)
+            : tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                   "保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
+                                   "今の保存データは同じフォルダに「%3」として残します。"))
+                  .arg(QString::fromStdString(savePath), heroOf(hero), kept);
     if (!Dialogs::current().yesNo(this, question)) return;
 
     int err = 0;
     if (!current.setAside(kept.toStdString(), err)) {
         Dialogs::current().ok(
-            this, QStringLiteral("保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。")
+            this, tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                       "保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。"))
                       .arg(QString::fromStdString(savePath), kept, QString::fromStdString(systemErrorText(err, true))));
         return;
     }
