@@ -6,7 +6,7 @@
 namespace {
 // The picture that serves as the game's icon; the install puts the same file
 // into the desktop's icon theme.
-const QString kIconPicture = QStringLiteral("バージョンアイコン");
+const QString IconPicture = QStringLiteral("バージョンアイコン");
 }  // namespace
 
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -24,5 +24,5 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
 QIcon gameIcon() {
     // An SVG icon is drawn only when the desktop asks for it, at the size it
     // asks for.
-    return QIcon(Pictures::pathOf(kIconPicture));
+    return QIcon(pictures::pathOf(IconPicture));
 }

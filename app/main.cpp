@@ -29,7 +29,7 @@
 
 namespace {
 
-const char kUsage[] =
+const char UsageText[] =
     "usage: korvalis [--lang ja|en] [--dir DIR] [--script FILE|-] [--record FILE]\n"
     "       korvalis --show [--lang ja|en] [--dir DIR]\n"
     "  --lang ja|en     play in Japanese or English (default: the choice made on the title, else the desktop's)\n"
@@ -57,7 +57,7 @@ int parse(int argc, char** argv, Options& o) {
         else if (!std::strcmp(a, "--lang") && hasValue) {
             o.lang = language::parse(QString::fromLocal8Bit(argv[++i]));
             if (!o.lang) {
-                std::fprintf(stderr, "korvalis: --lang takes ja or en\n%s", kUsage);
+                std::fprintf(stderr, "korvalis: --lang takes ja or en\n%s", UsageText);
                 return 2;
             }
         } else if (!std::strcmp(a, "--script") && hasValue) {
@@ -71,15 +71,15 @@ int parse(int argc, char** argv, Options& o) {
             o.platformChosen = true;
             ++i;
         } else if (!std::strcmp(a, "--help") || !std::strcmp(a, "-h")) {
-            std::fputs(kUsage, stdout);
+            std::fputs(UsageText, stdout);
             return -1;
         } else {
-            std::fprintf(stderr, "korvalis: unknown or incomplete option %s\n%s", a, kUsage);
+            std::fprintf(stderr, "korvalis: unknown or incomplete option %s\n%s", a, UsageText);
             return 2;
         }
     }
     if (o.show && (o.hasScript || !o.record.empty())) {
-        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", kUsage);
+        std::fprintf(stderr, "korvalis: --show takes no script and records nothing\n%s", UsageText);
         return 2;
     }
     return 0;

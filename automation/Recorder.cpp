@@ -31,7 +31,7 @@ QString withoutScriptSuffix(const QString& path) {
     return path.endsWith(QLatin1String(".kvs")) ? path.chopped(4) : path;
 }
 
-const char kWatchedBy[] = "korvalisRecorder";
+const char WatchedBy[] = "korvalisRecorder";
 
 }  // namespace
 
@@ -157,9 +157,9 @@ QString Recorder::keepCopy(const QString& file, const char* kind) {
 }
 
 void Recorder::watchDrops(Picture* target) {
-    const QVariant mark = target->property(kWatchedBy);
+    const QVariant mark = target->property(WatchedBy);
     if (mark.isValid() && mark.value<quintptr>() == quintptr(this)) return;
-    target->setProperty(kWatchedBy, QVariant::fromValue(quintptr(this)));
+    target->setProperty(WatchedBy, QVariant::fromValue(quintptr(this)));
     // Connected after the screen's own handlers, so it runs when the drop has
     // been handled; a drop on screen and a scripted drag both come here.
     connect(target, &Picture::dropped, this, [this, target](Picture* source) {
@@ -292,7 +292,7 @@ void Recorder::finish() {
     } else if (save.load(record, error)) {
         // The values and the name; the noise columns differ on every save.
         writeLine(QStringLiteral("expect name ") + quoteForScript(QString::fromStdString(record.heroName.text())));
-        for (int i = 0; i < slot::Count; ++i)
+        for (int i = 0; i < slot::SlotCount; ++i)
             writeLine(QStringLiteral("expect slot %1 %2").arg(i).arg(record.vars[size_t(i)]));
     } else {
         // A file the game could not read stays as it was: byte for byte.

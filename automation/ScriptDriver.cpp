@@ -30,7 +30,7 @@ namespace {
 
 // The most presses one `key` line may hold down: far beyond any walk across
 // a floor, and small enough that a slip of the finger cannot run for minutes.
-constexpr qint64 kMaxKeyPresses = 1000;
+constexpr qint64 MaxKeyPresses = 1000;
 
 bool parseDouble(const QString& s, double& out) {
     bool ok = false;
@@ -290,8 +290,8 @@ ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
     qint64 code = 0, count = 1;
     if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
         return usage();
-    if (count < 1 || count > kMaxKeyPresses)
-        return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(kMaxKeyPresses)};
+    if (count < 1 || count > MaxKeyPresses)
+        return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(MaxKeyPresses)};
     const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
     const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
     // Letters, digits and the space bar type their character too.
@@ -566,7 +566,7 @@ ScriptDriver::Outcome ScriptDriver::expectSlot(const QStringList& w) {
     SaveData record;
     if (auto failed = readRecord(record)) return *failed;
     qint64 index = 0, value = 0;
-    if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::Count) return usage();
+    if (!parseInt(w[2], index) || !parseInt(w[3], value) || index < 0 || index >= slot::SlotCount) return usage();
     const qint64 seen = record.vars[size_t(index)];
     return seen == value
                ? Outcome{}
@@ -676,8 +676,8 @@ ScriptDriver::Outcome ScriptDriver::nofile(const QStringList& w) {
 ScriptDriver::Outcome ScriptDriver::poke(const QStringList& w) {
     qint64 index = 0, value = 0;
     if (w.size() != 3 || !parseInt(w[1], index) || !parseInt(w[2], value)) return usage();
-    if (index < 0 || index >= slot::Count)
-        return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::Count - 1)};
+    if (index < 0 || index >= slot::SlotCount)
+        return {WrongScript, QStringLiteral("poke: there is no slot %1 (0..%2)").arg(w[1]).arg(slot::SlotCount - 1)};
     if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
         return {WrongScript, QStringLiteral("poke: %1 does not fit a slot (%2..%3)")
                                  .arg(w[2])
@@ -697,7 +697,7 @@ ScriptDriver::Outcome ScriptDriver::open(const QStringList& w) {
     // Puts the game on screen NAME as a hand-over to it would: every
     // visible screen is discarded and NAME opens afresh, reading kv_data.
     if (w.size() != 2) return usage();
-    for (ScreenId id : kAllScreens) {
+    for (ScreenId id : AllScreens) {
         if (screenName(id) != w[1]) continue;
         for (Screen* s : nav_.visibleScreens()) nav_.discard(s);
         nav_.open(id);
@@ -755,7 +755,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"answer", "answer yes|no|\"TEXT\"", &D::answer},
         {"choose", "choose FILE|none", &D::choose},
         {"dropfile", "dropfile FILE", &D::dropfile, Command::Timed},
-        {"rolls", "rolls R1 R2 ... (0 <= R < 1)", &D::rolls},
+        {"rolls", "rolls R1 R2 ...", &D::rolls},
         {"always", "always R|off", &D::always},
         {"seed", "seed N", &D::seed},
         {"expect screen", "expect screen NAME", &D::expectScreen},
@@ -770,9 +770,9 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect",
          "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},
-        {"kvdata", "kvdata FIXTURE", &D::kvdata, Command::SetUp},
+        {"kvdata", "kvdata FILE", &D::kvdata, Command::SetUp},
         {"nofile", "nofile", &D::nofile, Command::SetUp},
-        {"poke", "poke SLOT VALUE", &D::poke, Command::SetUp},
+        {"poke", "poke I V", &D::poke, Command::SetUp},
         {"open", "open SCREEN", &D::open, Command::SetUp},
         {"savefail", "savefail on|off", &D::savefail, Command::SetUp},
         {"dump", "dump", &D::dump},
@@ -782,10 +782,10 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
     return table;
 }
 
-QStringList ScriptDriver::commandNames() {
-    QStringList names;
-    for (const Command& c : commands()) names << QLatin1String(c.name);
-    return names;
+QList<ScriptDriver::Usage> ScriptDriver::commandUsages() {
+    QList<Usage> usages;
+    for (const Command& c : commands()) usages.append({QString::fromUtf8(c.name), QString::fromUtf8(c.usage)});
+    return usages;
 }
 
 const ScriptDriver::Command* ScriptDriver::find(const QStringList& w) {

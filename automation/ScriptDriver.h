@@ -44,9 +44,15 @@ public:
     // 09:00:00), so that the names the game gives files are known.
     static constexpr std::int64_t kScriptClock = 1775034000;
 
-    // The leading words of every command the driver knows ("click",
-    // "expect screen", "expect" for the widget checks), in table order.
-    static QStringList commandNames();
+    // Every command the driver knows, in table order: its leading words
+    // ("click", "expect screen", "expect" for the widget checks) and its
+    // usage line ("key [shift] CODE [COUNT]": optional words in brackets,
+    // choices joined by |, whole forms by " | ").
+    struct Usage {
+        QString name;
+        QString usage;
+    };
+    static QList<Usage> commandUsages();
 
     struct Outcome {
         Result result = Passed;

@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSamples = 200;
+constexpr int SampleCount = 200;
 
 struct Folder {
     fs::path dir = fs::temp_directory_path() / ("korvalis-battle-bench-" + std::to_string(getpid()));
@@ -171,7 +171,7 @@ void configure(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1)
-        ->Repetitions(kSamples)
+        ->Repetitions(SampleCount)
         ->ComputeStatistics("p95", p95)
         ->ReportAggregatesOnly(true);
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -94,7 +95,7 @@ struct Figures {
 };
 Figures figures(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    const auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))]; };
+    const auto at = [&](double q) { return v[std::min(v.size() - 1, size_t(std::lround(q * double(v.size() - 1))))]; };
     return {at(0.5), at(0.95)};
 }
 

@@ -6,24 +6,24 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("KORVALIS");
+const QString BoxTitle = QStringLiteral("KORVALIS");
 // The screens colour their labels for a dark background, and a box inherits
 // that from the screen it opens over; its own rule wins and keeps the text
 // readable on the box's light background.
-const QString kReadable = QStringLiteral("QLabel { color: palette(window-text); }");
+const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
 class MessageBoxes final : public Dialogs {
 public:
     void ok(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
+        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(kReadable);
+        box.setStyleSheet(Readable);
         box.exec();
     }
     bool yesNo(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
         box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(kReadable);
+        box.setStyleSheet(Readable);
         return box.exec() == QMessageBox::Yes;
     }
     int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override {

@@ -11,7 +11,7 @@ struct Face {
     const char* installed;
 };
 
-constexpr Face kFaces[] = {
+constexpr Face Faces[] = {
     {"ＭＳ 明朝", "IPAMincho"},        {"MS Mincho", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"},
     {"MS PMincho", "IPAPMincho"},      {"ＭＳ ゴシック", "IPAGothic"}, {"MS Gothic", "IPAGothic"},
     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"},   {"MS UI Gothic", "IPAPGothic"},
@@ -22,13 +22,13 @@ constexpr Face kFaces[] = {
 namespace fonts {
 
 QString face(const QString& family) {
-    for (const Face& f : kFaces)
+    for (const Face& f : Faces)
         if (family == QString::fromUtf8(f.designed)) return QString::fromUtf8(f.installed);
     return family;
 }
 
 void install() {
-    for (const Face& f : kFaces)
+    for (const Face& f : Faces)
         QFont::insertSubstitution(QString::fromUtf8(f.designed), QString::fromUtf8(f.installed));
     QFont base(face(QStringLiteral("ＭＳ Ｐゴシック")));
     base.setPointSize(10);

@@ -5,7 +5,7 @@ struct Pair {
     int code;
     Qt::Key key;
 };
-constexpr Pair kNamed[] = {
+constexpr Pair Named[] = {
     {8, Qt::Key_Backspace},     {9, Qt::Key_Tab},       {13, Qt::Key_Return},
     {16, Qt::Key_Shift},        {17, Qt::Key_Control},  {18, Qt::Key_Alt},
     {27, Qt::Key_Escape},       {32, Qt::Key_Space},    {33, Qt::Key_PageUp},
@@ -18,7 +18,7 @@ constexpr Pair kNamed[] = {
 namespace keys {
 
 int codeOf(int qtKey) {
-    for (const Pair& p : kNamed)
+    for (const Pair& p : Named)
         if (p.key == qtKey) return p.code;
     if (qtKey == Qt::Key_Enter) return 13;
     if (qtKey == Qt::Key_Backtab) return 9;  // Shift+Tab: the Tab key
@@ -28,7 +28,7 @@ int codeOf(int qtKey) {
 }
 
 Qt::Key qtKeyOf(int code) {
-    for (const Pair& p : kNamed)
+    for (const Pair& p : Named)
         if (p.code == code) return p.key;
     if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) return static_cast<Qt::Key>(code);
     if (code >= 112 && code < 112 + 24) return static_cast<Qt::Key>(Qt::Key_F1 + (code - 112));

@@ -16,7 +16,7 @@
 #include <QPointer>
 
 namespace {
-const QString kMime = QStringLiteral("application/x-korvalis-picture");
+const QString Mime = QStringLiteral("application/x-korvalis-picture");
 
 // Whether the player is using the keyboard: a key press turns it on, a
 // mouse press off. The focus frame shows only meanwhile, so that mouse play
@@ -99,10 +99,10 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
 // taken from the cache.
 QPixmap greyed(const QString& art, QSize size, qreal ratio) {
     const QString key =
-        QStringLiteral("greyed:%1:%2x%3@%4").arg(Pictures::pathOf(art)).arg(size.width()).arg(size.height()).arg(ratio);
+        QStringLiteral("greyed:%1:%2x%3@%4").arg(pictures::pathOf(art)).arg(size.width()).arg(size.height()).arg(ratio);
     QPixmap pix;
     if (QPixmapCache::find(key, &pix)) return pix;
-    QImage img = Pictures::render(art, size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage img = pictures::render(art, size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0, w = img.width(); x < w; ++x) {
@@ -179,7 +179,7 @@ void Picture::setDropTarget(bool on) {
 }
 
 QSize Picture::sizeHint() const {
-    const QSize natural = Pictures::naturalSize(art_);
+    const QSize natural = pictures::naturalSize(art_);
     return natural.isEmpty() ? QSize(48, 48) : natural;
 }
 
@@ -187,7 +187,7 @@ QPixmap Picture::pixmapForSize() {
     const qreal ratio = devicePixelRatioF();
     const bool disabled = !isEnabled();
     if (cacheSize_ == size() && cacheRatio_ == ratio && cacheDisabled_ == disabled) return cache_;
-    cache_ = disabled ? greyed(art_, size(), ratio) : Pictures::render(art_, size(), ratio);
+    cache_ = disabled ? greyed(art_, size(), ratio) : pictures::render(art_, size(), ratio);
     cacheSize_ = size();
     cacheRatio_ = ratio;
     cacheDisabled_ = disabled;
@@ -253,9 +253,9 @@ void Picture::mouseMoveEvent(QMouseEvent* e) {
     pressed_ = false;
     auto* drag = new QDrag(this);
     auto* mime = new QMimeData;
-    mime->setData(kMime, objectName().toUtf8());
+    mime->setData(Mime, objectName().toUtf8());
     drag->setMimeData(mime);
-    drag->setPixmap(Pictures::render(art_, size(), devicePixelRatioF()));
+    drag->setPixmap(pictures::render(art_, size(), devicePixelRatioF()));
     drag->setHotSpot(pressPos_);
     drag->exec(Qt::CopyAction);
 }
@@ -267,8 +267,7 @@ void Picture::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Picture::dragEnterEvent(QDragEnterEvent* e) {
-    if (dropTarget_ && e->mimeData()->hasFormat(kMime) && qobject_cast<Picture*>(e->source()))
-        e->acceptProposedAction();
+    if (dropTarget_ && e->mimeData()->hasFormat(Mime) && qobject_cast<Picture*>(e->source())) e->acceptProposedAction();
 }
 
 void Picture::dropEvent(QDropEvent* e) {

@@ -101,7 +101,7 @@ void paintPlaceholder(QPainter& p, QSize size) {
 
 }  // namespace
 
-namespace Pictures {
+namespace pictures {
 
 void setRoot(const QString& root) {
     Catalogue& c = catalogue();
@@ -162,4 +162,4 @@ QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
     return pix;
 }
 
-}  // namespace Pictures
+}  // namespace pictures

@@ -9,7 +9,7 @@
 
 class QSvgRenderer;
 
-namespace Pictures {
+namespace pictures {
 
 // Where the table and the art live. The game uses its resources (":/");
 // tools may point this at the source tree instead.
@@ -35,4 +35,4 @@ QSize naturalSize(const QString& name);
 // ratio. A name without artwork gives a neutral framed placeholder.
 QPixmap render(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
 
-}  // namespace Pictures
+}  // namespace pictures

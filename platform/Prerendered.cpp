@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr quint32 kMagic = 0x4B565031;  // "KVP1"
-const QString kBundle = QStringLiteral(":/title.pictures");
+constexpr quint32 Magic = 0x4B565031;  // "KVP1"
+const QString Bundle = QStringLiteral(":/title.pictures");
 
 // Gives back the resident pages of [data, data + bytes) that lie wholly inside
 // it. The bundle is part of the program file: pages read once would stay
@@ -26,7 +26,7 @@ void release(const uchar* data, qint64 bytes) {
 }
 
 QResource& bundle() {
-    static QResource resource(kBundle);
+    static QResource resource(Bundle);
     return resource;
 }
 
@@ -41,7 +41,7 @@ namespace prerendered {
 QByteArray pack(const std::vector<Rendering>& renderings) {
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
-    s << kMagic << quint32(renderings.size());
+    s << Magic << quint32(renderings.size());
     for (const Rendering& r : renderings) {
         const QImage img = r.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         s << r.name << r.ratio << qint32(img.width()) << qint32(img.height());
@@ -56,7 +56,7 @@ std::vector<Rendering> unpack(const QByteArray& bundle) {
     QDataStream s(bundle);
     quint32 magic = 0, count = 0;
     s >> magic >> count;
-    if (magic != kMagic) return out;
+    if (magic != Magic) return out;
     for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
         Rendering r;
         qint32 w = 0, h = 0;
@@ -85,7 +85,7 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
         QDataStream s(bundle);
         quint32 magic = 0, count = 0;
         s >> magic >> count;
-        if (magic != kMagic) return map;
+        if (magic != Magic) return map;
         for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
             QString n;
             qreal r = 0;

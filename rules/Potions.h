@@ -11,11 +11,11 @@
 
 // In the order above.
 enum class Potion { A, B, C, MagicA, MagicB, MagicC };
-inline constexpr Potion kPotions[] = {Potion::A, Potion::B, Potion::C, Potion::MagicA, Potion::MagicB, Potion::MagicC};
+inline constexpr Potion Potions[] = {Potion::A, Potion::B, Potion::C, Potion::MagicA, Potion::MagicB, Potion::MagicC};
 
 namespace potion {
 
-inline constexpr int Count = 6;
+inline constexpr int PotionCount = 6;
 
 constexpr int indexOf(Potion p) { return static_cast<int>(p); }
 constexpr int countSlot(Potion p) { return slot::PotionA + indexOf(p); }

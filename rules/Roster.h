@@ -31,13 +31,10 @@ struct MonsterKind {
     std::int16_t gold = 0;
     // Bonuses of the kind's spirit, in the order of the record's slots 44..48.
     std::array<std::int16_t, 5> spirit{};
-    // Object name of the hidden picture that holds the kind's artwork (two
-    // are spelled differently from the monster's name).
-    std::string_view holder;
 };
 
 inline constexpr int KindCount = 23;       // kinds 1..23 are defined
-inline constexpr int TableRows = 30;       // rows 24..30 stay empty
+inline constexpr int TableRowCount = 30;   // rows 24..30 stay empty
 inline constexpr int FormationCount = 25;  // formations 0..24
 inline constexpr int SlotCount = 3;
 

@@ -37,8 +37,8 @@ struct Text {
     Text() = default;
     // A sentence without arguments that no translator needs (a blank line).
     Text(const char* plain) : source(plain) {}  // NOLINT: lines compare with plain Japanese
-    Text(const char* context_, std::string source_, std::vector<TextArg> args_ = {})
-        : context(context_), source(std::move(source_)), args(std::move(args_)) {}
+    Text(const char* inContext, std::string japanese, std::vector<TextArg> arguments = {})
+        : context(inContext), source(std::move(japanese)), args(std::move(arguments)) {}
 
     bool empty() const { return source.empty(); }
     // The Japanese sentence with its arguments in place.

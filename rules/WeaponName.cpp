@@ -11,7 +11,7 @@ namespace {
 
 // The translators' context of each list: a word may stand in two lists
 // (邪悪なる) and read differently in each.
-constexpr const char* kListContexts[kWordCount] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5"};
+constexpr const char* ListContexts[WordCount] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5"};
 
 struct Row {
     int statisticSlot;
@@ -20,8 +20,8 @@ struct Row {
 };
 
 // 知力: the first word.
-constexpr int kThresholds1[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160, 200};
-constexpr std::string_view kWords1[] = {
+constexpr int Thresholds1[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160, 200};
+constexpr std::string_view Words1[] = {
     KV_TEXT("weapon1", "くすんで"),         KV_TEXT("weapon1", "錆びにうもれた"), KV_TEXT("weapon1", "見えない"),
     KV_TEXT("weapon1", "暗闇の"),           KV_TEXT("weapon1", "暗黒の"),         KV_TEXT("weapon1", "漆黒の"),
     KV_TEXT("weapon1", "大いなる闇に棲む"), KV_TEXT("weapon1", "大空の"),         KV_TEXT("weapon1", "天空の"),
@@ -29,8 +29,8 @@ constexpr std::string_view kWords1[] = {
     KV_TEXT("weapon1", "大天使の"),         KV_TEXT("weapon1", "意思をもつ"),
 };
 // 魅力
-constexpr int kThresholds2[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160};
-constexpr std::string_view kWords2[] = {
+constexpr int Thresholds2[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160};
+constexpr std::string_view Words2[] = {
     KV_TEXT("weapon2", "ありふれた"),     KV_TEXT("weapon2", "白刃の"),     KV_TEXT("weapon2", "青白い"),
     KV_TEXT("weapon2", "輝く"),           KV_TEXT("weapon2", "血吸いの"),   KV_TEXT("weapon2", "宝石のちりばめられた"),
     KV_TEXT("weapon2", "飾り立てられた"), KV_TEXT("weapon2", "宝石細工の"), KV_TEXT("weapon2", "光輝く"),
@@ -38,8 +38,8 @@ constexpr std::string_view kWords2[] = {
     KV_TEXT("weapon2", "大魔道の"),
 };
 // 腕力
-constexpr int kThresholds3[] = {20, 25, 30, 35, 40, 45, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260};
-constexpr std::string_view kWords3[] = {
+constexpr int Thresholds3[] = {20, 25, 30, 35, 40, 45, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260};
+constexpr std::string_view Words3[] = {
     KV_TEXT("weapon3", "刃こぼれの"), KV_TEXT("weapon3", "護身用の"),   KV_TEXT("weapon3", "愛用の"),
     KV_TEXT("weapon3", "豪華な"),     KV_TEXT("weapon3", "剣士の"),     KV_TEXT("weapon3", "騎士の"),
     KV_TEXT("weapon3", "魔法剣士の"), KV_TEXT("weapon3", "魔道の"),     KV_TEXT("weapon3", "殺戮者の"),
@@ -48,72 +48,72 @@ constexpr std::string_view kWords3[] = {
     KV_TEXT("weapon3", "邪神殺しの"), KV_TEXT("weapon3", "神殺しの"),
 };
 // 敏捷値: the kind of blade.
-constexpr int kThresholds4[] = {20, 25, 30, 35, 40, 60, 90, 120, 150};
-constexpr std::string_view kWords4[] = {
+constexpr int Thresholds4[] = {20, 25, 30, 35, 40, 60, 90, 120, 150};
+constexpr std::string_view Words4[] = {
     KV_TEXT("weapon4", "短剣"),       KV_TEXT("weapon4", "小剣"),     KV_TEXT("weapon4", "長剣"),
     KV_TEXT("weapon4", "刀"),         KV_TEXT("weapon4", "両刃の剣"), KV_TEXT("weapon4", "大剣"),
     KV_TEXT("weapon4", "殺人剣"),     KV_TEXT("weapon4", "魔法剣"),   KV_TEXT("weapon4", "神剣"),
     KV_TEXT("weapon4", "大精霊の剣"),
 };
 // 精神力: the grade, written in parentheses.
-constexpr int kThresholds5[] = {20, 30, 40, 50, 80, 120, 160};
-constexpr std::string_view kWords5[] = {
+constexpr int Thresholds5[] = {20, 30, 40, 50, 80, 120, 160};
+constexpr std::string_view Words5[] = {
     KV_TEXT("weapon5", "粗末"), KV_TEXT("weapon5", "普通"), KV_TEXT("weapon5", "補強"), KV_TEXT("weapon5", "頑丈"),
     KV_TEXT("weapon5", "完全"), KV_TEXT("weapon5", "魔法"), KV_TEXT("weapon5", "精霊"), KV_TEXT("weapon5", "神器")};
 
 // Each list has one word more than its row has thresholds: tier 0 is the
 // word of a statistic that exceeds none of them.
-static_assert(std::size(kWords1) == std::size(kThresholds1) + 1);
-static_assert(std::size(kWords2) == std::size(kThresholds2) + 1);
-static_assert(std::size(kWords3) == std::size(kThresholds3) + 1);
-static_assert(std::size(kWords4) == std::size(kThresholds4) + 1);
-static_assert(std::size(kWords5) == std::size(kThresholds5) + 1);
+static_assert(std::size(Words1) == std::size(Thresholds1) + 1);
+static_assert(std::size(Words2) == std::size(Thresholds2) + 1);
+static_assert(std::size(Words3) == std::size(Thresholds3) + 1);
+static_assert(std::size(Words4) == std::size(Thresholds4) + 1);
+static_assert(std::size(Words5) == std::size(Thresholds5) + 1);
 
-const std::array<Row, kWordCount> kRows = {{
-    {slot::Intelligence, kThresholds1, kWords1},
-    {slot::Charm, kThresholds2, kWords2},
-    {slot::Strength, kThresholds3, kWords3},
-    {slot::Agility, kThresholds4, kWords4},
-    {slot::Mind, kThresholds5, kWords5},
+const std::array<Row, WordCount> Rows = {{
+    {slot::Intelligence, Thresholds1, Words1},
+    {slot::Charm, Thresholds2, Words2},
+    {slot::Strength, Thresholds3, Words3},
+    {slot::Agility, Thresholds4, Words4},
+    {slot::Mind, Thresholds5, Words5},
 }};
 
 }  // namespace
 
 int tierFor(int word, int32_t statistic, int32_t stored) {
     int tier = stored;
-    const auto& thresholds = kRows.at(word).thresholds;
+    const auto& thresholds = Rows.at(word).thresholds;
     for (size_t n = 0; n < thresholds.size(); ++n)
         if (statistic > thresholds[n]) tier = int(n) + 1;
     return tier;
 }
 
 std::string_view wordAt(int word, int32_t tier) {
-    const auto& words = kRows.at(word).words;
+    const auto& words = Rows.at(word).words;
     if (tier < 0 || size_t(tier) >= words.size()) return {};
     return words[size_t(tier)];
 }
 
-std::string nameOf(const int32_t (&tiers)[kWordCount]) {
+std::string nameOf(const int32_t (&tiers)[WordCount]) {
     std::string name;
-    for (int w = 0; w < kWordCount - 1; ++w) name += wordAt(w, tiers[w]);
+    for (int w = 0; w < WordCount - 1; ++w) name += wordAt(w, tiers[w]);
     name += '(';
-    name += wordAt(kWordCount - 1, tiers[kWordCount - 1]);
+    name += wordAt(WordCount - 1, tiers[WordCount - 1]);
     name += ')';
     return name;
 }
 
 Text nameWeapon(SaveData& record) {
-    int32_t tiers[kWordCount];
-    for (int w = 0; w < kWordCount; ++w) {
+    int32_t tiers[WordCount];
+    for (int w = 0; w < WordCount; ++w) {
         int32_t& stored = record.vars[size_t(slot::WeaponWordFirst + w)];
-        stored = tierFor(w, record.vars[size_t(kRows[size_t(w)].statisticSlot)], stored);
+        stored = tierFor(w, record.vars[size_t(Rows[size_t(w)].statisticSlot)], stored);
         tiers[w] = stored;
     }
     // Each language puts the five words in its own order (the order is the
     // translation of this pattern, each word one of its lists' translation).
     std::vector<TextArg> words;
-    for (int w = 0; w < kWordCount; ++w)
-        words.push_back(TextArg::name(kListContexts[w], std::string(wordAt(w, tiers[w]))));
+    for (int w = 0; w < WordCount; ++w)
+        words.push_back(TextArg::name(ListContexts[w], std::string(wordAt(w, tiers[w]))));
     return Text("weapon", KV_TEXT("weapon", "%1%2%3%4(%5)"), std::move(words));
 }
 

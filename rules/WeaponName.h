@@ -12,7 +12,7 @@
 
 namespace weapon {
 
-inline constexpr int kWordCount = 5;
+inline constexpr int WordCount = 5;
 
 // The tier that word `word` (0..4) gets from its statistic: the number of
 // its thresholds that the statistic exceeds (strictly), or `stored` when it
@@ -23,7 +23,7 @@ int tierFor(int word, int32_t statistic, int32_t stored);
 std::string_view wordAt(int word, int32_t tier);
 
 // The name the five tiers spell: word 1..4 and word 5 in parentheses.
-std::string nameOf(const int32_t (&tiers)[kWordCount]);
+std::string nameOf(const int32_t (&tiers)[WordCount]);
 
 // Updates slots 28..32 of the record from its statistics and returns the
 // weapon's name: in Japanese nameOf the new tiers; each word a name of its

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("language");
+const QString SettingsKey = QStringLiteral("language");
 
 struct Installed {
     Language language = Language::Japanese;
@@ -58,7 +58,7 @@ Language fromUiLanguages(const QStringList& uiLanguages) {
 Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages) {
     if (commandLine) return *commandLine;
     if (!settings) return Language::Japanese;  // a script
-    if (const auto kept = parse(settings->value(kSettingsKey).toString())) return *kept;
+    if (const auto kept = parse(settings->value(SettingsKey).toString())) return *kept;
     return fromUiLanguages(uiLanguages);
 }
 
@@ -100,7 +100,7 @@ void keepChoicesIn(QSettings* settings) { installed().settings = settings; }
 void choose(Language language) {
     install(language);
     if (QSettings* settings = installed().settings) {
-        settings->setValue(kSettingsKey, code(language));
+        settings->setValue(SettingsKey, code(language));
         settings->sync();
     }
 }

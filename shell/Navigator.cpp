@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-Navigator::Navigator(std::string saveFolder, Factory factory)
+Navigator::Navigator(const std::string& saveFolder, Factory factory)
     : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {}
 
 Navigator::~Navigator() {

@@ -24,7 +24,7 @@ class Navigator : public QObject {
 public:
     using Factory = std::function<Screen*(ScreenId, Navigator&)>;
 
-    Navigator(std::string saveFolder, Factory factory);
+    Navigator(const std::string& saveFolder, Factory factory);
     ~Navigator() override;
 
     // Keeps the window's place across runs in `settings` (a played game;

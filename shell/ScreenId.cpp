@@ -8,7 +8,7 @@ struct Entry {
     const char* name;
     const char* caption;
 };
-constexpr Entry kScreens[] = {
+constexpr Entry Screens[] = {
     {ScreenId::Title, "タイトル", "KORVALIS"},
     {ScreenId::Opening, "オープニング", QT_TRANSLATE_NOOP("screen", "オープニング")},
     {ScreenId::Town, "エルサーナ城下町", QT_TRANSLATE_NOOP("screen", "エルサーナ城下町")},
@@ -23,9 +23,9 @@ constexpr Entry kScreens[] = {
     {ScreenId::Version, "バージョン", QT_TRANSLATE_NOOP("screen", "バージョン情報")},
 };
 const Entry& entry(ScreenId id) {
-    for (const Entry& e : kScreens)
+    for (const Entry& e : Screens)
         if (e.id == id) return e;
-    return kScreens[0];
+    return Screens[0];
 }
 }  // namespace
 

@@ -19,7 +19,7 @@ enum class ScreenId {
     Version,   // バージョン
 };
 
-inline constexpr ScreenId kAllScreens[] = {
+inline constexpr ScreenId AllScreens[] = {
     ScreenId::Title, ScreenId::Opening, ScreenId::Town,   ScreenId::Fortress, ScreenId::Battle,  ScreenId::Status,
     ScreenId::Items, ScreenId::Skills,  ScreenId::Spirit, ScreenId::Ending,   ScreenId::Credits, ScreenId::Version,
 };

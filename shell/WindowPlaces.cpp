@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace {
-const QString kCentreKey = QStringLiteral("window/centre");
+const QString CentreKey = QStringLiteral("window/centre");
 
 QList<QRect> screenAreas() {
     QList<QRect> areas;
@@ -54,7 +54,7 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens) {
 }
 
 WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
-    if (settings_ && settings_->contains(kCentreKey)) remembered_ = settings_->value(kCentreKey).toPoint();
+    if (settings_ && settings_->contains(CentreKey)) remembered_ = settings_->value(CentreKey).toPoint();
 }
 
 // The window's place is the centre of its contents, which the window
@@ -113,6 +113,6 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
 
 void WindowPlaces::store(const QWidget* window) {
     if (!settings_ || !window || !window->isVisible()) return;
-    settings_->setValue(kCentreKey, chosenCentre(window));
+    settings_->setValue(CentreKey, chosenCentre(window));
     settings_->sync();
 }

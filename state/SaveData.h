@@ -9,10 +9,10 @@
 #include <cstdint>
 
 struct SaveData {
-    std::array<std::int32_t, slot::Count> vars{};
+    std::array<std::int32_t, slot::SlotCount> vars{};
     HeroName heroName;
     // Noise columns around every value; what is read from them is never
     // used, and every save draws them anew.
-    std::array<std::int16_t, slot::Count> fillerA{};
-    std::array<std::int16_t, slot::Count> fillerB{};
+    std::array<std::int16_t, slot::SlotCount> fillerA{};
+    std::array<std::int16_t, slot::SlotCount> fillerB{};
 };

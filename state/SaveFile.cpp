@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int kNameLine = slot::Count + 1;
+constexpr int NameLine = slot::SlotCount + 1;
 // A quoted bad field shows at most this many characters.
-constexpr int kQuotedChars = 16;
+constexpr int QuotedCharCount = 16;
 // Links followed from kv_data to the file it names, as the system allows.
-constexpr int kMaxLinkHops = 40;
+constexpr int MaxLinkHops = 40;
 
 bool g_simulateWriteFailure = false;
 bool g_simulateNoUnnamedFiles = false;
@@ -113,11 +113,11 @@ NumberCheck toNumber(std::string_view t, long long low, long long high, long lon
     if (i == t.size()) return NumberCheck::NotANumber;
     for (size_t k = i; k < t.size(); ++k)
         if (t[k] < '0' || t[k] > '9') return NumberCheck::NotANumber;
-    constexpr long long kBeyondAnyRange = 1'000'000'000'000LL;
+    constexpr long long beyondAnyRange = 1'000'000'000'000LL;
     long long v = 0;
     for (; i < t.size(); ++i) {
         v = v * 10 + (t[i] - '0');
-        if (v > kBeyondAnyRange) return NumberCheck::OutOfRange;
+        if (v > beyondAnyRange) return NumberCheck::OutOfRange;
     }
     if (negative) v = -v;
     if (v < low || v > high) return NumberCheck::OutOfRange;
@@ -136,18 +136,18 @@ SaveFileError makeError(SaveFileError::Kind kind, const std::string& path, int l
 // The start of a field for a message: as the player would read it, with
 // control characters made visible and a long field cut.
 std::string quoteStart(std::string_view bytes) {
-    const std::string utf8 = visibleText(cp932::toUtf8(bytes.substr(0, kQuotedChars * 2)));
+    const std::string utf8 = visibleText(cp932::toUtf8(bytes.substr(0, QuotedCharCount * 2)));
     std::string out;
     int chars = 0;
     for (size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (chars == kQuotedChars) return out + "…";
+        if (chars == QuotedCharCount) return out + "…";
         out.append(utf8, i, length);
         i += length;
         ++chars;
     }
-    return bytes.size() > kQuotedChars * 2 ? out + "…" : out;
+    return bytes.size() > QuotedCharCount * 2 ? out + "…" : out;
 }
 
 bool writeAll(int fd, const std::string& data) {
@@ -191,7 +191,7 @@ bool resolveTarget(const std::string& path, std::string& target, std::optional<s
             existing = st;
             return true;
         }
-        if (hops == kMaxLinkHops) {
+        if (hops == MaxLinkHops) {
             err = ELOOP;
             return false;
         }
@@ -299,7 +299,7 @@ std::string SaveFileError::message() const {
         return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
                "です。保存データとして読み込めません。";
     case Kind::TooLarge:
-        return file + "が大きすぎます（" + std::to_string(kSaveFileLimit / 1024) + "KBを超えています）。" + damaged;
+        return file + "が大きすぎます（" + std::to_string(SaveFileLimit / 1024) + "KBを超えています）。" + damaged;
     case Kind::Empty: return file + "が空です。" + damaged;
     case Kind::Short: return file + "が途中で切れています（" + std::to_string(count) + "行しかありません）。" + damaged;
     case Kind::FieldCount:
@@ -327,20 +327,20 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
     using Kind = SaveFileError::Kind;
     const auto fail = [&](Kind kind, int line, std::string_view field = {}) {
         error = makeError(kind, path, line);
-        error->field.assign(field.substr(0, kQuotedChars * 4));
+        error->field.assign(field.substr(0, QuotedCharCount * 4));
         return false;
     };
-    if (text.size() > kSaveFileLimit) return fail(Kind::TooLarge, 0);
+    if (text.size() > SaveFileLimit) return fail(Kind::TooLarge, 0);
     if (onlyWhiteSpace(text)) return fail(Kind::Empty, 0);
 
     struct Column {
         long long low, high;
     };
-    constexpr Column kColumns[3] = {{INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}};
+    constexpr Column columns[3] = {{INT16_MIN, INT16_MAX}, {INT32_MIN, INT32_MAX}, {INT16_MIN, INT16_MAX}};
 
     Lines lines(text);
     SaveData parsed;
-    for (int row = 0; row < slot::Count; ++row) {
+    for (int row = 0; row < slot::SlotCount; ++row) {
         const int lineNo = row + 1;
         const std::string_view line = lines.next();
         const std::vector<Field> fields = splitLine(line);
@@ -362,13 +362,13 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
         }
         for (int col = 0; col < 3; ++col) {
             long long v = 0;
-            const NumberCheck check = toNumber(fields[col].value, kColumns[col].low, kColumns[col].high, v);
+            const NumberCheck check = toNumber(fields[col].value, columns[col].low, columns[col].high, v);
             if (check == NumberCheck::NotANumber && lastLineCut && col == 2) return cutShort();
             if (check == NumberCheck::NotANumber) return fail(Kind::NotANumber, lineNo, fields[col].raw);
             if (check == NumberCheck::OutOfRange) {
                 fail(Kind::OutOfRange, lineNo, fields[col].raw);
-                error->low = kColumns[col].low;
-                error->high = kColumns[col].high;
+                error->low = columns[col].low;
+                error->high = columns[col].high;
                 return false;
             }
             if (col == 0) parsed.fillerA[row] = std::int16_t(v);
@@ -379,26 +379,26 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
 
     // The name: one field in double quotes on the line after the values.
     if (onlyWhiteSpace(lines.rest())) {
-        fail(Kind::Short, kNameLine);
-        error->count = slot::Count;
+        fail(Kind::Short, NameLine);
+        error->count = slot::SlotCount;
         return false;
     }
     std::string_view line = lines.next();
     while (!line.empty() && isBlank(line.front())) line.remove_prefix(1);
-    if (line.empty() || line.front() != '"') return fail(Kind::NameNotQuoted, kNameLine, trimmed(line));
+    if (line.empty() || line.front() != '"') return fail(Kind::NameNotQuoted, NameLine, trimmed(line));
     const size_t close = line.find('"', 1);
     if (close == std::string_view::npos && !lines.lastHadEnd()) {
-        fail(Kind::Short, kNameLine);  // the file ends inside the name
-        error->count = slot::Count;
+        fail(Kind::Short, NameLine);  // the file ends inside the name
+        error->count = slot::SlotCount;
         return false;
     }
-    if (close == std::string_view::npos) return fail(Kind::NameNotClosed, kNameLine, line.substr(1));
+    if (close == std::string_view::npos) return fail(Kind::NameNotClosed, NameLine, line.substr(1));
     const std::string_view name = line.substr(1, close - 1);
     const std::string_view after = trimmed(line.substr(close + 1));
-    if (!after.empty()) return fail(Kind::Trailing, kNameLine, after);
+    if (!after.empty()) return fail(Kind::Trailing, NameLine, after);
 
     // Nothing but empty lines after it.
-    for (int lineNo = kNameLine + 1; !lines.atEnd(); ++lineNo) {
+    for (int lineNo = NameLine + 1; !lines.atEnd(); ++lineNo) {
         const std::string_view extra = trimmed(lines.next());
         if (!extra.empty()) return fail(Kind::Trailing, lineNo, extra);
     }
@@ -409,8 +409,8 @@ bool parseRecord(std::string_view text, const std::string& path, SaveData& recor
 
 std::string formatRecord(const SaveData& record) {
     std::string out;
-    out.reserve(slot::Count * 16 + record.heroName.bytes().size() + 4);
-    for (int i = 0; i < slot::Count; ++i) {
+    out.reserve(slot::SlotCount * 16 + record.heroName.bytes().size() + 4);
+    for (int i = 0; i < slot::SlotCount; ++i) {
         out += std::to_string(record.fillerA[i]);
         out += ',';
         out += std::to_string(record.vars[i]);
@@ -450,11 +450,11 @@ bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optiona
         error->folder = S_ISDIR(st.st_mode);
         return false;
     }
-    if (st.st_size > off_t(kSaveFileLimit)) return failWith(Kind::TooLarge, 0);
+    if (st.st_size > off_t(SaveFileLimit)) return failWith(Kind::TooLarge, 0);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a plain file: read as usual
     std::string text;
     char buf[8192];
-    while (text.size() <= kSaveFileLimit) {  // one byte past the limit tells a file that grew
+    while (text.size() <= SaveFileLimit) {  // one byte past the limit tells a file that grew
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0) break;
         if (n < 0) {
@@ -464,7 +464,7 @@ bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optiona
         text.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
-    if (text.size() > kSaveFileLimit) {
+    if (text.size() > SaveFileLimit) {
         error = makeError(Kind::TooLarge, path);
         return false;
     }
@@ -508,15 +508,15 @@ int fsyncRetrying(int fd) {
 
 // Temporary files of a save are named "<file>-XXXXXX.tmp", six letters or
 // digits in place of the Xs (mkostemps' pattern, and ours).
-constexpr int kTempRandomChars = 6;
-constexpr char kTempSuffix[] = ".tmp";
+constexpr int TempRandomCharCount = 6;
+constexpr char TempSuffix[] = ".tmp";
 
 bool isTemporaryName(const std::string& name, const std::string& base) {
-    const size_t suffix = sizeof kTempSuffix - 1;
-    if (name.size() != base.size() + 1 + kTempRandomChars + suffix) return false;
+    const size_t suffix = sizeof TempSuffix - 1;
+    if (name.size() != base.size() + 1 + TempRandomCharCount + suffix) return false;
     if (name.compare(0, base.size(), base) != 0 || name[base.size()] != '-') return false;
-    if (name.compare(name.size() - suffix, suffix, kTempSuffix) != 0) return false;
-    for (size_t i = base.size() + 1; i < base.size() + 1 + kTempRandomChars; ++i) {
+    if (name.compare(name.size() - suffix, suffix, TempSuffix) != 0) return false;
+    for (size_t i = base.size() + 1; i < base.size() + 1 + TempRandomCharCount; ++i) {
         const char c = name[i];
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     }
@@ -549,14 +549,14 @@ void removeLeftovers(const std::string& folder, const std::string& base) {
 // A name of the temporary pattern for the n-th try of this process; the
 // link that gives the unnamed file this name fails on any existing name.
 std::string temporaryName(const std::string& base, unsigned n) {
-    static constexpr char kDigits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static constexpr char digits[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
     unsigned long long v = (static_cast<unsigned long long>(::getpid()) << 20) ^ n;
-    std::string letters(kTempRandomChars, '0');
+    std::string letters(TempRandomCharCount, '0');
     for (char& c : letters) {
-        c = kDigits[v % 62];
+        c = digits[v % 62];
         v /= 62;
     }
-    return base + "-" + letters + kTempSuffix;
+    return base + "-" + letters + TempSuffix;
 }
 
 // Writes `text` into the folder of `target` as a new plain file with the
@@ -598,8 +598,8 @@ int writeNewFile(const std::string& target, const std::string& text, mode_t mode
 #endif
     // A fresh name that nothing else uses: mkostemps creates it exclusively,
     // so a file or link already lying there is never opened or followed.
-    tmp = folder + "/" + base + "-XXXXXX" + kTempSuffix;
-    const int fd = ::mkostemps(tmp.data(), sizeof kTempSuffix - 1, O_CLOEXEC);
+    tmp = folder + "/" + base + "-XXXXXX" + TempSuffix;
+    const int fd = ::mkostemps(tmp.data(), sizeof TempSuffix - 1, O_CLOEXEC);
     if (fd < 0) return errno;
     ::fchmod(fd, mode);
     if (!writeAll(fd, text) || fsyncRetrying(fd) != 0) {
@@ -621,7 +621,7 @@ int writeNewFile(const std::string& target, const std::string& text, mode_t mode
 bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const {
     error.reset();
     SaveData fresh = record;
-    for (int i = 0; i < slot::Count; ++i) {
+    for (int i = 0; i < slot::SlotCount; ++i) {
         fresh.fillerA[i] = static_cast<std::int16_t>(fillers(1, 50));
         fresh.fillerB[i] = static_cast<std::int16_t>(fillers(1, 100));
     }

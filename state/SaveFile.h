@@ -52,7 +52,7 @@ struct SaveFileError {
 
 // The longest file that is read at all. A record is under 3 KB even with
 // the longest values; the rest leaves room for blanks and a long name.
-inline constexpr std::size_t kSaveFileLimit = 64 * 1024;
+inline constexpr std::size_t SaveFileLimit = 64 * 1024;
 
 // The reason behind a system error, in Japanese (for the player).
 std::string systemErrorText(int errorNumber, bool writing);
@@ -62,7 +62,7 @@ std::string systemErrorText(int errorNumber, bool writing);
 std::string visibleText(std::string_view utf8);
 
 // The bytes of a file as a load reads them: only a plain file (a pipe or a
-// device is refused without waiting on it), at most kSaveFileLimit bytes.
+// device is refused without waiting on it), at most SaveFileLimit bytes.
 // On failure `error` says why (Missing, Unreadable, NotAFile, TooLarge).
 bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optional<SaveFileError>& error);
 

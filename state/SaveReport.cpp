@@ -9,7 +9,7 @@
 namespace {
 
 const slot::SlotMeaning* meaningOf(int index) {
-    for (const auto& m : slot::kSlotMeanings)
+    for (const auto& m : slot::SlotMeanings)
         if (index >= m.first && index <= m.last) return &m;
     return nullptr;
 }
@@ -56,11 +56,11 @@ std::string stageInWords(int stage, int floor) {
 
 std::string describeRecord(const SaveData& record) {
     int nameWidth = 0;
-    for (const auto& m : slot::kSlotMeanings) nameWidth = std::max(nameWidth, displayWidth(m.meaning));
+    for (const auto& m : slot::SlotMeanings) nameWidth = std::max(nameWidth, displayWidth(m.meaning));
     constexpr int valueWidth = 11;  // the widest 32-bit value
 
     std::string out = "slot  " + padded("meaning", nameWidth) + "  " + rightAligned("value", valueWidth) + "\n";
-    for (int i = 0; i < slot::Count; ++i) {
+    for (int i = 0; i < slot::SlotCount; ++i) {
         const slot::SlotMeaning* m = meaningOf(i);
         const int value = record.vars[size_t(i)];
         char index[16];

@@ -14,7 +14,7 @@ struct SlotMeaning {
     int setValue = 0;  // 0: not a flag
 };
 
-inline constexpr SlotMeaning kSlotMeanings[] = {
+inline constexpr SlotMeaning SlotMeanings[] = {
     {Portrait, Portrait, "顔絵 portrait (1..9)"},
     {Gender, Gender, "性別 gender (0 男, 1 女)"},
     {Strength, Strength, "腕力 strength"},

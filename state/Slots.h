@@ -4,7 +4,7 @@
 // read and write the same indices.
 namespace slot {
 
-inline constexpr int Count = 101;
+inline constexpr int SlotCount = 101;
 
 inline constexpr int Portrait = 0;       // 1..9 picks a portrait
 inline constexpr int Gender = 1;         // 0 male, 1 female

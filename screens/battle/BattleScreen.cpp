@@ -2,6 +2,7 @@
 
 #include "platform/Picture.h"
 #include "rules/Potions.h"
+#include "rules/Roster.h"
 #include "rules/WeaponName.h"
 #include "screens/battle/Skills.h"
 #include "shell/CharacterPanel.h"
@@ -28,7 +29,7 @@ struct Advance {
     std::optional<battle::Phase> shownIn;
 };
 using battle::Phase;
-const Advance kAdvance[] = {
+const Advance Advances[] = {
     {&Ui::BattleScreen::終了, Phase::Dead},
     {&Ui::BattleScreen::ボタンスキル発動, std::nullopt},
     {&Ui::BattleScreen::アイテム終了, Phase::ItemEmpty},
@@ -42,7 +43,27 @@ const Advance kAdvance[] = {
     {&Ui::BattleScreen::全体攻撃, Phase::AllAttack},
     {&Ui::BattleScreen::スキル攻撃, std::nullopt},
 };
+
+// The hidden pictures of the design that hold each kind's artwork, by kind
+// 1..23; two are spelled apart from the name the player sees.
+const std::array<const char*, roster::KindCount> Holders = {
+    "大ネズミ",       "空飛ぶ蛙",       "空飛ぶ魚",     "壺に隠れたタコ", "甲羅に覆われた魚", "湧き出た亡者",
+    "水とかげ",       "魔水に咲く花",   "取り憑く霊魂", "ペンギンちゃん", "吹き上がる亡者",   "魔水に生まれた悪霊",
+    "寄生蛇",         "殺戮ダコ",       "リザードマン", "魔水に棲む鮫",   "魔水の岩の精",     "魔水の精",
+    "シーサーペント", "ブルードラゴン", "大蛇",         "ペンギンさん",   "魔水の王",
+};
 }  // namespace
+
+QString BattleScreen::holderOf(int kind) {
+    if (kind < 1 || kind > roster::KindCount) return {};
+    return QString::fromUtf8(Holders[size_t(kind - 1)]);
+}
+
+int BattleScreen::dropCodeOf(const QString& picture) const {
+    for (std::size_t i = 0; i < dragIcons_.size(); ++i)
+        if (dragIcons_[i]->objectName() == picture) return int(i) + 1;
+    return 0;
+}
 
 BattleScreen::BattleScreen(Navigator& nav)
     : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), battle_(record) {
@@ -118,7 +139,7 @@ BattleScreen::BattleScreen(Navigator& nav)
     connect(ui->終了, &QPushButton::clicked, this, command(&Battle::leaveDefeated));
     for (int i = 0; i < 6; ++i)
         connect(potionIcons_[i], &Picture::clicked, this, [this, i] {
-            battle_.usePotion(kPotions[i], dice());
+            battle_.usePotion(Potions[i], dice());
             showBattle();
         });
 }
@@ -135,7 +156,7 @@ bool BattleScreen::opening() {
         Picture* shown = monsterPictures_[k - 1];
         const battle::MonsterSlot& m = st.monster(k);
         if (!m.alive) continue;
-        if (auto* holder = findChild<Picture*>(qs(roster::monsterKind(m.kind).holder))) shown->copyArtworkFrom(*holder);
+        if (auto* holder = findChild<Picture*>(holderOf(m.kind))) shown->copyArtworkFrom(*holder);
         shown->setToolTip(texts::name("monster", m.name));
         shown->show();
     }
@@ -206,7 +227,7 @@ void BattleScreen::settleFocus(QWidget* before) {
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
     const battle::BattleState& st = battle_.state();
-    for (const Advance& a : kAdvance) (ui.get()->*a.button)->hide();
+    for (const Advance& a : Advances) (ui.get()->*a.button)->hide();
     ui->ボタンキャンセル->hide();
     for (int i = 0; i < 3; ++i) {
         targetButtons_[i]->hide();
@@ -230,7 +251,7 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     }
     default: break;
     }
-    for (const Advance& a : kAdvance)
+    for (const Advance& a : Advances)
         if (a.shownIn == phase) (ui.get()->*a.button)->show();
     // In front: the summary cannot be asked for twice.
     if (phase == Phase::VictorySummary) ui->戦闘終了ボタン2->raise();
@@ -250,7 +271,7 @@ void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (size_t i = 0; i < potionIcons_.size(); ++i) {
-        if (on) potionCounts_[i]->setNum(battle_.potionCount(kPotions[i]));
+        if (on) potionCounts_[i]->setNum(battle_.potionCount(Potions[i]));
         potionIcons_[i]->setVisible(on);
         // Under each picture what it is: the name its hint gives.
         potionNames_[i]->setText(potionIcons_[i]->toolTip());
@@ -280,7 +301,7 @@ void BattleScreen::dropOnSlot(int slot, Picture* source) {
     target->copyArtworkFrom(*source);
     // The icon is told by the picture it shows; a picture that is none of
     // the nine leaves the slot's code as it was.
-    const int code = battle::dropCodeForIcon(source->shownPicture().toStdString());
+    const int code = dropCodeOf(source->shownPicture());
     if (battle_.dropOn(slot, code)) ui->ボタンスキル発動->show();
 }
 
@@ -319,7 +340,7 @@ void BattleScreen::putDown() {
 }
 
 QPushButton* BattleScreen::advanceButton() const {
-    for (const Advance& a : kAdvance)
+    for (const Advance& a : Advances)
         if (QPushButton* b = ui.get()->*a.button; b->isVisible()) return b;
     return nullptr;
 }

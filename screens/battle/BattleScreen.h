@@ -25,6 +25,13 @@ public:
 
     bool opening() override;
 
+    // The hidden picture of the design that holds kind `kind`'s artwork
+    // (1..23 of roster::monsterKind); "" for any other number.
+    static QString holderOf(int kind);
+    // The drop code (battle::drop) of the icon a picture shows: its place
+    // among the nine draggable icons, which stand in that order; 0 for none.
+    int dropCodeOf(const QString& picture) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -69,7 +76,7 @@ private:
     std::array<Picture*, 3> slots_{};
     std::array<QPushButton*, 3> targetButtons_{};
     std::array<QPushButton*, 3> persuadeButtons_{};
-    std::array<Picture*, 6> potionIcons_{};  // in the order of kPotions
+    std::array<Picture*, 6> potionIcons_{};  // in the order of Potions
     std::array<QLabel*, 6> potionCounts_{};
     std::array<QLabel*, 6> potionNames_{};
     Picture* held_ = nullptr;         // the icon picked up by a click

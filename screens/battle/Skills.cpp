@@ -3,6 +3,7 @@
 
 #include "rules/Abilities.h"
 #include "rules/Arithmetic.h"
+#include "rules/Roster.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
 
@@ -11,52 +12,115 @@ namespace {
 
 using T = SkillTarget;
 using namespace drop;
+namespace element = roster::element;
 
-const std::array<Skill, 20> table = {{
-    {1, KV_TEXT("skill", "剣技・霞"), {Feint, Shield, Sword}, 3, "無", T::One, 0, false},
-    {2, KV_TEXT("skill", "みだれ斬り"), {Sword, Sword, Sword}, 10, "無", T::One, slot::SkillFirst + 0, false},
-    {3, KV_TEXT("skill", "みだれ打ち"), {Punch, Punch, Punch}, 7, "体", T::One, slot::SkillFirst + 1, false},
-    {4, KV_TEXT("skill", "みだれ蹴り"), {Kick, Kick, Kick}, 7, "体", T::One, slot::SkillFirst + 2, false},
-    {5, KV_TEXT("skill", "掌技・朔夜"), {Feint, Feint, Punch}, 15, "体", T::One, slot::SkillFirst + 3, false},
-    {6, KV_TEXT("skill", "蹴技・皐月"), {Feint, Feint, Kick}, 15, "体", T::One, slot::SkillFirst + 4, false},
-    {7, KV_TEXT("skill", "ファイアーボール"), {Fire, Fire, Punch}, 20, "火", T::One, slot::SkillFirst + 5, false},
-    {8, KV_TEXT("skill", "アイスジャベリン"), {Water, Water, Punch}, 20, "水", T::One, slot::SkillFirst + 6, false},
-    {9, KV_TEXT("skill", "ウィンドカッター"), {Wind, Wind, Punch}, 20, "風", T::One, slot::SkillFirst + 7, false},
-    {10, KV_TEXT("skill", "ストーンクラッシュ"), {Earth, Earth, Punch}, 20, "土", T::One, slot::SkillFirst + 8, false},
-    {11, KV_TEXT("skill", "精霊の鉄槌"), {Fire, Wind, Punch}, 28, "無", T::One, slot::SkillFirst + 9, false},
+const std::array<Skill, 20> SkillRows = {{
+    {1, KV_TEXT("skill", "剣技・霞"), {Feint, Shield, Sword}, 3, element::None, T::One, 0, false},
+    {2, KV_TEXT("skill", "みだれ斬り"), {Sword, Sword, Sword}, 10, element::None, T::One, slot::SkillFirst + 0, false},
+    {3, KV_TEXT("skill", "みだれ打ち"), {Punch, Punch, Punch}, 7, element::Body, T::One, slot::SkillFirst + 1, false},
+    {4, KV_TEXT("skill", "みだれ蹴り"), {Kick, Kick, Kick}, 7, element::Body, T::One, slot::SkillFirst + 2, false},
+    {5, KV_TEXT("skill", "掌技・朔夜"), {Feint, Feint, Punch}, 15, element::Body, T::One, slot::SkillFirst + 3, false},
+    {6, KV_TEXT("skill", "蹴技・皐月"), {Feint, Feint, Kick}, 15, element::Body, T::One, slot::SkillFirst + 4, false},
+    {7,
+     KV_TEXT("skill", "ファイアーボール"),
+     {Fire, Fire, Punch},
+     20,
+     element::Fire,
+     T::One,
+     slot::SkillFirst + 5,
+     false},
+    {8,
+     KV_TEXT("skill", "アイスジャベリン"),
+     {Water, Water, Punch},
+     20,
+     element::Water,
+     T::One,
+     slot::SkillFirst + 6,
+     false},
+    {9,
+     KV_TEXT("skill", "ウィンドカッター"),
+     {Wind, Wind, Punch},
+     20,
+     element::Wind,
+     T::One,
+     slot::SkillFirst + 7,
+     false},
+    {10,
+     KV_TEXT("skill", "ストーンクラッシュ"),
+     {Earth, Earth, Punch},
+     20,
+     element::Earth,
+     T::One,
+     slot::SkillFirst + 8,
+     false},
+    {11, KV_TEXT("skill", "精霊の鉄槌"), {Fire, Wind, Punch}, 28, element::None, T::One, slot::SkillFirst + 9, false},
     {12,
      KV_TEXT("skill", "インペリアルブレード"),
      {Water, Fire, Sword},
      50,
-     "無",
+     element::None,
      T::One,
      slot::SkillFirst + 10,
      false},
-    {13, KV_TEXT("skill", "ミラーヴァルキリー"), {Wind, Earth, Sword}, 65, "無", T::One, slot::SkillFirst + 11, false},
-    {14, KV_TEXT("skill", "ドラゴンファング"), {Shield, Feint, Sword}, 77, "無", T::One, slot::SkillFirst + 12, false},
-    {15, KV_TEXT("skill", "フレイムバースト"), {Fire, Fire, Fire}, 60, "火", T::All, slot::SkillFirst + 13, false},
-    {16, KV_TEXT("skill", "アイスレイン"), {Water, Water, Water}, 60, "水", T::All, slot::SkillFirst + 14, false},
-    {17, KV_TEXT("skill", "ドラゴンウィング"), {Wind, Wind, Wind}, 60, "風", T::All, slot::SkillFirst + 15, false},
-    {18, KV_TEXT("skill", "アースシェイク"), {Earth, Earth, Earth}, 60, "土", T::All, slot::SkillFirst + 16, false},
-    {19, KV_TEXT("skill", "精霊の歌"), {Earth, Water, Shield}, 15, "無", T::Hero, 0, false},
-    {20, KV_TEXT("skill", "ディメンショングラビティ"), {Shield, Shield, Shield}, 88, "無", T::All, 0, true},
+    {13,
+     KV_TEXT("skill", "ミラーヴァルキリー"),
+     {Wind, Earth, Sword},
+     65,
+     element::None,
+     T::One,
+     slot::SkillFirst + 11,
+     false},
+    {14,
+     KV_TEXT("skill", "ドラゴンファング"),
+     {Shield, Feint, Sword},
+     77,
+     element::None,
+     T::One,
+     slot::SkillFirst + 12,
+     false},
+    {15,
+     KV_TEXT("skill", "フレイムバースト"),
+     {Fire, Fire, Fire},
+     60,
+     element::Fire,
+     T::All,
+     slot::SkillFirst + 13,
+     false},
+    {16,
+     KV_TEXT("skill", "アイスレイン"),
+     {Water, Water, Water},
+     60,
+     element::Water,
+     T::All,
+     slot::SkillFirst + 14,
+     false},
+    {17,
+     KV_TEXT("skill", "ドラゴンウィング"),
+     {Wind, Wind, Wind},
+     60,
+     element::Wind,
+     T::All,
+     slot::SkillFirst + 15,
+     false},
+    {18,
+     KV_TEXT("skill", "アースシェイク"),
+     {Earth, Earth, Earth},
+     60,
+     element::Earth,
+     T::All,
+     slot::SkillFirst + 16,
+     false},
+    {19, KV_TEXT("skill", "精霊の歌"), {Earth, Water, Shield}, 15, element::None, T::Hero, 0, false},
+    {20, KV_TEXT("skill", "ディメンショングラビティ"), {Shield, Shield, Shield}, 88, element::None, T::All, 0, true},
 }};
 
 }  // namespace
 
-const std::array<Skill, 20>& skillTable() { return table; }
-
-int dropCodeForIcon(std::string_view objectName) {
-    static constexpr std::array<std::string_view, 9> icons = {"剣", "盾", "パンチ", "キック", "フェイント",
-                                                              "火", "水", "風",     "土"};
-    for (std::size_t i = 0; i < icons.size(); ++i)
-        if (icons[i] == objectName) return static_cast<int>(i) + 1;
-    return 0;
-}
+const std::array<Skill, 20>& skillTable() { return SkillRows; }
 
 const Skill* matchSkill(const std::array<int, 3>& codes, const SaveData& save) {
     const Skill* fired = nullptr;
-    for (const Skill& s : table) {
+    for (const Skill& s : SkillRows) {
         if (s.codes != codes) continue;
         if (save.vars[slot::Mp] < s.mp) continue;
         if (s.needsUnlock && save.vars[slot::DimensionGravity] != flag::DimensionGravity) continue;

@@ -22,10 +22,6 @@ inline constexpr int Wind = 8;    // 風
 inline constexpr int Earth = 9;   // 土
 }  // namespace drop
 
-// The drop code of a draggable icon by its object name (剣, 盾, パンチ, キック,
-// フェイント, 火, 水, 風, 土); 0 for anything else.
-int dropCodeForIcon(std::string_view objectName);
-
 enum class SkillTarget { One, All, Hero };
 
 struct Skill {

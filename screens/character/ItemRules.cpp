@@ -1,7 +1,7 @@
 #include "screens/character/ItemRules.h"
-#include "rules/Text.h"
 
 #include "rules/Potions.h"
+#include "rules/Text.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
 
@@ -19,7 +19,7 @@ struct EventItem {
 
 // A slot that holds one of its values shows that value's item on its line.
 // Lines 1 to 4 come from the earlier scenarios.
-constexpr EventItem kEventItems[] = {
+constexpr EventItem EventItems[] = {
     {1, slot::OldEventItem1, 2, KV_TEXT("item", "精霊の血判状")},
     {1, slot::OldEventItem1, 7, KV_TEXT("item", "精霊の鍵")},
     {1, slot::OldEventItem1, 13, KV_TEXT("item", "精霊の石版（水の紋）")},
@@ -42,17 +42,17 @@ bool drink(SaveData& record, Potion p, const Dice& dice) {
     return potion::drink(record, p, dice, potion::Reseed::Yes).drunk;
 }
 
-std::array<std::string, kEventLines> eventItemLines(const SaveData& record) {
-    std::array<std::string, kEventLines> lines;
-    for (const EventItem& item : kEventItems)
+std::array<std::string, EventLineCount> eventItemLines(const SaveData& record) {
+    std::array<std::string, EventLineCount> lines;
+    for (const EventItem& item : EventItems)
         if (record.vars[size_t(item.slot)] == item.value) lines[size_t(item.line - 1)] = item.name;
     return lines;
 }
 
 std::string eventItemList(const SaveData& record) {
-    const std::array<std::string, kEventLines> lines = eventItemLines(record);
+    const std::array<std::string, EventLineCount> lines = eventItemLines(record);
     std::string list;
-    for (int i = 0; i < kEventLines; ++i) {
+    for (int i = 0; i < EventLineCount; ++i) {
         if (i > 0) list += "\r\n";
         list += lines[size_t(i)];
     }

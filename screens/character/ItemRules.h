@@ -14,11 +14,11 @@ namespace items {
 // small or medium potion reseeds `dice` and rolls it once.
 bool drink(SaveData& record, Potion p, const Dice& dice);
 
-inline constexpr int kEventLines = 28;
+inline constexpr int EventLineCount = 28;
 // The event item list: 28 lines joined by CR LF, each item on its own line
 // whether or not the lines above it hold one.
 std::string eventItemList(const SaveData& record);
 // The same lines one by one, each an item's name (context "item") or "".
-std::array<std::string, kEventLines> eventItemLines(const SaveData& record);
+std::array<std::string, EventLineCount> eventItemLines(const SaveData& record);
 
 }  // namespace items

@@ -34,7 +34,7 @@ bool ItemScreen::opening() {
     if (!loadRecord()) return false;
     ui->キャラクター->fill(record);
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(kPotions[i]))]);
+    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(Potions[i]))]);
     QStringList lines;
     for (const std::string& item : items::eventItemLines(record)) lines << texts::name("item", item);
     ui->イベントアイテム->setText(lines.join(QStringLiteral("\r\n")));

@@ -8,11 +8,14 @@
 namespace skills {
 namespace {
 
-// The marker slot of each row; 0 for the rows that always show.
-constexpr std::array<int, kRows> kRowSlot = {
-    0, 55, 56, 57, 58, 59, 60, 61, 62, 63,                      // A..J
-    0, 64, 65, 66, 67, 68, 69, 70, 71, slot::DimensionGravity,  // K..T
+// The marker slot of each row; 0 for the rows that always show. B..J and
+// L..S list the seventeen learned skills in the order of their slots.
+constexpr int S = slot::SkillFirst;
+constexpr std::array<int, RowCount> RowSlots = {
+    0, S + 0, S + 1,  S + 2,  S + 3,  S + 4,  S + 5,  S + 6,  S + 7,  S + 8,                   // A..J
+    0, S + 9, S + 10, S + 11, S + 12, S + 13, S + 14, S + 15, S + 16, slot::DimensionGravity,  // K..T
 };
+static_assert(S + 16 == slot::SkillLast);
 
 bool hasLearned(const SaveData& record, int skillSlot) {
     return record.vars[size_t(skillSlot)] == flag::skillMastered(skillSlot);
@@ -28,7 +31,7 @@ bool unlockDimensionGravity(SaveData& record) {
 }
 
 bool rowShown(const SaveData& record, int row) {
-    const int s = kRowSlot.at(size_t(row));
+    const int s = RowSlots.at(size_t(row));
     return s == 0 || hasLearned(record, s);
 }
 

@@ -6,7 +6,7 @@
 
 namespace skills {
 
-inline constexpr int kRows = 20;  // A..T
+inline constexpr int RowCount = 20;  // A..T
 
 // Writes the unlock marker of slot 72 when every learned marker holds its
 // value (state/EventFlags.h); returns true when it did.

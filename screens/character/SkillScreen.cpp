@@ -17,11 +17,11 @@ bool SkillScreen::opening() {
     // The unlock comes first, so that row T shows in the opening that
     // unlocks it; the marker reaches the file when 戻る saves.
     skills::unlockDimensionGravity(record);
-    static const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
-    for (int row = 0; row < skills::kRows; ++row) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    for (int row = 0; row < skills::RowCount; ++row) {
         const bool shown = skills::rowShown(record, row);
         for (int part = 1; part <= 5; ++part)
-            findChild<QWidget*>(QStringLiteral("技%1%2").arg(kLetters[row]).arg(part))->setVisible(shown);
+            findChild<QWidget*>(QStringLiteral("技%1%2").arg(letters[row]).arg(part))->setVisible(shown);
     }
     return true;
 }

@@ -23,12 +23,12 @@ struct Area {
 
 // Spirits from the other scenarios of the series, each numbered in the
 // monster roster of the place where it was taken.
-constexpr Kind kCave[] = {
+constexpr Kind CaveKinds[] = {
     {3, KV_TEXT("spirit", "ウィルオーウィスプ"), 3}, {6, KV_TEXT("spirit", "慈悲のあらわれ"), 6},
     {7, KV_TEXT("spirit", "情熱のあらわれ"), 7},     {8, KV_TEXT("spirit", "精神のあらわれ"), 8},
     {14, KV_TEXT("spirit", "ニンフ"), 14},
 };
-constexpr Kind kHideout[] = {
+constexpr Kind HideoutKinds[] = {
     {2, KV_TEXT("spirit", "盗賊"), 15},           {3, KV_TEXT("spirit", "殺戮者"), 16},
     {4, KV_TEXT("spirit", "盾に隠れた盗賊"), 17}, {5, KV_TEXT("spirit", "堕落した剣士"), 18},
     {6, KV_TEXT("spirit", "堕落した僧侶"), 19},   {7, KV_TEXT("spirit", "堕落した戦士"), 20},
@@ -42,9 +42,9 @@ Kind fromRoster(int32_t kind, int picture) { return {kind, roster::monsterKind(k
 
 Area areaOf(int32_t code) {
     static const Kind fortress[] = {fromRoster(10, 24), fromRoster(15, 25), fromRoster(17, 26), fromRoster(18, 27)};
-    if (code == spiritPlace::Hideout) return {KV_TEXT("place", "盗賊団のアジト"), kHideout, "spirit"};
+    if (code == spiritPlace::Hideout) return {KV_TEXT("place", "盗賊団のアジト"), HideoutKinds, "spirit"};
     if (code == spiritPlace::Fortress) return {KV_TEXT("place", "ブリンダル要塞"), fortress, "monster"};
-    return {KV_TEXT("place", "精霊の洞窟"), kCave, "spirit"};
+    return {KV_TEXT("place", "精霊の洞窟"), CaveKinds, "spirit"};
 }
 
 }  // namespace

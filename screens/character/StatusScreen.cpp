@@ -1,6 +1,7 @@
 #include "screens/character/StatusScreen.h"
 
 #include "platform/Dialogs.h"
+#include "rules/Gold.h"
 #include "rules/WeaponName.h"
 #include "screens/character/StatusRules.h"
 #include "shell/Texts.h"
@@ -10,7 +11,7 @@
 #include <QCoreApplication>
 
 namespace {
-const char* const kHowToRead =
+const char* const HowToRead =
     QT_TRANSLATE_NOOP("StatusScreen", "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
 
 QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
@@ -54,7 +55,7 @@ bool StatusScreen::opening() {
     ui->キャラクター->fill(record);
     ui->経験値現在->setNum(v[slot::Experience]);
     ui->経験値最大->setNum(v[slot::NextLevelExperience]);
-    ui->お金表示->setText(QStringLiteral("ＧＯＬＤ：") + QString::number(v[slot::Gold]));
+    ui->お金表示->setText(texts::show(Text("gold", gold::Caption, {TextArg::number(v[slot::Gold])})));
     QLabel* const statistics[] = {ui->腕力,   ui->知力,   ui->敏捷値, ui->体力, ui->魔力,
                                   ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
     for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
@@ -69,6 +70,6 @@ bool StatusScreen::opening() {
     ui->水->setNum(v[slot::WaterLevel]);
     ui->風->setNum(v[slot::WindLevel]);
     ui->土->setNum(v[slot::EarthLevel]);
-    ui->メッセージ->setText(QCoreApplication::translate("StatusScreen", kHowToRead));
+    ui->メッセージ->setText(QCoreApplication::translate("StatusScreen", HowToRead));
     return true;
 }

@@ -6,7 +6,7 @@ namespace dungeon {
 // and column 24 a margin of floor outside it.
 //   0 floor  1 wall  2 door  3 locked door  4 treasure  5 inscription
 //   6 signboard  7 stairs up  8 stairs down  9 boss spot
-const std::array<std::string_view, kGridRows> floorRows = {
+const std::array<std::string_view, GridRowCount> FloorRows = {
     // 地下 1 階
     "111111111111111111111110",
     "171000100000111111111110",
@@ -160,9 +160,10 @@ const std::array<std::string_view, kGridRows> floorRows = {
 };
 
 void MapGrid::build() {
-    for (int r = 0; r < kGridRows; ++r)
-        for (int c = 0; c < kGridCols; ++c)
-            cells_[std::size_t(r * kGridCols + c)] = std::int16_t(floorRows[std::size_t(r)][std::size_t(c)] - '0');
+    for (int r = 0; r < GridRowCount; ++r)
+        for (int c = 0; c < GridColumnCount; ++c)
+            cells_[std::size_t(r * GridColumnCount + c)] =
+                std::int16_t(FloorRows[std::size_t(r)][std::size_t(c)] - '0');
 }
 
 }  // namespace dungeon

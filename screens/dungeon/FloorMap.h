@@ -10,10 +10,10 @@
 
 namespace dungeon {
 
-inline constexpr int kFloorCount = 6;
-inline constexpr int kFloorSize = 24;                       // rows and columns of one floor block
-inline constexpr int kGridRows = kFloorCount * kFloorSize;  // 144
-inline constexpr int kGridCols = kFloorSize;                // 24
+inline constexpr int FloorCount = 6;
+inline constexpr int FloorSize = 24;                         // rows and columns of one floor block
+inline constexpr int GridRowCount = FloorCount * FloorSize;  // 144
+inline constexpr int GridColumnCount = FloorSize;            // 24
 
 // What a cell holds.
 enum Code : int {
@@ -30,7 +30,7 @@ enum Code : int {
 };
 
 // The six floors, one string of 24 digits a grid row.
-extern const std::array<std::string_view, kGridRows> floorRows;
+extern const std::array<std::string_view, GridRowCount> FloorRows;
 
 // A cell of the grid (column, row), wide enough for any position a save
 // file can hold.
@@ -45,23 +45,25 @@ struct GridCell {
 class MapGrid {
 public:
     MapGrid() { build(); }
-    // Fills every cell from floorRows: all doors closed, all locks locked.
+    // Fills every cell from FloorRows: all doors closed, all locks locked.
     void build();
 
-    static bool inside(GridCell c) { return c.col >= 1 && c.col <= kGridCols && c.row >= 1 && c.row <= kGridRows; }
+    static bool inside(GridCell c) {
+        return c.col >= 1 && c.col <= GridColumnCount && c.row >= 1 && c.row <= GridRowCount;
+    }
     // The code of a cell inside the grid.
     int at(GridCell c) const { return cells_[index(c)]; }
     void set(GridCell c, int code) { cells_[index(c)] = std::int16_t(code); }
 
 private:
-    static std::size_t index(GridCell c) { return std::size_t((c.row - 1) * kGridCols + (c.col - 1)); }
-    std::array<std::int16_t, kGridRows * kGridCols> cells_{};
+    static std::size_t index(GridCell c) { return std::size_t((c.row - 1) * GridColumnCount + (c.col - 1)); }
+    std::array<std::int16_t, GridRowCount * GridColumnCount> cells_{};
 };
 
 // Coordinates as the screen shows them and the save file keeps them:
 //   X = column - 2, Y = row - 2 - 24 (floor - 1), stored Y = row - 2.
-inline bool isFloor(std::int64_t floor) { return floor >= 1 && floor <= kFloorCount; }
-inline std::int64_t floorTop(std::int64_t floor) { return kFloorSize * (floor - 1); }
+inline bool isFloor(std::int64_t floor) { return floor >= 1 && floor <= FloorCount; }
+inline std::int64_t floorTop(std::int64_t floor) { return FloorSize * (floor - 1); }
 inline std::int64_t shownX(std::int64_t col) { return col - 2; }
 inline std::int64_t shownY(std::int64_t row, std::int64_t floor) { return row - 2 - floorTop(floor); }
 // The grid cell of X and Y on a floor.

@@ -15,7 +15,7 @@ struct Arrow {
     int dRow;
     std::string_view direction;
 };
-constexpr Arrow kArrows[] = {
+constexpr Arrow Arrows[] = {
     {Direction::West, -1, 0, "西"},
     {Direction::North, 0, -1, "北"},
     {Direction::East, 1, 0, "東"},
@@ -25,8 +25,8 @@ constexpr Arrow kArrows[] = {
 std::string number(std::int64_t v) { return std::to_string(v); }
 
 // A monster is met on a 1 of these dice: after a step, after a door.
-constexpr int kEncounterSides = 50;
-constexpr int kDoorEncounterSides = 3;
+constexpr int EncounterSides = 50;
+constexpr int DoorEncounterSides = 3;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void Fortress::showLabelsAt(GridCell c) {
 }
 
 GridCell Fortress::stepBack(GridCell c) const {
-    for (const Arrow& a : kArrows)
+    for (const Arrow& a : Arrows)
         if (a.direction == lastDirection_) return {c.col - a.dCol, c.row - a.dRow};
     return c;  // no arrow pressed yet
 }
@@ -105,7 +105,7 @@ void Fortress::press(std::optional<Direction> arrow, const Dice& dice, Host& hos
     guardPosition();
 
     GridCell target = hero();
-    for (const Arrow& a : kArrows) {
+    for (const Arrow& a : Arrows) {
         if (!arrow || a.key != *arrow) continue;
         target = {heroCol_ + a.dCol, heroRow_ + a.dRow};
         lastDirection_ = a.direction;
@@ -184,7 +184,7 @@ void Fortress::stairsUp(GridCell target, Host& host) {
     placeHero(target);
     redraw();
     if (!host.ask(text::AskClimb)) return;
-    heroRow_ -= kFloorSize;
+    heroRow_ -= FloorSize;
     floorNo_ -= 1;
     labelFloor_ = floorNo_;
     redraw();
@@ -218,7 +218,7 @@ void Fortress::stairsDown(GridCell target, Host& host) {
     placeHero(target);
     redraw();
     if (!host.ask(text::AskDescend)) return;
-    heroRow_ += kFloorSize;
+    heroRow_ += FloorSize;
     floorNo_ += 1;
     labelFloor_ = floorNo_;
     redraw();
@@ -231,13 +231,13 @@ void Fortress::announce(int line) {
 }
 
 void Fortress::rollEncounter(const Dice& dice) {
-    encounterRoll_ = dice.die(kEncounterSides);
+    encounterRoll_ = dice.die(EncounterSides);
     if (encounterRoll_ == 1) announce(0);
 }
 
 void Fortress::rollDoorEncounter(const Dice& dice) {
     // The door's line is already in the first line.
-    encounterRoll_ = dice.die(kDoorEncounterSides);
+    encounterRoll_ = dice.die(DoorEncounterSides);
     if (encounterRoll_ == 1) announce(1);
 }
 

@@ -14,7 +14,7 @@ QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizet
 }  // namespace
 
 FortressScreen::FortressScreen(Navigator& nav)
-    : Screen(nav, ScreenId::Fortress), ui(std::make_unique<Ui::FortressScreen>()), fortress(record) {
+    : Screen(nav, ScreenId::Fortress), ui(std::make_unique<Ui::FortressScreen>()), fortress_(record) {
     ui->setupUi(this);
     finishDesign();
 
@@ -25,19 +25,19 @@ FortressScreen::FortressScreen(Navigator& nav)
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
     connect(ui->決定ボタン, &QPushButton::clicked, this, [this] {
-        fortress.saveAndLeave(Place::Battle);
+        fortress_.saveAndLeave(Place::Battle);
         followFortress();
     });
     connect(ui->ボス戦闘へ, &QPushButton::clicked, this, [this] {
-        fortress.startBossBattle();
+        fortress_.startBossBattle();
         followFortress();
     });
     connect(ui->Image1, &Picture::clicked, this, [this] {
-        fortress.saveAndLeave(Place::Status);
+        fortress_.saveAndLeave(Place::Status);
         followFortress();
     });
     connect(ui->Image2, &Picture::clicked, this, [this] {
-        fortress.saveAndLeave(Place::Quit);
+        fortress_.saveAndLeave(Place::Quit);
         followFortress();
     });
 }
@@ -49,7 +49,7 @@ bool FortressScreen::opening() {
     // the five columns of the map line up.
     ui->マップメイン画面->setFont(fortressMapFont());
     if (!loadRecord()) return false;
-    fortress.open();
+    fortress_.open();
     ui->キャラクター欄->fill(record);
     showFortress();
     // The map sits in the middle of its frame.
@@ -59,16 +59,16 @@ bool FortressScreen::opening() {
 }
 
 void FortressScreen::showFortress() {
-    ui->マップメイン画面->setText(fromUtf8(fortress.mapText()));
-    ui->横座標label->setText(fromUtf8(fortress.xLabel()));
-    ui->縦座標label->setText(fromUtf8(fortress.yLabel()));
-    ui->階数label->setText(texts::show(fortress.floorLabel()));
+    ui->マップメイン画面->setText(fromUtf8(fortress_.mapText()));
+    ui->横座標label->setText(fromUtf8(fortress_.xLabel()));
+    ui->縦座標label->setText(fromUtf8(fortress_.yLabel()));
+    ui->階数label->setText(texts::show(fortress_.floorLabel()));
     QLabel* const lines[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(texts::show(fortress.messages()[i]));
-    ui->ボス戦闘へ->setVisible(fortress.bossButtonShown());
-    ui->決定ボタン->setVisible(fortress.battleButtonShown());
+    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(texts::show(fortress_.messages()[i]));
+    ui->ボス戦闘へ->setVisible(fortress_.bossButtonShown());
+    ui->決定ボタン->setVisible(fortress_.battleButtonShown());
     // lockScreen: while a battle waits the map shows greyed and the pictures rest.
-    const bool open = !fortress.locked();
+    const bool open = !fortress_.locked();
     ui->Image1->setEnabled(open);
     ui->Image2->setEnabled(open);
     ui->マップメイン画面->setEnabled(open);
@@ -102,20 +102,20 @@ bool FortressScreen::pressFocusedButton(bool repeated) {
 }
 
 void FortressScreen::keyPressed(std::optional<Direction> arrow) {
-    fortress.press(arrow, dice(), *this);
+    fortress_.press(arrow, dice(), *this);
     followFortress();
 }
 
 void FortressScreen::followFortress() {
     // What the player sees stays up behind a box the save may open.
     showFortress();
-    const NextExit& exit = fortress.exit();
+    const NextExit& exit = fortress_.exit();
     if (!exit) return;
     if (leave(*exit)) {
         left_ = true;
         return;
     }
-    fortress.stay();
+    fortress_.stay();
     showFortress();
 }
 

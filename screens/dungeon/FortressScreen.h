@@ -39,6 +39,6 @@ private:
     bool save() override;
 
     std::unique_ptr<Ui::FortressScreen> ui;
-    dungeon::Fortress fortress;
+    dungeon::Fortress fortress_;
     bool left_ = false;  // handed over: the window waits to be deleted
 };

@@ -26,7 +26,7 @@ struct Find {
     std::initializer_list<Raise> raises;
 };
 
-const Find kFinds[] = {
+const Find Finds[] = {
     {2,
      slot::SwordsmanMedal,
      flag::SwordsmanMedal,
@@ -56,7 +56,7 @@ struct Lines {
     const char* second;
 };
 
-const Lines kInscriptions[] = {
+const Lines Inscriptions[] = {
     {1, KV_TEXT("fortress", "鎧を着た兵士の死体が、沢山転がっている。"),
      KV_TEXT("fortress", "任務をまっとうできなかった警備兵のようだ・・・。")},
     {2, KV_TEXT("fortress", "一際豪華な部屋だ。"), KV_TEXT("fortress", "一目で位の高い人物の部屋だったのがわかる。")},
@@ -73,8 +73,8 @@ struct Sign {
     const char* name;
 };
 
-const char kSignHeader[] = KV_TEXT("fortress", "看板・・・・・");
-const Sign kSigns[] = {
+const char SignHeader[] = KV_TEXT("fortress", "看板・・・・・");
+const Sign Signs[] = {
     {1, Side::Any, KV_TEXT("fortress", "「ブリンダル要塞通行審査所」")},
     {2, Side::Any, KV_TEXT("fortress", "「ブリンダル要塞兵士駐在所」")},
     {3, Side::LeftOf15, KV_TEXT("fortress", "「ブリンダル要塞闘技場」")},
@@ -94,7 +94,7 @@ struct Boss {
     const char* corpse;
 };
 
-const Boss kBosses[] = {
+const Boss Bosses[] = {
     {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake,
      KV_TEXT("fortress", "死体を掻き分け、何かが動めいた！"), "",
      KV_TEXT("fortress", "大蛇の死体が転がっている・・・。")},
@@ -120,7 +120,7 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
     auto& vars = record.vars;
     switch (code) {
     case Treasure:
-        for (const Find& f : kFinds) {
+        for (const Find& f : Finds) {
             if (f.floor != floor) continue;
             lines[0] = Text("fortress", f.first);
             if (vars[std::size_t(f.flagSlot)] == f.taken) {
@@ -135,7 +135,7 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
         }
         return {};
     case Inscription:
-        for (const Lines& l : kInscriptions) {
+        for (const Lines& l : Inscriptions) {
             if (l.floor != floor) continue;
             lines[0] = Text("fortress", l.first);
             lines[1] = Text("fortress", l.second);
@@ -143,15 +143,15 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
         }
         return {};
     case Signboard:
-        for (const Sign& s : kSigns) {
+        for (const Sign& s : Signs) {
             if (s.floor != floor || !onSide(s.side, col)) continue;
-            lines[0] = Text("fortress", kSignHeader);
+            lines[0] = Text("fortress", SignHeader);
             lines[1] = Text("fortress", s.name);
             return {};
         }
         return {};
     case BossSpot:
-        for (const Boss& b : kBosses) {
+        for (const Boss& b : Bosses) {
             if (b.floor != floor) continue;
             if (b.beatenSlot >= 0 && vars[std::size_t(b.beatenSlot)] == b.beaten) {
                 lines[0] = Text("fortress", b.corpse);

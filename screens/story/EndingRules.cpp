@@ -7,7 +7,7 @@ namespace ending {
 
 void finishScenario(SaveData& record) {
     record.vars[slot::Stage] = stage::Finished;
-    record.vars[slot::Gold] = saturatingAdd32(record.vars[slot::Gold], kReward);
+    record.vars[slot::Gold] = saturatingAdd32(record.vars[slot::Gold], Reward);
 }
 
 }  // namespace ending

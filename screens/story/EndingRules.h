@@ -6,7 +6,7 @@
 namespace ending {
 
 // Gold for finishing the scenario.
-inline constexpr int kReward = 400;
+inline constexpr int Reward = 400;
 
 // The opening step: stage 9 (the scenario is finished) and the reward.
 void finishScenario(SaveData& record);

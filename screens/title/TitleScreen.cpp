@@ -24,9 +24,9 @@ namespace {
 // Texts a box shows, in the language the game speaks.
 QString tr(const char* japanese) { return QCoreApplication::translate("TitleScreen", japanese); }
 
-const char* const kNewGameRefused =
+const char* const NewGameRefused =
     QT_TRANSLATE_NOOP("TitleScreen", "キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
-const char* const kWrongStage = QT_TRANSLATE_NOOP(
+const char* const WrongStage = QT_TRANSLATE_NOOP(
     "TitleScreen", "保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
@@ -65,7 +65,7 @@ ScreenId screenOf(Resume r) {
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(kNewGameRefused)); });
+    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(NewGameRefused)); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
         this->nav().open(ScreenId::Credits);
@@ -101,7 +101,7 @@ void TitleScreen::continueGame() {
     if (!saveRecord()) return;
     const std::optional<Resume> where = resumeAt(record.vars[slot::Stage]);
     if (!where) {
-        Dialogs::current().ok(this, tr(kWrongStage));
+        Dialogs::current().ok(this, tr(WrongStage));
         return;
     }
     handOver(screenOf(*where));
@@ -145,7 +145,7 @@ bool TitleScreen::readHero(const QString& file, SaveData& hero) {
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
-        Dialogs::current().ok(this, tr(kWrongStage));
+        Dialogs::current().ok(this, tr(WrongStage));
         return false;
     }
     return true;

@@ -1,11 +1,10 @@
 #include "screens/town/TownRules.h"
-#include "rules/Text.h"
 
 #include "rules/Arithmetic.h"
 
 namespace town {
 
-const std::array<Goods, 6> kGoods{{
+const std::array<Goods, 6> ShopGoods{{
     {KV_TEXT("item", "薬A"), 10, slot::PotionA},
     {KV_TEXT("item", "薬B"), 100, slot::PotionB},
     {KV_TEXT("item", "薬C"), 300, slot::PotionC},
@@ -14,7 +13,7 @@ const std::array<Goods, 6> kGoods{{
     {KV_TEXT("item", "魔法薬C"), 450, slot::EtherC},
 }};
 
-std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars) {
+std::int32_t weaponAttack(const std::array<std::int32_t, slot::SlotCount>& vars) {
     const auto word = [&](int i) { return std::int64_t(vars[size_t(slot::WeaponWordFirst + i)]); };
     const std::int64_t tenths = 10 * word(0) + 10 * word(1) + 12 * word(2) + 15 * word(3) + 10 * word(4);
     // Int rounds down, also for a negative sum that a hand-edited file may give.
@@ -61,11 +60,11 @@ void Town::pay(int amount) {
 bool Town::sleep() {
     if (service_ != Service::Inn || !bedOffered_) return false;
     bedOffered_ = false;  // one try a visit, whatever comes of it
-    if (record_.vars[slot::Gold] < kInnPrice) {
+    if (record_.vars[slot::Gold] < InnPrice) {
         message_ = Text("town", text::InnThrownOut);
         return false;
     }
-    pay(kInnPrice);
+    pay(InnPrice);
     message_ = Text("town", text::InnRested, {TextArg::verbatim(record_.heroName.text())});
     record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
     record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
@@ -73,8 +72,8 @@ bool Town::sleep() {
 }
 
 bool Town::buy(int goods) {
-    if (service_ != Service::Shop || goods < 0 || goods >= int(kGoods.size())) return false;
-    const Goods& g = kGoods[size_t(goods)];
+    if (service_ != Service::Shop || goods < 0 || goods >= int(ShopGoods.size())) return false;
+    const Goods& g = ShopGoods[size_t(goods)];
     std::int32_t& count = record_.vars[size_t(g.countSlot)];
     if (record_.vars[slot::Gold] < g.price) return false;
     // A count at the top of its slot takes no more, and costs nothing.
@@ -86,14 +85,14 @@ bool Town::buy(int goods) {
 
 bool Town::donate(const Dice& dice) {
     if (service_ != Service::Temple) return false;
-    if (record_.vars[slot::Gold] < kDonation) {
+    if (record_.vars[slot::Gold] < Donation) {
         message_ = Text("town", text::TempleTooLittle);
         return false;
     }
-    pay(kDonation);
+    pay(Donation);
     message_ = Text("town", text::TempleThanks);
-    const int k = dice.die(int(kBlessedBonus.size()));
-    std::int32_t& bonus = record_.vars[size_t(kBlessedBonus[size_t(k - 1)])];
+    const int k = dice.die(int(BlessedBonus.size()));
+    std::int32_t& bonus = record_.vars[size_t(BlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
     return true;
 }
@@ -112,11 +111,11 @@ void Town::leaveFor(Place to) {
     exit_ = Exit{to};
 }
 
-std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(kGoods.at(size_t(goods)).countSlot)]; }
+std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(ShopGoods.at(size_t(goods)).countSlot)]; }
 
 Text Town::goldLine() const {
-    return Text("town", paid_ ? text::GoldAfterPayment : text::GoldAtOpening,
-                {TextArg::number(record_.vars[slot::Gold])});
+    if (!paid_) return Text("gold", text::GoldAtOpening, {TextArg::number(record_.vars[slot::Gold])});
+    return Text("town", text::GoldAfterPayment, {TextArg::number(record_.vars[slot::Gold])});
 }
 
 }  // namespace town

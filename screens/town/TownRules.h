@@ -3,6 +3,7 @@
 // line and which service is open. Plain rules on the record; the town
 // screen shows what they say.
 #include "rules/Dice.h"
+#include "rules/Gold.h"
 #include "rules/Leaving.h"
 #include "rules/Text.h"
 #include "state/SaveData.h"
@@ -13,8 +14,8 @@
 
 namespace town {
 
-inline constexpr int kInnPrice = 50;
-inline constexpr int kDonation = 100;
+inline constexpr int InnPrice = 50;
+inline constexpr int Donation = 100;
 
 // One of the six goods of the shop.
 struct Goods {
@@ -22,11 +23,11 @@ struct Goods {
     int price;            // in gold
     int countSlot;
 };
-extern const std::array<Goods, 6> kGoods;
+extern const std::array<Goods, 6> ShopGoods;
 
 // The spirit bonuses a donation raises, by the die 1..5.
-inline constexpr std::array<int, 5> kBlessedBonus{slot::SpiritAttack, slot::SpiritDefence, slot::SpiritAgility,
-                                                  slot::SpiritMind, slot::SpiritCharm};
+inline constexpr std::array<int, 5> BlessedBonus{slot::SpiritAttack, slot::SpiritDefence, slot::SpiritAgility,
+                                                 slot::SpiritMind, slot::SpiritCharm};
 
 // Messages of the services.
 namespace text {
@@ -42,13 +43,13 @@ inline constexpr const char* InnPlace = KV_TEXT("town", "宿屋");
 inline constexpr const char* ShopPlace = KV_TEXT("town", "道具屋");
 // The gold line: a full-width colon when the town opens, an ASCII one
 // after the first payment.
-inline constexpr const char* GoldAtOpening = KV_TEXT("town", "ＧＯＬＤ：%1");
+inline constexpr const char* GoldAtOpening = gold::Caption;  // rules/Gold.h
 inline constexpr const char* GoldAfterPayment = KV_TEXT("town", "ＧＯＬＤ:%1");
 }  // namespace text
 
 // The weapon attack power from the five words of the weapon name:
 // Int(1.2 x w30 + w28 + w29 + 1.5 x w31 + w32), worked out exactly in tenths.
-std::int32_t weaponAttack(const std::array<std::int32_t, slot::Count>& vars);
+std::int32_t weaponAttack(const std::array<std::int32_t, slot::SlotCount>& vars);
 
 enum class Service { None, Inn, Shop, Temple };
 
@@ -69,7 +70,7 @@ public:
 
     // The bed at the inn: one try a visit. False when the hero cannot pay.
     bool sleep();
-    // One of the goods, by its place in kGoods. False when nothing was
+    // One of the goods, by its place in ShopGoods. False when nothing was
     // bought: too little gold, or a count that cannot grow any more.
     bool buy(int goods);
     // A donation; one roll of `dice` picks the bonus it raises, only when
@@ -88,7 +89,7 @@ public:
     const Text& place() const { return place_; }
     // The gold line.
     Text goldLine() const;
-    // How many of the goods (by their place in kGoods) the hero carries.
+    // How many of the goods (by their place in ShopGoods) the hero carries.
     std::int32_t goodsCount(int goods) const;
     // Where the game goes, once the player has chosen a way out.
     const NextExit& exit() const { return exit_; }

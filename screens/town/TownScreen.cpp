@@ -98,7 +98,7 @@ void TownScreen::showTown() {
                                      ui->品物台,  ui->値段見出し,  ui->所持見出し};
     for (QWidget* w : goodsWidgets) w->setVisible(shop);
     QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
-    for (size_t i = 0; i < town::kGoods.size(); ++i) counts[i]->setNum(town_.goodsCount(int(i)));
+    for (size_t i = 0; i < town::ShopGoods.size(); ++i) counts[i]->setNum(town_.goodsCount(int(i)));
 
     ui->場所ボックス->setText(texts::show(town_.place()));
     ui->場所ボックス->setVisible(!town_.place().empty());

@@ -20,13 +20,13 @@ namespace {
 
 QApplication* app() { return testApp(); }
 
-const QString kSource = QStringLiteral(KORVALIS_SOURCE_DIR);
+const QString Source = QStringLiteral(KORVALIS_SOURCE_DIR);
 
 // Picture names the screen designs ask for.
 QSet<QString> namesInDesigns() {
     QSet<QString> names;
     const QRegularExpression art(QStringLiteral(R"re(<property name="art">\s*<string[^>]*>([^<]*)</string>)re"));
-    QDirIterator it(kSource, {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(Source, {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         if (path.contains(QLatin1String("/build"))) continue;
@@ -40,14 +40,14 @@ QSet<QString> namesInDesigns() {
 
 TEST(Artwork, EveryPictureTheScreensAskForHasArtwork) {
     app();
-    Pictures::setRoot(QStringLiteral(":/"));  // the game's own resources
+    pictures::setRoot(QStringLiteral(":/"));  // the game's own resources
     const QSet<QString> designs = namesInDesigns();
     ASSERT_FALSE(designs.isEmpty());
     QSet<QString> wanted = designs;
-    for (const QString& n : Pictures::names()) wanted.insert(n);
+    for (const QString& n : pictures::names()) wanted.insert(n);
     for (const QString& name : wanted) {
-        EXPECT_TRUE(Pictures::hasArtwork(name)) << name.toStdString() << " has no artwork";
-        const QImage image = Pictures::render(name, QSize(64, 64)).toImage();
+        EXPECT_TRUE(pictures::hasArtwork(name)) << name.toStdString() << " has no artwork";
+        const QImage image = pictures::render(name, QSize(64, 64)).toImage();
         int inked = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) inked += qAlpha(image.pixel(x, y)) > 0;
@@ -57,7 +57,7 @@ TEST(Artwork, EveryPictureTheScreensAskForHasArtwork) {
 
 TEST(Artwork, SizesFollowTheHouseStyle) {
     app();
-    Pictures::setRoot(QStringLiteral(":/"));
+    pictures::setRoot(QStringLiteral(":/"));
     const struct {
         const char* folder;
         QSize size;
@@ -67,9 +67,9 @@ TEST(Artwork, SizesFollowTheHouseStyle) {
         {"potions/", {48, 48}},
         {"nav/", {48, 48}},
     };
-    for (const QString& name : Pictures::names()) {
-        const QString file = Pictures::fileOf(name);
-        const QSize size = Pictures::naturalSize(name);
+    for (const QString& name : pictures::names()) {
+        const QString file = pictures::fileOf(name);
+        const QSize size = pictures::naturalSize(name);
         for (const auto& k : kinds) {
             if (file.startsWith(QLatin1String(k.folder))) {
                 EXPECT_EQ(size, k.size) << name.toStdString();
@@ -87,12 +87,12 @@ TEST(Artwork, SizesFollowTheHouseStyle) {
 
 TEST(Artwork, FilesUseOnlyWhatTheRendererDrawsAndAreAllInTheTable) {
     app();
-    Pictures::setRoot(kSource + QStringLiteral("/assets"));
+    pictures::setRoot(Source + QStringLiteral("/assets"));
     QSet<QString> tabled;
-    for (const QString& name : Pictures::names()) tabled.insert(Pictures::fileOf(name));
+    for (const QString& name : pictures::names()) tabled.insert(pictures::fileOf(name));
     const QRegularExpression unsupported(
         QStringLiteral(R"(<(filter|mask|clipPath|pattern|image|style|foreignObject)\b|xlink:href="(?!#)|href="http)"));
-    const QString root = kSource + QStringLiteral("/assets/art/");
+    const QString root = Source + QStringLiteral("/assets/art/");
     QDirIterator it(root, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
     int files = 0;
     while (it.hasNext()) {
@@ -106,7 +106,7 @@ TEST(Artwork, FilesUseOnlyWhatTheRendererDrawsAndAreAllInTheTable) {
         EXPECT_FALSE(m.hasMatch()) << relative.toStdString() << " uses " << m.captured(0).toStdString();
     }
     EXPECT_EQ(files, tabled.size());
-    Pictures::setRoot(QStringLiteral(":/"));
+    pictures::setRoot(QStringLiteral(":/"));
 }
 
 }  // namespace
@@ -131,15 +131,15 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
             const QString name = QString::fromUtf8(s.name);
             const std::optional<QImage> made = prerendered::find(name, s.size, ratio);
             ASSERT_TRUE(made.has_value()) << s.name << " @" << ratio;
-            Pictures::setRoot(kSource + QStringLiteral("/assets"));
+            pictures::setRoot(Source + QStringLiteral("/assets"));
             const QImage drawn =
-                Pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            Pictures::setRoot(QStringLiteral(":/"));
+                pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            pictures::setRoot(QStringLiteral(":/"));
             EXPECT_EQ(made->size(), drawn.size());
             EXPECT_TRUE(*made == drawn) << s.name << " @" << ratio << " differs from its SVG";
             // ...and what the game shows at that size.
             QImage shownImage =
-                Pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             shownImage.setDevicePixelRatio(1.0);
             EXPECT_TRUE(shownImage == *made) << s.name << " @" << ratio << " is not the build's rendering";
         }
@@ -152,7 +152,7 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
 TEST(Artwork, DisabledPicturesShowTheirArtworkGreyed) {
     app();
     const QSize size(56, 56);
-    const QImage drawn = Pictures::render(QStringLiteral("大ネズミ"), size)
+    const QImage drawn = pictures::render(QStringLiteral("大ネズミ"), size)
                              .toImage()
                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto shown = [&](Picture& p) {

@@ -98,7 +98,7 @@ struct Case {
     std::vector<const char*> clicks;  // bring the screen into the state looked at
 };
 
-const Case kCases[] = {
+const Case Cases[] = {
     {"title", ScreenId::Title, {}},
     {"opening", ScreenId::Opening, {}},
     {"town", ScreenId::Town, {}},
@@ -221,7 +221,7 @@ TEST(ArrowKeys, MoveToTheNeighbourInTheirDirection) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardAccess, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardAccess, ::testing::ValuesIn(Cases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
 
 // The press action of assistive tools is the click, and only while enabled.

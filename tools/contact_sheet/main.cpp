@@ -22,11 +22,11 @@ int main(int argc, char** argv) {
         err << "usage: contact-sheet ASSETS_DIR OUT.png [FOLDER]\n";
         return 2;
     }
-    Pictures::setRoot(QString::fromLocal8Bit(argv[1]));
-    QStringList names = Pictures::names();
+    pictures::setRoot(QString::fromLocal8Bit(argv[1]));
+    QStringList names = pictures::names();
     if (argc == 4) {
         const QString folder = QString::fromLocal8Bit(argv[3]) + u'/';
-        names.removeIf([&](const QString& n) { return !Pictures::fileOf(n).startsWith(folder); });
+        names.removeIf([&](const QString& n) { return !pictures::fileOf(n).startsWith(folder); });
     }
     if (names.isEmpty()) {
         err << "no pictures in " << argv[1] << "/pictures.tsv\n";
@@ -49,19 +49,19 @@ int main(int argc, char** argv) {
         const QString& name = names[i];
         const QRect box((i % columns) * cell, (i / columns) * (cell + label), cell, cell + label);
         p.fillRect(box.adjusted(4, 4, -4, -4), QColor(0x30, 0x35, 0x3c));
-        QSize size = Pictures::naturalSize(name);
-        if (!Pictures::hasArtwork(name)) {
-            err << "no artwork: " << name << " (" << Pictures::fileOf(name) << ")\n";
+        QSize size = pictures::naturalSize(name);
+        if (!pictures::hasArtwork(name)) {
+            err << "no artwork: " << name << " (" << pictures::fileOf(name) << ")\n";
             ++missing;
             size = QSize(thumb / 2, thumb / 2);
         }
         size.scale(std::min(thumb, size.width()), std::min(thumb, size.height()), Qt::KeepAspectRatio);
-        const QPixmap pix = Pictures::render(name, size, dpr);
+        const QPixmap pix = pictures::render(name, size, dpr);
         p.drawPixmap(box.x() + (cell - size.width()) / 2, box.y() + 10 + (thumb - size.height()) / 2, pix);
         p.setPen(Qt::white);
         p.drawText(QRect(box.x() + 6, box.y() + cell - 12, cell - 12, 18), Qt::AlignCenter, name);
         p.setPen(QColor(0x8a, 0x94, 0x9a));
-        p.drawText(QRect(box.x() + 6, box.y() + cell + 6, cell - 12, 18), Qt::AlignCenter, Pictures::fileOf(name));
+        p.drawText(QRect(box.x() + 6, box.y() + cell + 6, cell - 12, 18), Qt::AlignCenter, pictures::fileOf(name));
     }
     p.end();
     if (!sheet.save(QString::fromLocal8Bit(argv[2]))) {

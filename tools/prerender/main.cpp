@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         err << "usage: prerender OUT ASSETS_DIR [--ratios 1,2] SCREEN.ui...\n";
         return 2;
     }
-    Pictures::setRoot(QString::fromLocal8Bit(argv[2]));
+    pictures::setRoot(QString::fromLocal8Bit(argv[2]));
     std::vector<prerendered::Rendering> renderings;
     QList<qreal> ratios{1.0, 2.0};
     QSet<QString> made;
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         }
         QString error;
         for (const Placed& p : picturesIn(QString::fromLocal8Bit(argv[i]), error)) {
-            if (!Pictures::hasArtwork(p.art)) {
+            if (!pictures::hasArtwork(p.art)) {
                 err << "no artwork for " << p.art << " in " << argv[i] << "\n";
                 return 1;
             }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
                     QStringLiteral("%1/%2x%3@%4").arg(p.art).arg(p.size.width()).arg(p.size.height()).arg(ratio);
                 if (made.contains(key)) continue;
                 made.insert(key);
-                renderings.push_back({p.art, ratio, Pictures::render(p.art, p.size, ratio).toImage()});
+                renderings.push_back({p.art, ratio, pictures::render(p.art, p.size, ratio).toImage()});
             }
         }
         if (!error.isEmpty()) {

@@ -26,10 +26,10 @@ struct Step {
     int dRow;
     const char* name;
 };
-constexpr std::array<Step, 4> kSteps{{{keys::Left, -1, 0, "west"},
-                                      {keys::Up, 0, -1, "north"},
-                                      {keys::Right, 1, 0, "east"},
-                                      {keys::Down, 0, 1, "south"}}};
+constexpr std::array<Step, 4> Steps{{{keys::Left, -1, 0, "west"},
+                                     {keys::Up, 0, -1, "north"},
+                                     {keys::Right, 1, 0, "east"},
+                                     {keys::Down, 0, 1, "south"}}};
 
 bool passable(int code) { return code == dungeon::FloorCell || code == dungeon::Door; }
 
@@ -50,14 +50,14 @@ int main(int argc, char** argv) {
     }
     const long floor = v[0];
     if (!dungeon::isFloor(floor)) {
-        std::fprintf(stderr, "route: no floor %ld (1 to %d)\n", floor, dungeon::kFloorCount);
+        std::fprintf(stderr, "route: no floor %ld (1 to %d)\n", floor, dungeon::FloorCount);
         return 2;
     }
     const dungeon::GridCell from = dungeon::cellOf(floor, v[1], v[2]);
     const dungeon::GridCell to = dungeon::cellOf(floor, v[3], v[4]);
     const long top = dungeon::floorTop(floor);
     auto onFloor = [&](dungeon::GridCell c) {
-        return dungeon::MapGrid::inside(c) && c.row > top && c.row <= top + dungeon::kFloorSize;
+        return dungeon::MapGrid::inside(c) && c.row > top && c.row <= top + dungeon::FloorSize;
     };
     if (!onFloor(from) || !onFloor(to)) {
         std::fputs("route: a cell outside the floor\n", stderr);
@@ -65,16 +65,17 @@ int main(int argc, char** argv) {
     }
 
     const dungeon::MapGrid grid;
-    auto id = [](dungeon::GridCell c) { return std::size_t((c.row - 1) * dungeon::kGridCols + (c.col - 1)); };
-    std::vector<int> cameBy(std::size_t(dungeon::kGridRows * dungeon::kGridCols), -1);  // step index into the cell
+    auto id = [](dungeon::GridCell c) { return std::size_t((c.row - 1) * dungeon::GridColumnCount + (c.col - 1)); };
+    std::vector<int> cameBy(std::size_t(dungeon::GridRowCount * dungeon::GridColumnCount),
+                            -1);  // step index into the cell
     std::vector<bool> seen(cameBy.size(), false);
     std::deque<dungeon::GridCell> queue{from};
     seen[id(from)] = true;
     while (!queue.empty() && !seen[id(to)]) {
         const dungeon::GridCell c = queue.front();
         queue.pop_front();
-        for (std::size_t s = 0; s < kSteps.size(); ++s) {
-            const dungeon::GridCell n{c.col + kSteps[s].dCol, c.row + kSteps[s].dRow};
+        for (std::size_t s = 0; s < Steps.size(); ++s) {
+            const dungeon::GridCell n{c.col + Steps[s].dCol, c.row + Steps[s].dRow};
             if (!onFloor(n) || seen[id(n)]) continue;
             if (!(n == to) && !passable(grid.at(n))) continue;
             seen[id(n)] = true;
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
 
     std::vector<int> steps;
     for (dungeon::GridCell c = to; !(c == from);) {
-        const Step& s = kSteps[std::size_t(cameBy[id(c)])];
+        const Step& s = Steps[std::size_t(cameBy[id(c)])];
         steps.insert(steps.begin(), s.key);
         c = {c.col - s.dCol, c.row - s.dRow};
     }

@@ -184,7 +184,7 @@ TEST(Recorder, WritesRollsAndAnswersBeforeTheirActionAndReplaysToTheSameEnd) {
     for (int i = 0; i < wanted.size(); ++i)
         EXPECT_TRUE(QRegularExpression(u'^' + wanted[i] + u'$').match(actions[i]).hasMatch())
             << actions[i].toStdString();
-    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^expect slot \\d+ -?\\d+$"))).size(), slot::Count);
+    EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^expect slot \\d+ -?\\d+$"))).size(), slot::SlotCount);
 
     // The replay draws the same values, gives the same answers, and its
     // checks of the file hold.

@@ -22,10 +22,10 @@ TEST(Numbers, RoundingFollowsTheGameRules) {
 }
 
 namespace {
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t kWideMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kWideMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t WideMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t WideMin = std::numeric_limits<std::int64_t>::min();
 }  // namespace
 
 TEST(Numbers, SlotAdditionsStopAtTheLimits) {
@@ -34,32 +34,14 @@ TEST(Numbers, SlotAdditionsStopAtTheLimits) {
         std::int64_t amount;
         std::int32_t sum;
     } const cases[] = {
-        {1234, 1, 1235},
-        {50, -50, 0},
-        {-5, 3, -2},
-        {-5, 7, 2},
-        {118, 47, 165},
-        {5, -7, -2},
-        {kMax - 1, 1, kMax},
-        {kMax, 1, kMax},
-        {kMax - 2, 53, kMax},
-        {kMax - 10, 400, kMax},
-        {kMin + 1, -1, kMin},
-        {kMin + 1, -5, kMin},
-        {kMin, -1, kMin},
-        {kMin, kMax, -1},
-        {kMax, kMin, -1},
-        {0, kWideMax, kMax},
-        {0, kWideMin, kMin},
-        {10, kWideMax, kMax},
-        {5, kWideMin, kMin},
-        {kMax, kWideMax, kMax},
-        {kMin, kWideMin, kMin},
-        {-1, kWideMax, kMax},
-        {kMax, kWideMin, kMin},
+        {1234, 1, 1235},     {50, -50, 0},       {-5, 3, -2},         {-5, 7, 2},         {118, 47, 165},
+        {5, -7, -2},         {Max - 1, 1, Max},  {Max, 1, Max},       {Max - 2, 53, Max}, {Max - 10, 400, Max},
+        {Min + 1, -1, Min},  {Min + 1, -5, Min}, {Min, -1, Min},      {Min, Max, -1},     {Max, Min, -1},
+        {0, WideMax, Max},   {0, WideMin, Min},  {10, WideMax, Max},  {5, WideMin, Min},  {Max, WideMax, Max},
+        {Min, WideMin, Min}, {-1, WideMax, Max}, {Max, WideMin, Min},
     };
     for (const Case& c : cases) EXPECT_EQ(saturatingAdd32(c.value, c.amount), c.sum) << c.value << " + " << c.amount;
-    EXPECT_EQ(clampToSlot(std::int64_t(kMax) + 1), kMax);
-    EXPECT_EQ(clampToSlot(std::int64_t(kMin) - 1), kMin);
+    EXPECT_EQ(clampToSlot(std::int64_t(Max) + 1), Max);
+    EXPECT_EQ(clampToSlot(std::int64_t(Min) - 1), Min);
     EXPECT_EQ(clampToSlot(-7), -7);
 }

@@ -50,12 +50,12 @@ int32_t longestTier(int word) {
 TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
     ASSERT_TRUE(testApp());
     std::vector<std::string> names;
-    const int32_t plain[weapon::kWordCount] = {0, 0, 0, 0, 0};
+    const int32_t plain[weapon::WordCount] = {0, 0, 0, 0, 0};
     names.push_back(weapon::nameOf(plain));  // short: one line as it is
-    int32_t longest[weapon::kWordCount];
-    for (int w = 0; w < weapon::kWordCount; ++w) longest[w] = longestTier(w);
-    for (int32_t grade = 0; !weapon::wordAt(weapon::kWordCount - 1, grade).empty(); ++grade) {
-        longest[weapon::kWordCount - 1] = grade;
+    int32_t longest[weapon::WordCount];
+    for (int w = 0; w < weapon::WordCount; ++w) longest[w] = longestTier(w);
+    for (int32_t grade = 0; !weapon::wordAt(weapon::WordCount - 1, grade).empty(); ++grade) {
+        longest[weapon::WordCount - 1] = grade;
         names.push_back(weapon::nameOf(longest));
     }
     Navigator nav("/nonexistent", createScreen);
@@ -70,7 +70,7 @@ TEST(WeaponLabel, BreaksBeforeTheParenthesisNeverInsideIt) {
             EXPECT_EQ(joined.remove(u'\n').toStdString(), name) << where;
             const QStringList lines = shownLines(label);
             ASSERT_FALSE(lines.isEmpty()) << where;
-            const QString last = lines.last();
+            const QString& last = lines.last();
             EXPECT_TRUE(last.endsWith(u')') && last.contains(u'('))
                 << where << ": the last line is " << last.toStdString();
             for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;

@@ -11,7 +11,7 @@ struct Case {
 
 // Characters where code page 932 and the JIS table part ways, and the
 // single-byte kana.
-const Case kCases[] = {
+const Case Cases[] = {
     {"勇者", "\x97\x45\x8E\xD2"},
     {"～", "\x81\x60"},          // FULLWIDTH TILDE, not WAVE DASH
     {"－", "\x81\x7C"},          // FULLWIDTH HYPHEN-MINUS
@@ -22,7 +22,7 @@ const Case kCases[] = {
 };
 
 TEST(HeroName, ConvertsBothWaysAsWindowsDoes) {
-    for (const Case& c : kCases) {
+    for (const Case& c : Cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(HeroName::fromBytes(c.bytes).text(), c.text);
         EXPECT_EQ(HeroName::fromText(c.text).bytes(), c.bytes);

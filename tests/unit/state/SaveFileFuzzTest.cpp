@@ -42,27 +42,26 @@ public:
     explicit Mutator(unsigned seed) : gen_(seed) {}
 
     void mutate(std::string& text) {
-        static const std::string kAlphabet = "0123456789,\"\r\n \t-+x\x83\x81";
-        static const char* const kNumbers[] = {"32767",
-                                               "32768",
-                                               "-32768",
-                                               "-32769",
-                                               "2147483647",
-                                               "2147483648",
-                                               "-2147483648",
-                                               "-2147483649",
-                                               "99999999999999999999",
-                                               "",
-                                               "0x10",
-                                               "1e3"};
+        static const std::string alphabet = "0123456789,\"\r\n \t-+x\x83\x81";
+        static const char* const numbers[] = {"32767",
+                                              "32768",
+                                              "-32768",
+                                              "-32769",
+                                              "2147483647",
+                                              "2147483648",
+                                              "-2147483648",
+                                              "-2147483649",
+                                              "99999999999999999999",
+                                              "",
+                                              "0x10",
+                                              "1e3"};
         auto lines = splitLines(text);
         const auto at = [&](size_t n) { return n ? size_t(gen_() % n) : 0; };
         switch (gen_() % 13) {
         case 0:
-            if (!text.empty())
-                text[at(text.size())] = char(gen_() % 2 ? kAlphabet[at(kAlphabet.size())] : char(gen_()));
+            if (!text.empty()) text[at(text.size())] = char(gen_() % 2 ? alphabet[at(alphabet.size())] : char(gen_()));
             break;
-        case 1: text.insert(at(text.size() + 1), 1, kAlphabet[at(kAlphabet.size())]); break;
+        case 1: text.insert(at(text.size() + 1), 1, alphabet[at(alphabet.size())]); break;
         case 2:
             if (!text.empty()) text.erase(at(text.size()), 1);
             break;
@@ -100,7 +99,7 @@ public:
             const size_t p = text.find_first_of("0123456789", at(text.size()));
             if (p == std::string::npos) break;
             const size_t e = text.find_first_not_of("0123456789", p);
-            text.replace(p, (e == std::string::npos ? text.size() : e) - p, kNumbers[at(std::size(kNumbers))]);
+            text.replace(p, (e == std::string::npos ? text.size() : e) - p, numbers[at(std::size(numbers))]);
             break;
         }
         case 10: {  // LF alone
@@ -135,9 +134,9 @@ private:
 // name.
 ::testing::AssertionResult holds(const std::string& text, const SaveData& r) {
     const auto lines = splitLines(text);
-    if (lines.size() < size_t(slot::Count + 1))
+    if (lines.size() < size_t(slot::SlotCount + 1))
         return ::testing::AssertionFailure() << "only " << lines.size() << " lines";
-    for (int i = 0; i < slot::Count; ++i) {
+    for (int i = 0; i < slot::SlotCount; ++i) {
         std::string bare;
         for (const char c : lines[size_t(i)])
             if (c != ' ' && c != '\t' && c != '"' && c != '\r') bare += c;
@@ -150,7 +149,7 @@ private:
                    << "line " << i + 1 << " " << lines[size_t(i)] << " read as " << r.fillerA[size_t(i)] << ","
                    << r.vars[size_t(i)] << "," << r.fillerB[size_t(i)];
     }
-    std::string name = lines[size_t(slot::Count)];
+    std::string name = lines[size_t(slot::SlotCount)];
     while (!name.empty() && (name.back() == '\r' || name.back() == ' ' || name.back() == '\t')) name.pop_back();
     const size_t open = name.find('"');
     if (open == std::string::npos || name.size() < open + 2 || name.back() != '"' ||

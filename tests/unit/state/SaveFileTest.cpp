@@ -44,8 +44,8 @@ protected:
 
     static SaveData sample() {
         SaveData r;
-        for (int i = 0; i < slot::Count; ++i) r.vars[i] = i * 1000 - 7;   // every slot distinct, some negative
-        r.heroName = HeroName::fromBytes("\x97\x45\x8E\xD2 \x82\xA0,b");  // 勇者 あ,b
+        for (int i = 0; i < slot::SlotCount; ++i) r.vars[i] = i * 1000 - 7;  // every slot distinct, some negative
+        r.heroName = HeroName::fromBytes("\x97\x45\x8E\xD2 \x82\xA0,b");     // 勇者 あ,b
         return r;
     }
 
@@ -65,8 +65,8 @@ protected:
 // replaced by `content`, CR LF throughout.
 std::string fileWithLine(int line, const std::string& content) {
     std::string t;
-    for (int i = 1; i <= slot::Count; ++i) t += (i == line ? content : "1," + std::to_string(i) + ",1") + "\r\n";
-    return t + (line == slot::Count + 1 ? content : "\"x\"") + "\r\n";
+    for (int i = 1; i <= slot::SlotCount; ++i) t += (i == line ? content : "1," + std::to_string(i) + ",1") + "\r\n";
+    return t + (line == slot::SlotCount + 1 ? content : "\"x\"") + "\r\n";
 }
 
 std::string slurp(const fs::path& p) {
@@ -89,7 +89,7 @@ void makeSocket(const std::string& p) {
 }
 
 // Fills the noise columns with fixed values so the text can be compared.
-const FillerSource kSteady = [](int low, int high) { return low + high; };
+const FillerSource Steady = [](int low, int high) { return low + high; };
 
 TEST_F(SaveFileTest, WritesTheSeriesFormatExactly) {
     SaveData r;
@@ -98,10 +98,10 @@ TEST_F(SaveFileTest, WritesTheSeriesFormatExactly) {
     r.vars[100] = 2147483647;
     r.heroName = HeroName::fromBytes("\x83\x41\x83\x8B");  // アル
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    ASSERT_TRUE(SaveFile(path).save(r, Steady, error));
 
     std::string expected;
-    for (int i = 0; i < slot::Count; ++i) expected += "51," + std::to_string(r.vars[i]) + ",101\r\n";
+    for (int i = 0; i < slot::SlotCount; ++i) expected += "51," + std::to_string(r.vars[i]) + ",101\r\n";
     expected += "\"\x83\x41\x83\x8B\"\r\n";
     EXPECT_EQ(readText(), expected);
     EXPECT_EQ(r.fillerA[0], 51) << "the record keeps the fillers it wrote";
@@ -120,7 +120,7 @@ TEST_F(SaveFileTest, RoundTripKeepsEveryValueAndTheNameBytes) {
     ASSERT_TRUE(SaveFile(path).load(read, error)) << error->message();
     EXPECT_EQ(read.vars, written.vars);
     EXPECT_EQ(read.heroName.bytes(), written.heroName.bytes());
-    for (int i = 0; i < slot::Count; ++i) {
+    for (int i = 0; i < slot::SlotCount; ++i) {
         EXPECT_GE(read.fillerA[i], 1);
         EXPECT_LE(read.fillerA[i], 50);
         EXPECT_GE(read.fillerB[i], 1);
@@ -143,7 +143,7 @@ TEST_F(SaveFileTest, ReadsWhatOtherWritersProduce) {
     const auto record = [](const std::function<std::string(int)>& line, const std::string& nameLine,
                            const std::string& end) {
         std::string t;
-        for (int i = 0; i < slot::Count; ++i) t += line(i) + end;
+        for (int i = 0; i < slot::SlotCount; ++i) t += line(i) + end;
         return t + nameLine;
     };
     const auto plain = [](int i) { return "7," + std::to_string(-i) + ",9"; };
@@ -169,7 +169,7 @@ TEST_F(SaveFileTest, ReadsWhatOtherWritersProduce) {
         SaveData r;
         std::optional<SaveFileError> error;
         ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
-        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], -i) << "slot " << i;
+        for (int i = 0; i < slot::SlotCount; ++i) ASSERT_EQ(r.vars[i], -i) << "slot " << i;
         EXPECT_EQ(r.fillerA[50], 7);
         EXPECT_EQ(r.fillerB[50], 9);
         EXPECT_EQ(r.heroName.text(), "Al, the 勇者");
@@ -206,7 +206,7 @@ TEST_F(SaveFileTest, DamagedFilesAreReportedNotTrusted) {
     std::string nameUnclosed = sample;
     nameUnclosed.erase(nameUnclosed.size() - 3, 1);  // the closing quote
     std::string overLimit = good;
-    overLimit += std::string(kSaveFileLimit, '\n');
+    overLimit += std::string(SaveFileLimit, '\n');
     const struct {
         const char* what;
         std::optional<std::string> text;  // nothing: no file
@@ -336,7 +336,7 @@ TEST_F(SaveFileTest, SystemErrorsAreToldInJapanese) {
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->kind, SaveFileError::Kind::Unreadable);
     EXPECT_NE(error->message().find("リンクが多すぎる"), std::string::npos) << error->message();
-    EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
+    EXPECT_FALSE(SaveFile(path).save(r, Steady, error));
     EXPECT_NE(error->message().find("リンクが多すぎる"), std::string::npos) << error->message();
 
     fs::remove(path);
@@ -368,14 +368,14 @@ TEST_F(SaveFileTest, SavesThroughALinkAndKeepsTheLink) {
     const fs::path real = dir / "shared" / "deep" / "kv_data";
     SaveData r = sample();
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(real.string()).save(r, kSteady, error));
+    ASSERT_TRUE(SaveFile(real.string()).save(r, Steady, error));
     // scenario3/kv_data -> ../shared/kv_data -> deep/kv_data (relative, two hops)
     fs::create_symlink("deep/kv_data", dir / "shared" / "kv_data");
     fs::create_symlink("../shared/kv_data", dir / "scenario3" / "kv_data");
     const std::string through = (dir / "scenario3" / "kv_data").string();
 
     r.vars[23] = 4321;
-    ASSERT_TRUE(SaveFile(through).save(r, kSteady, error)) << error->message();
+    ASSERT_TRUE(SaveFile(through).save(r, Steady, error)) << error->message();
     EXPECT_TRUE(fs::is_symlink(through));
     EXPECT_EQ(fs::read_symlink(through), "../shared/kv_data");
     EXPECT_EQ(fs::read_symlink(dir / "shared" / "kv_data"), "deep/kv_data");
@@ -389,7 +389,7 @@ TEST_F(SaveFileTest, SavesThroughALinkAndKeepsTheLink) {
 
     // A link to a file that is not there yet: the save makes the file.
     fs::remove(real);
-    ASSERT_TRUE(SaveFile(through).save(r, kSteady, error)) << error->message();
+    ASSERT_TRUE(SaveFile(through).save(r, Steady, error)) << error->message();
     EXPECT_TRUE(fs::is_symlink(through));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
 }
@@ -398,7 +398,7 @@ TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
     const mode_t oldMask = ::umask(022);
     SaveData r = sample();
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    ASSERT_TRUE(SaveFile(path).save(r, Steady, error));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644)) << "a new file as the system's usual";
     const struct {
         mode_t before, after;
@@ -415,7 +415,7 @@ TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before);
         ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
-        ASSERT_TRUE(SaveFile(path).save(r, kSteady, error)) << error->message();
+        ASSERT_TRUE(SaveFile(path).save(r, Steady, error)) << error->message();
         EXPECT_EQ(fs::status(path).permissions(), fs::perms(c.after));
     }
     ::umask(oldMask);
@@ -426,13 +426,13 @@ TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
 TEST_F(SaveFileTest, AReadOnlyFileIsKeptAsItIs) {
     SaveData r = sample();
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    ASSERT_TRUE(SaveFile(path).save(r, Steady, error));
     const std::string before = readText();
     for (const mode_t mode : {0444, 0400, 0466}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
         r.vars[23] = 999;
-        EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
+        EXPECT_FALSE(SaveFile(path).save(r, Steady, error));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->kind, SaveFileError::Kind::ReadOnly);
         EXPECT_NE(error->message().find("書き込み禁止"), std::string::npos) << error->message();
@@ -481,7 +481,7 @@ TEST_F(SaveFileTest, ASaveNeverReplacesAPipeOrADevice) {
         SaveData r = sample();
         std::optional<SaveFileError> error;
         if (c.whileSaving) {
-            ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+            ASSERT_TRUE(SaveFile(path).save(r, Steady, error));
             SaveFile::setBeforeRenameHook([&] {
                 fs::remove(path);
                 plant();
@@ -489,7 +489,7 @@ TEST_F(SaveFileTest, ASaveNeverReplacesAPipeOrADevice) {
         } else {
             plant();
         }
-        const bool saved = SaveFile(path).save(r, kSteady, error);
+        const bool saved = SaveFile(path).save(r, Steady, error);
         SaveFile::setBeforeRenameHook(nullptr);
         EXPECT_FALSE(saved);
         ASSERT_TRUE(error.has_value());
@@ -538,7 +538,7 @@ TEST_F(SaveFileTest, TheNextSaveTakesAwayAKilledSavesLeftovers) {
         SaveFile::simulateNoUnnamedFiles(!unnamed);
         SaveData r = sample();
         std::optional<SaveFileError> error;
-        const bool saved = SaveFile(path).save(r, kSteady, error);
+        const bool saved = SaveFile(path).save(r, Steady, error);
         SaveFile::simulateNoUnnamedFiles(false);
         ASSERT_TRUE(saved) << error->message();
         std::vector<std::string> expected = keptToo;
@@ -567,7 +567,7 @@ TEST_F(SaveFileTest, APlantedLinkIsNeverFollowed) {
     std::optional<SaveFileError> error;
     for (int round = 0; round < 3; ++round) {  // with and without a kv_data already there
         r.vars[1] = round;
-        ASSERT_TRUE(SaveFile(target).save(r, kSteady, error)) << error->message();
+        ASSERT_TRUE(SaveFile(target).save(r, Steady, error)) << error->message();
     }
     EXPECT_EQ(slurp(victim), "precious");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
@@ -582,7 +582,7 @@ TEST_F(SaveFileTest, APlantedLinkIsNeverFollowed) {
 TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
     SaveData r = sample();
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(path).save(r, kSteady, error));
+    ASSERT_TRUE(SaveFile(path).save(r, Steady, error));
     const std::string before = readText();
 
     // A write that really fails, even for root: a child process whose files
@@ -596,7 +596,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
         SaveData c = sample();
         c.vars[23] = 999;
         std::optional<SaveFileError> e;
-        const bool saved = SaveFile(path).save(c, kSteady, e);
+        const bool saved = SaveFile(path).save(c, Steady, e);
         ::_exit(saved ? 1 : e->kind == SaveFileError::Kind::WriteFailed && e->errorNumber == EFBIG ? 0 : 2);
     }
     int status = 0;
@@ -608,7 +608,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
 
     SaveFile::simulateWriteFailure(true);
     r.vars[23] = 999;
-    EXPECT_FALSE(SaveFile(path).save(r, kSteady, error));
+    EXPECT_FALSE(SaveFile(path).save(r, Steady, error));
     SaveFile::simulateWriteFailure(false);
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->message().find("ディスクの空き"), std::string::npos);
@@ -623,7 +623,7 @@ TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAndSaysSo) {
 TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
     SaveData first = sample();
     std::optional<SaveFileError> error;
-    ASSERT_TRUE(SaveFile(path).save(first, kSteady, error));
+    ASSERT_TRUE(SaveFile(path).save(first, Steady, error));
 
     // The child tells the last counter whose save returned through memory
     // it shares with the test.
@@ -632,7 +632,7 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
     ASSERT_NE(lastSaved, MAP_FAILED);
 
     std::mt19937 gen(12345);
-    constexpr std::int32_t kRoundStep = 1'000'000;
+    constexpr std::int32_t roundStep = 1'000'000;
     for (int round = 1; round <= 48; ++round) {
         const bool term = round % 2 == 0;
         const bool namedOnly = round % 3 == 0;  // as on a file system without unnamed files
@@ -645,11 +645,11 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
             SaveFile::simulateNoUnnamedFiles(namedOnly);
             // Save over and over; every record holds one counter in all slots.
             SaveData r = sample();
-            for (std::int32_t n = round * kRoundStep;; ++n) {
+            for (std::int32_t n = round * roundStep;; ++n) {
                 r.vars.fill(n);
                 r.heroName = HeroName::fromBytes(std::string(size_t(n % 40), 'a'));
                 std::optional<SaveFileError> e;
-                if (!SaveFile(path).save(r, kSteady, e)) ::_exit(3);
+                if (!SaveFile(path).save(r, Steady, e)) ::_exit(3);
                 __atomic_store_n(lastSaved, n, __ATOMIC_SEQ_CST);
             }
         }
@@ -669,7 +669,7 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
         ASSERT_TRUE(SaveFile(path).load(r, error)) << error->message();
         const std::int32_t n = r.vars[0];
         EXPECT_TRUE(n == last || n == last + 1) << "on disk " << n << ", last saved " << last;
-        for (int i = 0; i < slot::Count; ++i) ASSERT_EQ(r.vars[i], n) << "slot " << i;
+        for (int i = 0; i < slot::SlotCount; ++i) ASSERT_EQ(r.vars[i], n) << "slot " << i;
         EXPECT_EQ(r.heroName.bytes(), std::string(size_t(n % 40), 'a'));
         const std::vector<std::string> names = folderNames(dir);
         if (term) {
@@ -680,7 +680,7 @@ TEST_F(SaveFileTest, KillDuringRepeatedSavesNeverLeavesABrokenFile) {
     }
     ::munmap(lastSaved, sizeof(std::int32_t));
     // The next save takes away what the last kill left.
-    ASSERT_TRUE(SaveFile(path).save(first, kSteady, error)) << error->message();
+    ASSERT_TRUE(SaveFile(path).save(first, Steady, error)) << error->message();
     EXPECT_EQ(folderNames(dir), std::vector<std::string>{"kv_data"});
 }
 

@@ -34,7 +34,7 @@ TEST(SaveReport, EverySlotHasItsLineWithIndexMeaningAndValue) {
     EXPECT_NE(lineOfSlot(table, slot::UnusedLast).find("-2147483648"), std::string::npos);
     // Every value ends in the same column, whatever the width of the meaning.
     const int end = displayWidth(lineOfSlot(table, 0));
-    for (int i = 0; i < slot::Count; ++i) {
+    for (int i = 0; i < slot::SlotCount; ++i) {
         std::string line = lineOfSlot(table, i);
         const size_t flag = line.find("  set");
         const size_t unset = line.find("  not set");
@@ -42,8 +42,8 @@ TEST(SaveReport, EverySlotHasItsLineWithIndexMeaningAndValue) {
         EXPECT_EQ(displayWidth(line), end) << line;
     }
     const auto lines = linesOf(table);
-    EXPECT_EQ(lines.at(size_t(slot::Count) + 2), "hero:  レオン");
-    EXPECT_EQ(lines.at(size_t(slot::Count) + 3), "stage: 8, in the fortress (ブリンダル), floor 3");
+    EXPECT_EQ(lines.at(size_t(slot::SlotCount) + 2), "hero:  レオン");
+    EXPECT_EQ(lines.at(size_t(slot::SlotCount) + 3), "stage: 8, in the fortress (ブリンダル), floor 3");
 }
 
 TEST(SaveReport, AFlagIsSetOnlyByItsOwnValue) {

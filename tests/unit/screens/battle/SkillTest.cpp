@@ -251,9 +251,3 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
     EXPECT_FALSE(b.state().monster(1).alive);
     EXPECT_EQ(b.state().monster(1).hp, -32719);
 }
-
-TEST(Drops, IconsByObjectName) {
-    const std::array<const char*, 9> icons = {"剣", "盾", "パンチ", "キック", "フェイント", "火", "水", "風", "土"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(dropCodeForIcon(icons[i]), i + 1) << icons[i];
-    for (const char* other : {"普通攻撃", "ためる", "Image1", ""}) EXPECT_EQ(dropCodeForIcon(other), 0) << other;
-}

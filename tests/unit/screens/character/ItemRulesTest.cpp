@@ -57,7 +57,7 @@ TEST(ItemRules, PotionsHealByTheirRollUpToTheMaximum) {
 }
 
 TEST(ItemRules, AnEmptyPotionDoesNothing) {
-    for (Potion p : kPotions) {
+    for (Potion p : Potions) {
         for (int32_t count : {0, -3, INT32_MIN}) {
             SaveData r = hero(10, 120, 5, 40);
             r.vars[size_t(potion::countSlot(p))] = count;

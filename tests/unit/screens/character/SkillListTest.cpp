@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-constexpr int32_t kLearned[] = {1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
+constexpr int32_t Learned[] = {1, 52, 66, 40, 21, 23, 12, 9, 78, 32, 19, 70, 33, 26, 15, 81, 3};
 
 SaveData allLearned() {
     SaveData r;
-    for (int i = 0; i < 17; ++i) r.vars[size_t(55 + i)] = kLearned[i];
+    for (int i = 0; i < 17; ++i) r.vars[size_t(55 + i)] = Learned[i];
     return r;
 }
 }  // namespace
@@ -47,7 +47,7 @@ TEST(SkillList, AnUnlockIsNeverTakenBack) {
 TEST(SkillList, RowsShowByTheirMarkers) {
     SaveData fresh;
     const SaveData learned = allLearned();
-    for (int row = 0; row < skills::kRows; ++row) {
+    for (int row = 0; row < skills::RowCount; ++row) {
         const bool always = row == 0 || row == 10;  // 剣技・霞 and 精霊の歌
         EXPECT_EQ(skills::rowShown(fresh, row), always) << row;
         if (row != 19) {
@@ -58,6 +58,6 @@ TEST(SkillList, RowsShowByTheirMarkers) {
     SaveData one;
     one.vars[56] = 52;
     one.vars[64] = 32;
-    for (int row = 0; row < skills::kRows; ++row)
+    for (int row = 0; row < skills::RowCount; ++row)
         EXPECT_EQ(skills::rowShown(one, row), row == 0 || row == 10 || row == 2 || row == 11) << row;
 }

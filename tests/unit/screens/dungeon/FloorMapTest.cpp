@@ -10,16 +10,16 @@ using namespace dungeon;
 namespace {
 int codeAt(int floor, int x, int y) {
     const GridCell c = cellOf(floor, x, y);
-    return floorRows[std::size_t(c.row - 1)][std::size_t(c.col - 1)] - '0';
+    return FloorRows[std::size_t(c.row - 1)][std::size_t(c.col - 1)] - '0';
 }
 }  // namespace
 
 TEST(FloorMap, EveryFloorIsClosedByItsWallWithAMarginOutside) {
-    for (int f = 1; f <= kFloorCount; ++f) {
-        for (int k = 1; k <= kFloorSize; ++k) {
-            const std::string_view row = floorRows[std::size_t(floorTop(f) + k - 1)];
-            ASSERT_EQ(row.size(), std::size_t(kGridCols)) << "floor " << f << " row " << k;
-            for (int c = 1; c <= kGridCols; ++c) {
+    for (int f = 1; f <= FloorCount; ++f) {
+        for (int k = 1; k <= FloorSize; ++k) {
+            const std::string_view row = FloorRows[std::size_t(floorTop(f) + k - 1)];
+            ASSERT_EQ(row.size(), std::size_t(GridColumnCount)) << "floor " << f << " row " << k;
+            for (int c = 1; c <= GridColumnCount; ++c) {
                 const char ch = row[std::size_t(c - 1)];
                 ASSERT_TRUE(ch >= '0' && ch <= '9') << "floor " << f << " row " << k << " col " << c;
                 if (k == 24 || c == 24) {
@@ -53,8 +53,8 @@ TEST(FloorMap, SpecialCellsLieWhereThePlayerMeetsThem) {
     }
     // Nothing else special anywhere: every other cell is floor, wall or door.
     std::map<std::pair<int, int>, int> found;
-    std::vector<int> doors(kFloorCount + 1, 0);
-    for (int f = 1; f <= kFloorCount; ++f)
+    std::vector<int> doors(FloorCount + 1, 0);
+    for (int f = 1; f <= FloorCount; ++f)
         for (int y = 0; y <= 20; ++y)
             for (int x = 0; x <= 20; ++x) {
                 const int code = codeAt(f, x, y);

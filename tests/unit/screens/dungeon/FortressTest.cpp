@@ -15,8 +15,8 @@ namespace {
 
 // The arrows as the fortress takes them, and any other key (no direction).
 using Key = std::optional<Direction>;
-const Key kLeft = Direction::West, kUp = Direction::North, kRight = Direction::East, kDown = Direction::South;
-const Key kLetterA = std::nullopt;
+const Key Left = Direction::West, Up = Direction::North, Right = Direction::East, Down = Direction::South;
+const Key LetterA = std::nullopt;
 
 // A fortress opened on a record that stands on `floor` at X, Y.
 struct Opened {
@@ -48,11 +48,11 @@ std::vector<Key> walkTo(const Fortress& f, GridCell goal, int alsoOpen = -1) {
     const struct {
         Key key;
         int dc, dr;
-    } moves[] = {{kLeft, -1, 0}, {kUp, 0, -1}, {kRight, 1, 0}, {kDown, 0, 1}};
+    } moves[] = {{Left, -1, 0}, {Up, 0, -1}, {Right, 1, 0}, {Down, 0, 1}};
     std::map<std::pair<std::int64_t, std::int64_t>, std::pair<GridCell, Key>> came;
     std::queue<GridCell> todo;
     todo.push(start);
-    came[{start.col, start.row}] = {start, kLetterA};
+    came[{start.col, start.row}] = {start, LetterA};
     if (start == goal) {  // step off and back on
         for (const auto& m : moves) {
             const GridCell n{start.col + m.dc, start.row + m.dr};
@@ -148,7 +148,7 @@ TEST(Fortress, AWallBumpStaysButStillRolls) {
     Opened o(1, 0, 1);
     const std::string before = o.fortress.mapText();
     o.host.queued = {0.0};  // 1 in 50
-    o.fortress.press(kLeft, o.host.dice(), o.host);
+    o.fortress.press(Left, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{0, 1}));
     EXPECT_EQ(o.fortress.xLabel(), "X = 0");  // stepped back from the wall
     EXPECT_EQ(o.fortress.mapText(), before);
@@ -169,7 +169,7 @@ TEST(Fortress, RollsAnnounceOnlyOnTheirOne) {
     for (const auto& c : cases) {
         Opened o(1, 1, 2);  // beside the door at (2, 2), floor on the left
         o.host.queued = {c.r};
-        o.fortress.press(c.door ? kRight : kLeft, o.host.dice(), o.host);
+        o.fortress.press(c.door ? Right : Left, o.host.dice(), o.host);
         EXPECT_EQ(o.fortress.encounterRoll(), c.roll) << c.r;
         EXPECT_EQ(o.fortress.battleButtonShown(), c.roll == 1) << c.r;
         const auto& m = o.fortress.messages();
@@ -184,10 +184,10 @@ TEST(Fortress, RollsAnnounceOnlyOnTheirOne) {
 
 TEST(Fortress, ADoorOpensUntilTheGridIsBuiltAgain) {
     Opened o(1, 1, 2);
-    o.fortress.press(kRight, o.host.dice(), o.host);
+    o.fortress.press(Right, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{2, 2}));
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), FloorCell);
-    o.fortress.press(kLeft, o.host.dice(), o.host);
+    o.fortress.press(Left, o.host.dice(), o.host);
     EXPECT_EQ(centreRow(o.fortress.mapText()), "■　♀　　");
     o.fortress.open();  // the screen opened again
     EXPECT_EQ(o.fortress.grid().at(cellOf(1, 2, 2)), Door);
@@ -200,8 +200,8 @@ TEST(Fortress, LockedDoorsBeforeAndAfterTheirFlags) {
         int flagSlot, flag;
         std::string first, second;
     } doors[] = {
-        {3, 18, 2, kLeft, slot::BossFloor3Beaten, 37, "扉を開けました。", ""},
-        {5, 19, 2, kUp, slot::FortressKey, 77, "扉には鍵が掛かっている。", "要塞の鍵で扉が開いた。"},
+        {3, 18, 2, Left, slot::BossFloor3Beaten, 37, "扉を開けました。", ""},
+        {5, 19, 2, Up, slot::FortressKey, 77, "扉には鍵が掛かっている。", "要塞の鍵で扉が開いた。"},
     };
     for (const auto& d : doors) {
         Opened locked(d.floor, d.x, d.y);
@@ -235,9 +235,9 @@ TEST(Fortress, ALockedDoorSendsBackByTheLastArrowNotTheWayIn) {
     // opened, with a record that has lost the flag): a bump north, then a
     // key that is no arrow acts on the door and steps back south.
     Opened o(3, 17, 2);
-    o.fortress.press(kUp, o.host.dice(), o.host);  // wall
+    o.fortress.press(Up, o.host.dice(), o.host);  // wall
     EXPECT_EQ(o.fortress.lastDirection(), "北");
-    o.fortress.press(kLetterA, o.host.dice(), o.host);
+    o.fortress.press(LetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{17, 3}));
     EXPECT_EQ(o.fortress.messages()[0], "扉には鍵が掛かっている。");
 }
@@ -247,9 +247,9 @@ TEST(Fortress, TheStepsOfAKeyPressInOrder) {
     // before the hint shows; then it acts on the hero's own cell.
     Opened o(1, 2, 6);
     o.host.queued = {0.0};
-    o.fortress.press(kLeft, o.host.dice(), o.host);  // a wall, and a monster: the line is up
+    o.fortress.press(Left, o.host.dice(), o.host);  // a wall, and a monster: the line is up
     ASSERT_EQ(o.fortress.messages()[0], "モンスターと遭遇した！");
-    o.fortress.press(kLetterA, o.host.dice(), o.host);
+    o.fortress.press(LetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log, (std::vector<std::string>{"inform カーソルキーで移動します | 　■♀　　"}));
     EXPECT_EQ(o.fortress.messages()[0], "");
     EXPECT_EQ(o.host.rolls, 2);                   // on floor it rolls again
@@ -261,7 +261,7 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
     Opened o(2, 0, 5);  // above floor 2's stairs up
     o.record.vars[slot::Gold] = 99;
     o.host.answers = {false};
-    o.fortress.press(kDown, o.host.dice(), o.host);
+    o.fortress.press(Down, o.host.dice(), o.host);
     // The save holds the position read at the opening, not the stairs; the
     // question is asked with the hero shown on the stairs.
     ASSERT_EQ(o.host.log.size(), 2u);
@@ -273,7 +273,7 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
     EXPECT_EQ(o.fortress.floorNo(), 2);
     // A key that is no arrow asks again, after another save.
     o.host.answers = {true};
-    o.fortress.press(kLetterA, o.host.dice(), o.host);
+    o.fortress.press(LetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.host.saved.size(), 2u);
     EXPECT_EQ(o.fortress.floorNo(), 1);
     EXPECT_EQ(o.shown(), (GridCell{0, 6}));
@@ -283,7 +283,7 @@ TEST(Fortress, StairsUpSaveFirstThenAsk) {
 TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTownAfterThePress) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
-    o.fortress.press(kUp, o.host.dice(), o.host);
+    o.fortress.press(Up, o.host.dice(), o.host);
     // Only the recommended save runs inside the press; the way to the town
     // is the screen's to take once press() has returned.
     EXPECT_EQ(o.host.log, (std::vector<std::string>{
@@ -296,14 +296,14 @@ TEST(Fortress, TheClimbFromFloorOneSavesTheEntryAndLeavesForTownAfterThePress) {
     EXPECT_EQ(o.record.vars[slot::PosY], 0);
     EXPECT_EQ(o.record.vars[slot::Stage], 8);  // the town sets its own
     // The next press starts afresh: nowhere to go.
-    o.fortress.press(kDown, o.host.dice(), o.host);
+    o.fortress.press(Down, o.host.dice(), o.host);
     EXPECT_FALSE(o.fortress.exit());
 }
 
 TEST(Fortress, AClimbWhoseSaveFailsStaysOnTheStairs) {
     Opened o(1, 0, 1);
     o.host.answers = {true};
-    o.fortress.press(kUp, o.host.dice(), o.host);
+    o.fortress.press(Up, o.host.dice(), o.host);
     ASSERT_EQ(o.fortress.exit(), Exit{Place::Town});
     o.fortress.stay();  // the screen's leaving save failed
     EXPECT_FALSE(o.fortress.exit());
@@ -316,10 +316,10 @@ TEST(Fortress, AClimbWhoseSaveFailsStaysOnTheStairs) {
 TEST(Fortress, StairsDownAskWithoutSaving) {
     Opened o(1, 0, 6);
     o.host.answers = {false, true};
-    o.fortress.press(kUp, o.host.dice(), o.host);
+    o.fortress.press(Up, o.host.dice(), o.host);
     EXPECT_EQ(o.host.log, (std::vector<std::string>{"ask 階段をくだりますか？ | 　■♀■■"}));
     EXPECT_EQ(o.fortress.hero(), cellOf(1, 0, 5));
-    o.fortress.press(kLetterA, o.host.dice(), o.host);  // asks again
+    o.fortress.press(LetterA, o.host.dice(), o.host);  // asks again
     EXPECT_EQ(o.fortress.floorNo(), 2);
     EXPECT_EQ(o.shown(), (GridCell{0, 5}));
     EXPECT_EQ(o.fortress.grid().at(o.fortress.hero()), FloorCell);
@@ -331,7 +331,7 @@ TEST(Fortress, PositionGuardBringsAHeroAboveHisFloorBack) {
     o.record.vars[slot::PosY] = 3;  // a row of floor 1 while the floor says 4
     o.fortress.open();
     EXPECT_EQ(o.fortress.hero(), (GridCell{7, 5}));
-    o.fortress.press(kDown, o.host.dice(), o.host);
+    o.fortress.press(Down, o.host.dice(), o.host);
     EXPECT_EQ(o.record.vars[slot::PosY], 72);  // Y 0 of floor 4, in the record
     EXPECT_EQ(o.shown(), (GridCell{5, 1}));
     EXPECT_EQ(o.fortress.yLabel(), "Y = 1");
@@ -357,7 +357,7 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
         Opened o(f.floor, f.x, f.y);
         const std::string text = o.fortress.mapText();
         EXPECT_EQ(text.size(), std::size_t(83));
-        for (Key key : {kRight, kLetterA, kDown, kLeft, kUp, kUp}) o.fortress.press(key, o.host.dice(), o.host);
+        for (Key key : {Right, LetterA, Down, Left, Up, Up}) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_TRUE(MapGrid::inside(o.fortress.hero())) << f.floor << " " << f.x << " " << f.y;
         EXPECT_EQ(o.fortress.floorNo(), f.floor);
         o.fortress.saveAndLeave(Place::Status);
@@ -365,7 +365,7 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
     }
     // The outside-grid guard leaves the labels and the record alone.
     Opened o(1, INT32_MAX, 4);
-    o.fortress.press(kRight, o.host.dice(), o.host);
+    o.fortress.press(Right, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.hero(), (GridCell{2, 2}));
     EXPECT_EQ(o.fortress.xLabel(), "X = 2147483648");
     EXPECT_EQ(o.record.vars[slot::PosX], INT32_MAX);
@@ -377,7 +377,7 @@ TEST(Fortress, AFloorBeyondTheRangeStillCountsStairs) {
     // from it without wrapping round.
     Opened o(INT32_MAX, 0, 6);
     o.host.answers = {true};
-    o.fortress.press(kUp, o.host.dice(), o.host);
+    o.fortress.press(Up, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.floorNo(), std::int64_t(INT32_MAX) + 1);
     o.fortress.saveAndLeave(Place::Quit);
     EXPECT_EQ(o.record.vars[slot::Floor], INT32_MAX);
@@ -393,7 +393,7 @@ TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
     EXPECT_EQ(o.record.vars[slot::PosX], 4);
     EXPECT_EQ(o.record.vars[slot::PosY], 24 + 8);
     o.fortress.stay();
-    o.fortress.press(kRight, o.host.dice(), o.host);
+    o.fortress.press(Right, o.host.dice(), o.host);
     o.fortress.saveAndLeave(Place::Battle);
     EXPECT_EQ(o.record.vars[slot::PosX], 5);
     EXPECT_TRUE(o.host.saved.empty());  // the screen saves as it leaves
@@ -401,13 +401,13 @@ TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
 
 TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
     Opened o(1, 3, 10);
-    o.fortress.press(kLeft, o.host.dice(), o.host);
+    o.fortress.press(Left, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.state(), FortressState::BossWaiting);
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);
     EXPECT_FALSE(o.fortress.locked());
     EXPECT_EQ(o.host.rolls, 0);  // events never roll
     o.host.queued = {0.0};
-    o.fortress.press(kRight, o.host.dice(), o.host);
+    o.fortress.press(Right, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.messages()[0], "モンスターと遭遇した！");
     EXPECT_TRUE(o.fortress.bossButtonShown());
     EXPECT_EQ(o.fortress.state(), FortressState::BattlePending);
@@ -418,7 +418,7 @@ TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
 
 TEST(Fortress, TheBossButtonClearsHidesAndSaves) {
     Opened o(6, 6, 16);
-    o.fortress.press(kDown, o.host.dice(), o.host);
+    o.fortress.press(Down, o.host.dice(), o.host);
     ASSERT_TRUE(o.fortress.bossButtonShown());
     o.fortress.startBossBattle();
     EXPECT_EQ(o.fortress.exit(), Exit{Place::Battle});

@@ -40,7 +40,7 @@ TEST(MapEvents, EachTreasureOnceThenTheRepeatLine) {
     };
     for (const auto& f : finds) {
         SaveData record;
-        for (int i = 0; i < slot::Count; ++i) record.vars[std::size_t(i)] = 100 + i;
+        for (int i = 0; i < slot::SlotCount; ++i) record.vars[std::size_t(i)] = 100 + i;
         SaveData before = record;
         MessageLines lines;
         EXPECT_FALSE(runCellEvent(Treasure, f.floor, 5, record, lines).callsBoss);

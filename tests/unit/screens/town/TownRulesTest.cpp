@@ -9,7 +9,7 @@
 using namespace town;
 
 namespace {
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 
 SaveData hero(std::int32_t gold) {
     SaveData r;
@@ -54,7 +54,7 @@ TEST(WeaponAttack, Examples) {
         {13, 12, 16, 9, 7, 64},  // the strongest name: 19.2 + 13 + 12 + 13.5 + 7
         {0, 0, 1, 0, 0, 1},
         {0, 0, 0, -1, 0, -2},  // a hand-edited word: Int(-1.5) is -2
-        {kMax, kMax, kMax, kMax, kMax, kMax},
+        {Max, Max, Max, Max, Max, Max},
     };
     for (const Case& c : cases) {
         SaveData r;
@@ -135,15 +135,15 @@ TEST(Town, EachGoodsCostsItsPriceAndAddsOne) {
                                          {slot::EtherA, 20},  {slot::EtherB, 150},  {slot::EtherC, 450}};
     for (int i = 0; i < 6; ++i) {
         const auto [countSlot, price] = table[i];
-        EXPECT_EQ(kGoods[size_t(i)].countSlot, countSlot);
-        EXPECT_EQ(kGoods[size_t(i)].price, price);
+        EXPECT_EQ(ShopGoods[size_t(i)].countSlot, countSlot);
+        EXPECT_EQ(ShopGoods[size_t(i)].price, price);
         // Exactly the price buys one; the second click finds the purse empty.
         SaveData r = hero(price);
         r.vars[size_t(countSlot)] = 4;
         Town t(r);
         t.open();
         t.enterShop();
-        EXPECT_TRUE(t.buy(i)) << kGoods[size_t(i)].picture;
+        EXPECT_TRUE(t.buy(i)) << ShopGoods[size_t(i)].picture;
         EXPECT_EQ(r.vars[size_t(countSlot)], 5);
         EXPECT_EQ(t.goodsCount(i), 5);
         EXPECT_EQ(r.vars[slot::Gold], 0);
@@ -219,24 +219,24 @@ TEST(Town, DonationsRaiseTheBonusTheDieNames) {
 }
 
 TEST(Town, NothingWrapsRoundNearTheLimits) {
-    SaveData r = hero(kMax);
-    r.vars[slot::PotionA] = kMax;
-    r.vars[slot::PotionB] = kMax - 1;
-    r.vars[slot::SpiritAttack] = kMax;
+    SaveData r = hero(Max);
+    r.vars[slot::PotionA] = Max;
+    r.vars[slot::PotionB] = Max - 1;
+    r.vars[slot::SpiritAttack] = Max;
     Town t(r);
     t.open();
     t.enterShop();
     // A full count takes no more and costs nothing.
     EXPECT_FALSE(t.buy(0));
-    EXPECT_EQ(r.vars[slot::PotionA], kMax);
-    EXPECT_EQ(r.vars[slot::Gold], kMax);
+    EXPECT_EQ(r.vars[slot::PotionA], Max);
+    EXPECT_EQ(r.vars[slot::Gold], Max);
     EXPECT_TRUE(t.buy(1));
-    EXPECT_EQ(r.vars[slot::PotionB], kMax);
-    EXPECT_EQ(r.vars[slot::Gold], kMax - 100);
+    EXPECT_EQ(r.vars[slot::PotionB], Max);
+    EXPECT_EQ(r.vars[slot::Gold], Max - 100);
     EXPECT_FALSE(t.buy(1));
     t.leaveService();
     t.enterTemple();
     EXPECT_TRUE(t.donate(Dice{[] { return 0.0; }}));
-    EXPECT_EQ(r.vars[slot::SpiritAttack], kMax);
-    EXPECT_EQ(r.vars[slot::Gold], kMax - 200);
+    EXPECT_EQ(r.vars[slot::SpiritAttack], Max);
+    EXPECT_EQ(r.vars[slot::Gold], Max - 200);
 }

@@ -1,0 +1,42 @@
+# Runs clang-tidy (.clang-tidy: the naming rule and the fault checks) over the
+# game's own .cpp files in the build's compile_commands.json, two at a time,
+# and fails on any finding, naming it. -DRUN_CLANG_TIDY=... -DCLANG_TIDY=...
+# -DMAJOR=<pinned major version> -DSOURCE=<the source tree> -DBUILD=<the build
+# tree>. A missing tool or another major version fails too, saying so.
+if(NOT CLANG_TIDY OR NOT EXISTS "${CLANG_TIDY}" OR NOT RUN_CLANG_TIDY OR NOT EXISTS "${RUN_CLANG_TIDY}")
+  message(FATAL_ERROR "clang-tidy ${MAJOR} is missing: run scripts/setup (Debian package clang-tidy-${MAJOR})")
+endif()
+execute_process(COMMAND ${CLANG_TIDY} --version OUTPUT_VARIABLE version RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0 OR NOT version MATCHES "version ${MAJOR}\\.")
+  message(FATAL_ERROR "${CLANG_TIDY} is not clang-tidy ${MAJOR} (${version}): install clang-tidy-${MAJOR}")
+endif()
+if(NOT EXISTS "${BUILD}/compile_commands.json")
+  message(FATAL_ERROR "${BUILD}/compile_commands.json is missing: configure with CMAKE_EXPORT_COMPILE_COMMANDS ON")
+endif()
+# Our folders only: not the build tree's generated sources (moc, ui_*, resources).
+set(ours "^${SOURCE}/(app|automation|bench|platform|rules|screens|shell|state|tests|tools)/")
+file(READ "${BUILD}/compile_commands.json" commands)
+string(JSON count LENGTH "${commands}")
+set(files 0)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  if(file MATCHES "${ours}")
+    math(EXPR files "${files} + 1")
+  endif()
+endforeach()
+if(files LESS 50)
+  message(FATAL_ERROR "only ${files} of the game's .cpp files in ${BUILD}/compile_commands.json")
+endif()
+execute_process(COMMAND ${RUN_CLANG_TIDY} -clang-tidy-binary ${CLANG_TIDY} -p ${BUILD} -j 2 -quiet "${ours}"
+  WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  string(REGEX MATCHALL "[^\n]*(warning|error): [^\n]*" findings "${out}\n${err}")
+  list(REMOVE_DUPLICATES findings)
+  list(JOIN findings "\n" findings)
+  if(findings STREQUAL "")
+    set(findings "${out}\n${err}")
+  endif()
+  message(FATAL_ERROR "${findings}\nclang-tidy found the above in the game's sources (.clang-tidy; README, For developers: names).")
+endif()
+message(STATUS "${files} .cpp files are clean under .clang-tidy")
