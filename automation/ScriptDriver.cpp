@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -116,7 +117,7 @@ QString quoteForScript(const QString& text) {
 ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString scriptFolder)
     : nav_(nav), rng_(rng), out_(out), scriptFolder_(std::move(scriptFolder)) {
     Dialogs::install(this);
-    wallclock::stopAt(kScriptClock);
+    wallclock::stopAt(ScriptClock);
     nav_.setLog([this](const QString& line) {
         if (line.startsWith(QLatin1String("open "))) ++opened_;
         print(line);
@@ -593,7 +594,7 @@ ScriptDriver::Outcome ScriptDriver::expectRecord(const QStringList& w) {
     if (record.heroName.bytes() != wanted.heroName.bytes())
         return mismatch(QStringLiteral("name"), quoteForScript(QString::fromStdString(wanted.heroName.text())),
                         quoteForScript(QString::fromStdString(record.heroName.text())));
-    for (int i = 0; i < slot::Count; ++i)
+    for (int i = 0; i < slot::SlotCount; ++i)
         if (record.vars[size_t(i)] != wanted.vars[size_t(i)])
             return mismatch(QStringLiteral("slot %1").arg(i), QString::number(wanted.vars[size_t(i)]),
                             QString::number(record.vars[size_t(i)]));
@@ -742,6 +743,17 @@ ScriptDriver::Outcome ScriptDriver::timing(const QStringList& w) {
     return {};
 }
 
+ScriptDriver::Outcome ScriptDriver::pause(const QStringList& w) {
+    bool ok = false;
+    const int ms = w.size() == 2 ? w[1].toInt(&ok) : 0;
+    if (!ok || ms < 1 || ms > 60000) return usage();
+    // The game goes on handling events (its windows, the accessibility
+    // bus) as it does while the player thinks.
+    const std::int64_t end = monotonic::nanoseconds() + std::int64_t(ms) * 1000000;
+    while (monotonic::nanoseconds() < end && !nav_.ended()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return {};
+}
+
 // ---- The table -----------------------------------------------------------------
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
@@ -778,6 +790,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"dump", "dump", &D::dump},
         {"shot", "shot FILE.png", &D::shot},
         {"timing", "timing on|off", &D::timing},
+        {"pause", "pause MS (1 to 60000)", &D::pause},
     };
     return table;
 }

@@ -42,7 +42,7 @@ public:
 
     // The moment the wall clock stands at in scripted runs (2026-04-01
     // 09:00:00), so that the names the game gives files are known.
-    static constexpr std::int64_t kScriptClock = 1775034000;
+    static constexpr std::int64_t ScriptClock = 1775034000;
 
     // Every command the driver knows, in table order: its leading words
     // ("click", "expect screen", "expect" for the widget checks) and its
@@ -105,6 +105,7 @@ private:
     Outcome dump(const QStringList& words);
     Outcome shot(const QStringList& words);
     Outcome timing(const QStringList& words);
+    Outcome pause(const QStringList& words);
 
     // Reads kv_data for a check; a failure when it cannot be read.
     std::optional<Outcome> readRecord(SaveData& record) const;

@@ -27,9 +27,9 @@ public:
         return box.exec() == QMessageBox::Yes;
     }
     int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override {
-        QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::NoButton, parent);
         box.setTextFormat(Qt::PlainText);
-        box.setStyleSheet(kReadable);
+        box.setStyleSheet(Readable);
         QList<QAbstractButton*> buttons;
         // Added in order as actions, so that they stand left to right as listed.
         for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::ActionRole);

@@ -69,6 +69,16 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // An icon that can be picked up reads as checked while it is.
+        if (picture()->draggable()) {
+            s.checkable = true;
+            s.checked = picture()->pickedUp();
+        }
+        return s;
+    }
+
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
         if (picture()->isButton()) names.prepend(pressAction());
@@ -133,13 +143,24 @@ void Picture::setButton(bool on) {
     setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
 }
 
+void Picture::setPickedUp(bool on) {
+    if (pickedUp_ == on) return;
+    pickedUp_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 void Picture::click() {
     if (isEnabled()) emit clicked();
 }
 
-bool Picture::showsFocusFrame() const {
+bool Picture::showsFocusFrame() const { return button_ && hasFocus() && keyboardInUse(); }
+
+bool Picture::keyboardInUse() {
     const InputWatch* watch = inputWatch();
-    return button_ && hasFocus() && watch && watch->keyboard;
+    return watch && watch->keyboard;
 }
 
 void Picture::setArt(const QString& art) {

@@ -49,6 +49,15 @@ public:
     // Whether the focus frame shows: the picture holds the focus and the
     // last thing the player used was the keyboard.
     bool showsFocusFrame() const;
+    // Whether the player is using the keyboard: the last key press came
+    // after the last mouse press. Focus moves that would show to the mouse
+    // (a push button's focused look) wait for it.
+    static bool keyboardInUse();
+
+    // An icon picked up to be placed somewhere: assistive tools read it as
+    // checked (the screen draws its own mark around it).
+    bool pickedUp() const { return pickedUp_; }
+    void setPickedUp(bool on);
 
     // What a drop of `source` on this picture does; a drop on screen and a
     // scripted drag both arrive here.
@@ -81,6 +90,7 @@ private:
     bool draggable_ = false;
     bool dropTarget_ = false;
     bool button_ = false;
+    bool pickedUp_ = false;
     bool pressed_ = false;
     QPoint pressPos_;
     QPixmap cache_;

@@ -1,12 +1,16 @@
 #include "shell/Navigator.h"
 
+#include "platform/Picture.h"
 #include "platform/Prerendered.h"
 #include "shell/GameWindow.h"
 #include "shell/Screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 
-Navigator::Navigator(const std::string& saveFolder, Factory factory)
+#include <utility>
+
+Navigator::Navigator(std::string saveFolder, Factory factory)
     : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {}
 
 Navigator::~Navigator() {
@@ -36,6 +40,7 @@ void Navigator::raise(Screen* s) {
 }
 
 void Navigator::open(ScreenId id) {
+    const std::optional<ScreenId> from = std::exchange(arrivingFrom_, std::nullopt);
     if (ended_) return;
     if (Screen* existing = find(id)) {
         const bool wasHidden = existing->isHidden();
@@ -60,6 +65,25 @@ void Navigator::open(ScreenId id) {
     }
     if (ended_ || !find(id)) return;  // the opening step already moved on
     gameWindow().present(screen);
+    if (from) focusOnReturn(screen, *from);
+}
+
+void Navigator::departing(Screen* from, ScreenId next) {
+    QWidget* focused = from->focusWidget();
+    const bool control = focused && focused != from && from->isAncestorOf(focused);
+    departures_[from->id()] = {next, control ? focused->objectName() : QString()};
+    arrivingFrom_ = from->id();
+}
+
+void Navigator::focusOnReturn(Screen* screen, ScreenId from) {
+    const auto it = departures_.find(screen->id());
+    if (it == departures_.end() || it->second.to != from || it->second.control.isEmpty()) return;
+    auto* control = screen->findChild<QWidget*>(it->second.control);
+    if (!control || !control->isVisibleTo(screen) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+        return;
+    // A push button's focused look would show to the mouse.
+    if (qobject_cast<QAbstractButton*>(control) && !Picture::keyboardInUse()) return;
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void Navigator::hide(Screen* screen) {

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     // hidden one as it was, an open one brought to the front.
     void open(ScreenId id);
     void hide(Screen* screen);
+    // `from` hands over to `next`: the control that holds its focus is
+    // remembered, and takes the focus again when `from` opens afresh on the
+    // way back from `next`, as a window returning from a dialog does.
+    void departing(Screen* from, ScreenId next);
     void discard(Screen* screen);
     // Ends the program: every screen closes at once, nothing is saved.
     void end();
@@ -58,12 +64,20 @@ private:
     Screen* find(ScreenId id) const;
     void raise(Screen* s);
     GameWindow& gameWindow();
+    // The control that left `screen` for `from` takes the focus again.
+    void focusOnReturn(Screen* screen, ScreenId from);
 
     std::string savePath_;
     Factory factory_;
     std::vector<QPointer<Screen>> screens_;  // front last
     std::function<void(const QString&)> log_;
     bool ended_ = false;
+    struct Departure {
+        ScreenId to;
+        QString control;  // its object name; empty when no control held the focus
+    };
+    std::map<ScreenId, Departure> departures_;
+    std::optional<ScreenId> arrivingFrom_;  // the screen that handed over last
     WindowPlaces places_;
     std::unique_ptr<GameWindow> window_;
 };

@@ -14,10 +14,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
 namespace {
+// The property that marks a screen's announcer (Screen::announce).
+const char* const Announcer = "korvalisAnnouncer";
+
 // Assistive tools see the game's window as a window named by the caption
 // of the screen it shows, which a screen reader announces when it changes;
 // a screen inside it is a pane of it, a box a window of its own.
@@ -25,6 +29,7 @@ QAccessibleInterface* accessibleScreen(const QString& className, QObject* object
     if (!object || !object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (className == QLatin1String("GameWindow")) return new QAccessibleWidget(w, QAccessible::Window);
+    if (w->property(Announcer).toBool()) return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("Screen"))
         return new QAccessibleWidget(w, w->isWindow() ? QAccessible::Window : QAccessible::Pane);
     return nullptr;
@@ -58,12 +63,45 @@ void Screen::finishDesign() {
     fonts::applyTo(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
+    setAccessibleName(screenName(id_));
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFocusPolicy(Qt::TabFocus);
 }
 
 void Screen::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (holdsFocus_ && !focusWidget()) setFocus(Qt::ActiveWindowFocusReason);
+}
+
+namespace {
+bool reachable(const QWidget* w, const QWidget* screen) {
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled();
+}
+}  // namespace
+
+void Screen::moveFocusTo(QWidget* control) {
+    if (!control || (qobject_cast<QAbstractButton*>(control) && !Picture::keyboardInUse())) return;
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+bool Screen::focusNextPrevChild(bool next) {
+    if (focusScope_.empty()) return QWidget::focusNextPrevChild(next);
+    std::vector<QWidget*> ring;
+    for (QWidget* w : focusScope_)
+        if (reachable(w, this)) ring.push_back(w);
+    if (ring.empty()) return true;
+    const auto at = std::find(ring.begin(), ring.end(), focusWidget());
+    const std::ptrdiff_t n = std::ptrdiff_t(ring.size());
+    std::ptrdiff_t i = at == ring.end() ? (next ? -1 : 0) : at - ring.begin();
+    i = ((i + (next ? 1 : -1)) % n + n) % n;
+    ring[std::size_t(i)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Screen::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !Picture::keyboardInUse()) return;
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focused = focusWidget()) focused->update();
 }
 
 bool Screen::focusToward(Direction direction) {
@@ -73,7 +111,8 @@ bool Screen::focusToward(Direction direction) {
     QWidget* best = nullptr;
     long bestScore = std::numeric_limits<long>::max();
     for (QWidget* w : findChildren<QWidget*>()) {
-        if (w == from || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+        if (w == from || !reachable(w, this)) continue;
+        if (!focusScope_.empty() && std::find(focusScope_.begin(), focusScope_.end(), w) == focusScope_.end()) continue;
         const QPoint d = w->mapTo(this, w->rect().center()) - c;
         // Within a quarter turn of the arrow: distance along it, and twice
         // the distance across it, so that the neighbour in the same row or
@@ -119,6 +158,24 @@ void Screen::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
 }
 
+void Screen::announce(const QString& text) {
+    if (text.isEmpty()) return;
+    if (!announcer_) {
+        // A pixel at the corner that draws nothing and takes no input.
+        announcer_ = new QWidget(this);
+        announcer_->setProperty(Announcer, true);
+        announcer_->setGeometry(0, 0, 1, 1);
+        announcer_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        announcer_->setAttribute(Qt::WA_NoSystemBackground);
+        announcer_->setFocusPolicy(Qt::NoFocus);
+        announcer_->lower();
+    }
+    announcer_->hide();
+    announcer_->setAccessibleName(text);
+    announcer_->show();
+    if (!focusWidget() || focusWidget() == this) setAccessibleDescription(text);
+}
+
 bool Screen::loadRecord() {
     std::optional<SaveFileError> error;
     if (SaveFile(nav_.savePath()).load(record, error)) return true;
@@ -149,6 +206,7 @@ bool Screen::leave(Exit exit) {
 }
 
 void Screen::handOver(ScreenId next) {
+    nav_.departing(this, next);
     nav_.discard(this);
     nav_.open(next);
 }

@@ -12,6 +12,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class Navigator;
 class Picture;
 
@@ -53,6 +55,19 @@ protected:
     // Moves the focus to the nearest control in that direction; false when
     // there is none that way.
     bool focusToward(Direction direction);
+    // Gives `control` the keyboard focus. A push button takes it only while
+    // the player uses the keyboard, since its focused look would show to
+    // the mouse; a picture's frame shows for the keyboard alone anyway.
+    void moveFocusTo(QWidget* control);
+    // While not empty, Tab, Shift+Tab and the arrows move among these
+    // controls only: a panel over the screen keeps the focus inside it.
+    void keepFocusWithin(std::vector<QWidget*> controls) { focusScope_ = std::move(controls); }
+
+    // Says `text` to screen readers once, as news of the screen: a
+    // notification that shows with the text as its name (screen readers
+    // speak a notification as it shows), and the screen's own description
+    // while the screen itself holds the focus. Nothing shows on screen.
+    void announce(const QString& text);
 
     // Load and Save of the record. On failure they show the player what is
     // wrong and return false; the caller then stays where it is.
@@ -73,6 +88,9 @@ protected:
     // control, back presses the escape button.
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A box opened from the keyboard shows the focus its button holds.
+    void changeEvent(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
     SaveData record;
 
@@ -81,4 +99,6 @@ private:
     ScreenId id_;
     Picture* escape_ = nullptr;
     bool holdsFocus_ = false;
+    std::vector<QWidget*> focusScope_;
+    QWidget* announcer_ = nullptr;
 };

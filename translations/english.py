@@ -173,3 +173,34 @@ for a, b in [
  ('火の精霊力です。','Your fire spirit power.'),('水の精霊力です。','Your water spirit power.'),('風の精霊力です。','Your wind spirit power.'),
  ('土の精霊力です。','Your earth spirit power.'),('性別 : 男','Sex: Male'),('性別 : 女','Sex: Female'),
 ]: g(a, b)
+
+# --- what screen readers read (names and descriptions)
+for a, b in [
+ ('このモンスターを攻撃します','Attacks this monster'),('このモンスターを説得します','Persuades this monster'),
+ ('選ぶのをやめて戻ります','Stops choosing and goes back'),('力をためてオーバーブレイクを高めます','Gathers strength to raise the overbreak'),
+ ('回復薬や魔法薬を使います','Uses a potion or an ether'),('モンスターを説得して精神体として取り込みます','Persuades a monster and takes in its spirit'),
+ ('ゲームオーバー','Game Over'),('薬を使わずに戻ります','Goes back without using a potion'),('左の%1','%1 on the left'),
+ ('中央の%1','%1 in the middle'),('右の%1','%1 on the right'),('スロット%1：空き','Slot %1: empty'),('スロット%1：%2','Slot %1: %2'),
+ ('主人公の顔',"The hero's face"),('ＨＰ：%1／%2','HP: %1/%2'),('ＭＰ：%1／%2','MP: %1/%2'),('%1の状態',"%1's status"),('レベル：%1','Level: %1'),
+ ('タイトル画面に戻ります','Returns to the title'),('エンディングの絵','Picture of the ending'),('次のページへ進みます','Goes on to the next page'),
+ ('ゲームを終了します','Quits the game'),('ボスとの戦闘を始めます','Starts the fight with the boss'),('モンスターとの戦闘を始めます','Starts the fight with the monster'),
+ ('床','floor'),('壁','wall'),('扉','door'),('鍵の掛かった扉','locked door'),('上り階段','stairs up'),('下り階段','stairs down'),
+ ('宝箱','treasure chest'),('碑文','inscription'),('立て札','signboard'),('星の印','star mark'),('何もない闇','empty darkness'),
+ ('地下%1階、X = %2、Y = %3。北は%4、東は%5、南は%6、西は%7です。','Basement %1, X = %2, Y = %3. North: %4, east: %5, south: %6, west: %7.'),
+ ('地図','Map'),('ステータス画面に戻ります','Returns to the status sheet'),('イベントアイテムはありません','No event items'),
+ ('イベントアイテム：%1','Event items: %1'),('、',', '),('エルサーナの町にいる主人公の絵','Picture of the hero in the town of Elsana'),
+ ('騒然とする城内の絵','Picture of the castle in uproar'),('エルサーナ城下町へ向かいます','Sets out for Elsana Castle Town'),
+ ('取り込んだ精神体を見ます','Shows the spirit you hold'),('習得したスキルを見ます','Shows the skills you have learned'),
+ ('薬とイベントアイテムを見ます','Shows your potions and event items'),('前の画面に戻ります','Returns to the previous screen'),
+ ('夜空の下、水に沈んだ砦ブリンダルの絵','Picture of Brindal, the drowned fort, under the night sky'),
+ ('新しい主人公はシナリオ１で作成します','New heroes are made in Scenario 1'),('保存データの主人公で冒険を続めます','Continues the adventure with the saved hero'),
+ ('保存データの主人公で冒険を続けます','Continues the adventure with the saved hero'),('制作スタッフを見ます','Shows the staff'),
+ ('このゲームのバージョンを見ます',"Shows the game's version"),('エルサーナ城下町の風景','View of Elsana Castle Town'),('宿屋の主人','The innkeeper'),
+ ('道具屋の主人と薬の棚','The shopkeeper and the potion shelves'),('寺院の祭壇と司祭','The temple altar and the priest'),
+ ('５０ＧＯＬＤで泊まり、ＨＰとＭＰを全回復します','Stays the night for 50 GOLD and restores all HP and MP'),
+ ('１００ＧＯＬＤを寄付して、精神体の力を高めます',"Gives 100 GOLD to raise your spirit's power"),('宿屋に入ります','Enters the inn'),
+ ('道具屋に入り、回復薬や魔法薬を買います','Enters the item shop to buy potions and ethers'),('寺院に入ります','Enters the temple'),
+ ('ステータスを見ます','Shows the status'),('地下要塞ブリンダルへ向かいます','Sets out for the underground fortress Brindal'),
+ ('保存してゲームを終了します','Saves and quits the game'),('町に戻ります','Returns to the town'),('KORVALIS シリーズの紋章','The crest of the KORVALIS series'),
+]: g(a, b)
+g('ＧＯＬＤ：%1', 'GOLD: %1', 'gold')

@@ -195,6 +195,82 @@
         <source>魔法薬（大）</source>
         <translation>Ether (L)</translation>
     </message>
+    <message>
+        <source>このモンスターを攻撃します</source>
+        <translation>Attacks this monster</translation>
+    </message>
+    <message>
+        <source>このモンスターを説得します</source>
+        <translation>Persuades this monster</translation>
+    </message>
+    <message>
+        <source>選ぶのをやめて戻ります</source>
+        <translation>Stops choosing and goes back</translation>
+    </message>
+    <message>
+        <source>力をためてオーバーブレイクを高めます</source>
+        <translation>Gathers strength to raise the overbreak</translation>
+    </message>
+    <message>
+        <source>回復薬や魔法薬を使います</source>
+        <translation>Uses a potion or an ether</translation>
+    </message>
+    <message>
+        <source>モンスターを説得して精神体として取り込みます</source>
+        <translation>Persuades a monster and takes in its spirit</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー</source>
+        <translation>Game Over</translation>
+    </message>
+    <message>
+        <source>ＨＰを１０前後回復</source>
+        <translation>Restores about 10 HP</translation>
+    </message>
+    <message>
+        <source>ＨＰを５０前後回復</source>
+        <translation>Restores about 50 HP</translation>
+    </message>
+    <message>
+        <source>ＨＰを全回復</source>
+        <translation>Restores all HP</translation>
+    </message>
+    <message>
+        <source>ＭＰを１０前後回復</source>
+        <translation>Restores about 10 MP</translation>
+    </message>
+    <message>
+        <source>ＭＰを５０前後回復</source>
+        <translation>Restores about 50 MP</translation>
+    </message>
+    <message>
+        <source>ＭＰを全回復</source>
+        <translation>Restores all MP</translation>
+    </message>
+    <message>
+        <source>薬を使わずに戻ります</source>
+        <translation>Goes back without using a potion</translation>
+    </message>
+    <message>
+        <source>左の%1</source>
+        <translation>%1 on the left</translation>
+    </message>
+    <message>
+        <source>中央の%1</source>
+        <translation>%1 in the middle</translation>
+    </message>
+    <message>
+        <source>右の%1</source>
+        <translation>%1 on the right</translation>
+    </message>
+    <message>
+        <source>スロット%1：空き</source>
+        <translation>Slot %1: empty</translation>
+    </message>
+    <message>
+        <source>スロット%1：%2</source>
+        <translation>Slot %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CharacterPanel</name>
@@ -233,6 +309,26 @@
     <message>
         <source>性別 : 女</source>
         <translation>Sex: Female</translation>
+    </message>
+    <message>
+        <source>主人公の顔</source>
+        <translation>The hero's face</translation>
+    </message>
+    <message>
+        <source>ＨＰ：%1／%2</source>
+        <translation>HP: %1/%2</translation>
+    </message>
+    <message>
+        <source>ＭＰ：%1／%2</source>
+        <translation>MP: %1/%2</translation>
+    </message>
+    <message>
+        <source>%1の状態</source>
+        <translation>%1's status</translation>
+    </message>
+    <message>
+        <source>レベル：%1</source>
+        <translation>Level: %1</translation>
     </message>
 </context>
 <context>
@@ -297,6 +393,10 @@
         <source>タイトルへ戻る</source>
         <translation>Back to Title</translation>
     </message>
+    <message>
+        <source>タイトル画面に戻ります</source>
+        <translation>Returns to the title</translation>
+    </message>
 </context>
 <context>
     <name>EndingScreen</name>
@@ -325,6 +425,18 @@ Thank you for playing to the very end.</translation>
     <message>
         <source>終了</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>エンディングの絵</source>
+        <translation>Picture of the ending</translation>
+    </message>
+    <message>
+        <source>次のページへ進みます</source>
+        <translation>Goes on to the next page</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
     </message>
 </context>
 <context>
@@ -368,6 +480,66 @@ Thank you for playing to the very end.</translation>
     <message>
         <source>決定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ボスとの戦闘を始めます</source>
+        <translation>Starts the fight with the boss</translation>
+    </message>
+    <message>
+        <source>モンスターとの戦闘を始めます</source>
+        <translation>Starts the fight with the monster</translation>
+    </message>
+    <message>
+        <source>床</source>
+        <translation>floor</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>扉</source>
+        <translation>door</translation>
+    </message>
+    <message>
+        <source>鍵の掛かった扉</source>
+        <translation>locked door</translation>
+    </message>
+    <message>
+        <source>上り階段</source>
+        <translation>stairs up</translation>
+    </message>
+    <message>
+        <source>下り階段</source>
+        <translation>stairs down</translation>
+    </message>
+    <message>
+        <source>宝箱</source>
+        <translation>treasure chest</translation>
+    </message>
+    <message>
+        <source>碑文</source>
+        <translation>inscription</translation>
+    </message>
+    <message>
+        <source>立て札</source>
+        <translation>signboard</translation>
+    </message>
+    <message>
+        <source>星の印</source>
+        <translation>star mark</translation>
+    </message>
+    <message>
+        <source>何もない闇</source>
+        <translation>empty darkness</translation>
+    </message>
+    <message>
+        <source>地下%1階、X = %2、Y = %3。北は%4、東は%5、南は%6、西は%7です。</source>
+        <translation>Basement %1, X = %2, Y = %3. North: %4, east: %5, south: %6, west: %7.</translation>
+    </message>
+    <message>
+        <source>地図</source>
+        <translation>Map</translation>
     </message>
 </context>
 <context>
@@ -444,6 +616,22 @@ Collect every event item, and something good may happen...?</translation>
         <source>イベントアイテム</source>
         <translation>Event Items</translation>
     </message>
+    <message>
+        <source>ステータス画面に戻ります</source>
+        <translation>Returns to the status sheet</translation>
+    </message>
+    <message>
+        <source>イベントアイテムはありません</source>
+        <translation>No event items</translation>
+    </message>
+    <message>
+        <source>イベントアイテム：%1</source>
+        <translation>Event items: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>OpeningScreen</name>
@@ -470,6 +658,22 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
     <message>
         <source>エルサーナ城下町へ</source>
         <translation>To Elsana Castle Town</translation>
+    </message>
+    <message>
+        <source>エルサーナの町にいる主人公の絵</source>
+        <translation>Picture of the hero in the town of Elsana</translation>
+    </message>
+    <message>
+        <source>次のページへ進みます</source>
+        <translation>Goes on to the next page</translation>
+    </message>
+    <message>
+        <source>騒然とする城内の絵</source>
+        <translation>Picture of the castle in uproar</translation>
+    </message>
+    <message>
+        <source>エルサーナ城下町へ向かいます</source>
+        <translation>Sets out for Elsana Castle Town</translation>
     </message>
 </context>
 <context>
@@ -650,6 +854,10 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
         <source>戻る</source>
         <translation>Back</translation>
     </message>
+    <message>
+        <source>ステータス画面に戻ります</source>
+        <translation>Returns to the status sheet</translation>
+    </message>
 </context>
 <context>
     <name>SpiritScreen</name>
@@ -694,6 +902,10 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>戻る</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>ステータス画面に戻ります</source>
+        <translation>Returns to the status sheet</translation>
     </message>
 </context>
 <context>
@@ -850,6 +1062,22 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <source>土の精霊力です。</source>
         <translation>Your earth spirit power.</translation>
     </message>
+    <message>
+        <source>取り込んだ精神体を見ます</source>
+        <translation>Shows the spirit you hold</translation>
+    </message>
+    <message>
+        <source>習得したスキルを見ます</source>
+        <translation>Shows the skills you have learned</translation>
+    </message>
+    <message>
+        <source>薬とイベントアイテムを見ます</source>
+        <translation>Shows your potions and event items</translation>
+    </message>
+    <message>
+        <source>前の画面に戻ります</source>
+        <translation>Returns to the previous screen</translation>
+    </message>
 </context>
 <context>
     <name>TitleScreen</name>
@@ -916,6 +1144,30 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>付属のサンプルの主人公を読み込めません。</source>
         <translation>The sample hero that comes with the game can't be read.</translation>
+    </message>
+    <message>
+        <source>夜空の下、水に沈んだ砦ブリンダルの絵</source>
+        <translation>Picture of Brindal, the drowned fort, under the night sky</translation>
+    </message>
+    <message>
+        <source>新しい主人公はシナリオ１で作成します</source>
+        <translation>New heroes are made in Scenario 1</translation>
+    </message>
+    <message>
+        <source>保存データの主人公で冒険を続けます</source>
+        <translation>Continues the adventure with the saved hero</translation>
+    </message>
+    <message>
+        <source>制作スタッフを見ます</source>
+        <translation>Shows the staff</translation>
+    </message>
+    <message>
+        <source>このゲームのバージョンを見ます</source>
+        <translation>Shows the game's version</translation>
+    </message>
+    <message>
+        <source>ゲームを終了します</source>
+        <translation>Quits the game</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1296,58 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <source>出る</source>
         <translation>Leave</translation>
     </message>
+    <message>
+        <source>エルサーナ城下町の風景</source>
+        <translation>View of Elsana Castle Town</translation>
+    </message>
+    <message>
+        <source>宿屋の主人</source>
+        <translation>The innkeeper</translation>
+    </message>
+    <message>
+        <source>道具屋の主人と薬の棚</source>
+        <translation>The shopkeeper and the potion shelves</translation>
+    </message>
+    <message>
+        <source>寺院の祭壇と司祭</source>
+        <translation>The temple altar and the priest</translation>
+    </message>
+    <message>
+        <source>５０ＧＯＬＤで泊まり、ＨＰとＭＰを全回復します</source>
+        <translation>Stays the night for 50 GOLD and restores all HP and MP</translation>
+    </message>
+    <message>
+        <source>１００ＧＯＬＤを寄付して、精神体の力を高めます</source>
+        <translation>Gives 100 GOLD to raise your spirit's power</translation>
+    </message>
+    <message>
+        <source>宿屋に入ります</source>
+        <translation>Enters the inn</translation>
+    </message>
+    <message>
+        <source>道具屋に入り、回復薬や魔法薬を買います</source>
+        <translation>Enters the item shop to buy potions and ethers</translation>
+    </message>
+    <message>
+        <source>寺院に入ります</source>
+        <translation>Enters the temple</translation>
+    </message>
+    <message>
+        <source>ステータスを見ます</source>
+        <translation>Shows the status</translation>
+    </message>
+    <message>
+        <source>地下要塞ブリンダルへ向かいます</source>
+        <translation>Sets out for the underground fortress Brindal</translation>
+    </message>
+    <message>
+        <source>保存してゲームを終了します</source>
+        <translation>Saves and quits the game</translation>
+    </message>
+    <message>
+        <source>町に戻ります</source>
+        <translation>Returns to the town</translation>
+    </message>
 </context>
 <context>
     <name>VersionScreen</name>
@@ -1082,6 +1386,14 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>KORVALIS シリーズの紋章</source>
+        <translation>The crest of the KORVALIS series</translation>
+    </message>
+    <message>
+        <source>タイトル画面に戻ります</source>
+        <translation>Returns to the title</translation>
     </message>
 </context>
 <context>
@@ -1489,6 +1801,13 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
 </context>
 <context>
+    <name>gold</name>
+    <message>
+        <source>ＧＯＬＤ：%1</source>
+        <translation>GOLD: %1</translation>
+    </message>
+</context>
+<context>
     <name>item</name>
     <message>
         <source>精霊の血判状</source>
@@ -1602,19 +1921,11 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <translation>Water Lizard</translation>
     </message>
     <message>
-        <source>水とかげ</source>
-        <translation>Water Lizard</translation>
-    </message>
-    <message>
         <source>魔水に咲く花</source>
         <translation>Witchwater Bloom</translation>
     </message>
     <message>
         <source>とり憑く霊魂</source>
-        <translation>Haunting Soul</translation>
-    </message>
-    <message>
-        <source>取り憑く霊魂</source>
         <translation>Haunting Soul</translation>
     </message>
     <message>
@@ -1915,10 +2226,6 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>道具屋</source>
         <translation>Item Shop</translation>
-    </message>
-    <message>
-        <source>ＧＯＬＤ：%1</source>
-        <translation>GOLD: %1</translation>
     </message>
     <message>
         <source>ＧＯＬＤ:%1</source>

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -52,6 +53,16 @@ const std::array<const char*, roster::KindCount> Holders = {
     "寄生蛇",         "殺戮ダコ",       "リザードマン", "魔水に棲む鮫",   "魔水の岩の精",     "魔水の精",
     "シーサーペント", "ブルードラゴン", "大蛇",         "ペンギンさん",   "魔水の王",
 };
+// A monster as screen readers name it: by its place on screen, so that two
+// of a kind are told apart.
+QString byPlace(int place, const std::string& name) {
+    const QString n = texts::name("monster", name);
+    switch (place) {
+    case 1: return BattleScreen::tr("左の%1").arg(n);
+    case 2: return BattleScreen::tr("中央の%1").arg(n);
+    default: return BattleScreen::tr("右の%1").arg(n);
+    }
+}
 }  // namespace
 
 QString BattleScreen::holderOf(int kind) {
@@ -150,6 +161,8 @@ bool BattleScreen::opening() {
     if (!loadRecord()) return false;
     showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
     ui->キャラクターパネル->fill(record);
+    const auto& v = record.vars;
+    toldHp_ = v[slot::Hp], toldMaxHp_ = v[slot::MaxHp], toldMp_ = v[slot::Mp], toldMaxMp_ = v[slot::MaxMp];
     battle_.open(dice());
     const battle::BattleState& st = battle_.state();
     for (int k = 1; k <= 3; ++k) {
@@ -158,6 +171,7 @@ bool BattleScreen::opening() {
         if (!m.alive) continue;
         if (auto* holder = findChild<Picture*>(holderOf(m.kind))) shown->copyArtworkFrom(*holder);
         shown->setToolTip(texts::name("monster", m.name));
+        shown->setAccessibleName(byPlace(k, m.name));
         shown->show();
     }
     ui->逃げる->setVisible(!roster::isBossFormation(st.formation));
@@ -169,7 +183,10 @@ bool BattleScreen::opening() {
 
 void BattleScreen::clearMessages() {
     for (QLabel* l : {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4}) l->clear();
-    for (Picture* s : slots_) s->copyArtworkFrom(*ui->Image4);
+    for (int k = 1; k <= 3; ++k) {
+        slots_[size_t(k - 1)]->copyArtworkFrom(*ui->Image4);
+        slots_[size_t(k - 1)]->setAccessibleName(tr("スロット%1：空き").arg(k));
+    }
     ui->ボタンスキル発動->hide();
 }
 
@@ -207,6 +224,23 @@ void BattleScreen::showBattle() {
     hideDeadMonsters();
     enterPhase(phase);
     settleFocus(focusedBefore);
+    tellNews(phase);
+}
+
+void BattleScreen::tellNews(battle::Phase phase) {
+    QStringList news;
+    for (const std::string& line : battle_.messages())
+        if (!line.empty()) news << QString::fromStdString(line);
+    // HP and MP as the panel shows them, when they changed.
+    if (phase != battle::Phase::Dead) {
+        const auto& v = record.vars;
+        if (v[slot::Hp] != toldHp_ || v[slot::MaxHp] != toldMaxHp_)
+            news << CharacterPanel::hpText(v[slot::Hp], v[slot::MaxHp]);
+        if (v[slot::Mp] != toldMp_ || v[slot::MaxMp] != toldMaxMp_)
+            news << CharacterPanel::mpText(v[slot::Mp], v[slot::MaxMp]);
+        toldHp_ = v[slot::Hp], toldMaxHp_ = v[slot::MaxHp], toldMp_ = v[slot::Mp], toldMaxMp_ = v[slot::MaxMp];
+    }
+    announce(news.join(QLatin1Char('\n')));
 }
 
 void BattleScreen::settleFocus(QWidget* before) {
@@ -221,6 +255,19 @@ void BattleScreen::settleFocus(QWidget* before) {
         lastCommand_ = nullptr;
     } else if (now && !kept) {
         setFocus(Qt::OtherFocusReason);
+    }
+    // A choice or a panel that comes up takes the focus: the first monster
+    // to choose, the first potion of the panel.
+    const auto holds = [this](const auto& controls) {
+        return std::find(controls.begin(), controls.end(), focusWidget()) != controls.end();
+    };
+    const battle::Phase phase = battle_.phase();
+    if (phase == battle::Phase::TargetChoice || phase == battle::Phase::PersuadeChoice) {
+        const auto& row = phase == battle::Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
+        const auto first = std::find_if(row.begin(), row.end(), [](QPushButton* b) { return !b->isHidden(); });
+        if (!holds(row) && first != row.end()) moveFocusTo(*first);
+    } else if (phase == battle::Phase::ItemPanel && !holds(potionIcons_) && focusWidget() != ui->アイテムキャンセル) {
+        moveFocusTo(potionIcons_[0]);
     }
 }
 
@@ -244,6 +291,7 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         for (int k = 1; k <= 3; ++k) {
             if (!st.monster(k).alive) continue;
             buttons[k - 1]->setText(texts::name("monster", st.monster(k).name));
+            buttons[k - 1]->setAccessibleName(byPlace(k, st.monster(k).name));
             buttons[k - 1]->show();
         }
         ui->ボタンキャンセル->show();
@@ -279,6 +327,12 @@ void BattleScreen::setItemPanelVisible(bool on) {
         potionCounts_[i]->setVisible(on);
     }
     ui->アイテムキャンセル->setVisible(on);
+    // Over the screen the panel keeps the focus, and the drop slots behind
+    // it rest (they hold nothing meanwhile, so they look the same).
+    std::vector<QWidget*> panel(potionIcons_.begin(), potionIcons_.end());
+    panel.push_back(ui->アイテムキャンセル);
+    keepFocusWithin(on ? panel : std::vector<QWidget*>{});
+    for (Picture* s : slots_) s->setEnabled(!on);
 }
 
 // ---- Handlers that save, hand over or drop ------------------------------------------
@@ -299,6 +353,7 @@ void BattleScreen::followBattle() {
 void BattleScreen::dropOnSlot(int slot, Picture* source) {
     Picture* target = slots_[size_t(slot - 1)];
     target->copyArtworkFrom(*source);
+    target->setAccessibleName(tr("スロット%1：%2").arg(slot).arg(source->accessibleName()));
     // The icon is told by the picture it shows; a picture that is none of
     // the nine leaves the slot's code as it was.
     const int code = dropCodeOf(source->shownPicture());
@@ -328,13 +383,16 @@ void BattleScreen::pickUp(Picture* icon) {
         putDown();
         return;
     }
+    putDown();
     held_ = icon;
+    icon->setPickedUp(true);
     ui->持ち上げ枠->setGeometry(icon->geometry().adjusted(-4, -4, 4, 4));
     ui->持ち上げ枠->show();
     ui->持ち上げ枠->raise();
 }
 
 void BattleScreen::putDown() {
+    if (held_) held_->setPickedUp(false);
     held_ = nullptr;
     ui->持ち上げ枠->hide();
 }
@@ -376,7 +434,14 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         }
         return;
     }
-    case Action::Kind::Back: putDown(); return;
+    case Action::Kind::Back:
+        // Esc closes the potion panel as its キャンセル does.
+        if (ui->アイテムキャンセル->isVisible()) {
+            if (!e->isAutoRepeat()) ui->アイテムキャンセル->click();
+            return;
+        }
+        putDown();
+        return;
     case Action::Kind::Move:
     case Action::Kind::None: break;
     }

@@ -56,6 +56,8 @@ private:
     void placeByKey(int slot);
     // Where the keyboard focus goes once a command has been shown.
     void settleFocus(QWidget* before);
+    // Tells screen readers the new message lines and a change of HP or MP.
+    void tellNews(battle::Phase phase);
 
     // Click-to-place: a click on one of the nine icons picks it up, a click
     // on a drop slot places it.
@@ -81,4 +83,6 @@ private:
     std::array<QLabel*, 6> potionNames_{};
     Picture* held_ = nullptr;         // the icon picked up by a click
     Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
+    // HP and MP as screen readers were last told them.
+    int toldHp_ = 0, toldMaxHp_ = 0, toldMp_ = 0, toldMaxMp_ = 0;
 };

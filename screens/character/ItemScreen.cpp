@@ -38,5 +38,9 @@ bool ItemScreen::opening() {
     QStringList lines;
     for (const std::string& item : items::eventItemLines(record)) lines << texts::name("item", item);
     ui->イベントアイテム->setText(lines.join(QStringLiteral("\r\n")));
+    // Screen readers read the items the list holds, without its empty rows.
+    lines.removeAll(QString());
+    ui->イベントアイテム->setAccessibleName(lines.isEmpty() ? tr("イベントアイテムはありません")
+                                                            : tr("イベントアイテム：%1").arg(lines.join(tr("、"))));
     return true;
 }

@@ -20,6 +20,10 @@ bool SpiritScreen::opening() {
     const spirit::Shown shown = spirit::shownSpirit(record);
     ui->出現場所->setText(texts::name("place", shown.area));
     ui->精神体名前->setText(texts::name(shown.nameContext, shown.name));
-    if (shown.picture != 0) findChild<QWidget*>(QStringLiteral("精神体%1").arg(shown.picture))->show();
+    if (shown.picture != 0) {
+        QWidget* picture = findChild<QWidget*>(QStringLiteral("精神体%1").arg(shown.picture));
+        picture->setAccessibleName(ui->精神体名前->text());
+        picture->show();
+    }
     return true;
 }

@@ -35,9 +35,10 @@ StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(s
         {ui->土属性アイコン, QT_TRANSLATE_NOOP("StatusScreen", "土の精霊力です。")},
     };
     for (const auto& e : explanations) {
-        const char* text = e.text;
-        connect(e.icon, &Picture::clicked, this,
-                [this, text] { Dialogs::current().ok(this, QCoreApplication::translate("StatusScreen", text)); });
+        const QString text = QCoreApplication::translate("StatusScreen", e.text);
+        // What the click explains, screen readers read at once.
+        e.icon->setAccessibleDescription(text);
+        connect(e.icon, &Picture::clicked, this, [this, text] { Dialogs::current().ok(this, text); });
     }
     connect(ui->Image1, &Picture::clicked, this, [this] { leave({Place::Skills}); });
     connect(ui->Image2, &Picture::clicked, this, [this] { leave({Place::Spirit}); });

@@ -62,6 +62,27 @@ Text Fortress::floorLabel() const {
     return Text("fortress", KV_TEXT("fortress", "地下 %1 階"), {TextArg::number(labelFloor_)});
 }
 
+Surroundings Fortress::surroundings() const {
+    const auto at = [this](std::int64_t dCol, std::int64_t dRow) {
+        const GridCell c{heroCol_ + dCol, heroRow_ + dRow};
+        if (!MapGrid::inside(c)) return Neighbour::Outside;
+        switch (mapGrid_.at(c)) {
+        case FloorCell: return Neighbour::Floor;
+        case Wall: return Neighbour::Wall;
+        case Door: return Neighbour::Door;
+        case LockedDoor: return Neighbour::LockedDoor;
+        case Treasure: return Neighbour::Treasure;
+        case Inscription: return Neighbour::Inscription;
+        case Signboard: return Neighbour::Signboard;
+        case StairsUp: return Neighbour::StairsUp;
+        case StairsDown: return Neighbour::StairsDown;
+        case BossSpot: return Neighbour::Boss;
+        default: return Neighbour::Outside;
+        }
+    };
+    return {floorNo_, shownX(heroCol_), shownY(heroRow_, floorNo_), at(0, -1), at(1, 0), at(0, 1), at(-1, 0)};
+}
+
 FortressState Fortress::state() const {
     if (battleButton_) return FortressState::BattlePending;
     if (bossButton_) return FortressState::BossWaiting;

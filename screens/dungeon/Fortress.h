@@ -30,6 +30,35 @@ inline const Text AskDescend{"fortress", KV_TEXT("fortress", "階段をくだり
 inline const Text MonsterMet{"fortress", KV_TEXT("fortress", "モンスターと遭遇した！")};
 }  // namespace text
 
+// What lies next to the hero in one direction, as the map shows it (a
+// locked door is told apart from a door here, though it looks alike).
+enum class Neighbour {
+    Floor,
+    Wall,
+    Door,
+    LockedDoor,
+    StairsUp,
+    StairsDown,
+    Treasure,
+    Inscription,
+    Signboard,
+    Boss,
+    Outside
+};
+
+// Where the hero stands and what lies around him: the map put in words
+// for a player who does not see it.
+struct Surroundings {
+    std::int64_t floor = 1;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    Neighbour north = Neighbour::Outside;
+    Neighbour east = Neighbour::Outside;
+    Neighbour south = Neighbour::Outside;
+    Neighbour west = Neighbour::Outside;
+    bool operator==(const Surroundings&) const = default;
+};
+
 // The screen's three states, seen in its buttons.
 enum class FortressState { Exploring, BossWaiting, BattlePending };
 
@@ -78,6 +107,8 @@ public:
     int encounterRoll() const { return encounterRoll_; }
     const MapGrid& grid() const { return mapGrid_; }
     std::string mapViewText() const;
+    // The hero's floor and position and the four cells around him.
+    Surroundings surroundings() const;
 
 private:
     void buildGrid();

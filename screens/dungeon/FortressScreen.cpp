@@ -9,14 +9,45 @@
 
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+QString said(dungeon::Neighbour n) {
+    using dungeon::Neighbour;
+    switch (n) {
+    case Neighbour::Floor: return FortressScreen::tr("床");
+    case Neighbour::Wall: return FortressScreen::tr("壁");
+    case Neighbour::Door: return FortressScreen::tr("扉");
+    case Neighbour::LockedDoor: return FortressScreen::tr("鍵の掛かった扉");
+    case Neighbour::StairsUp: return FortressScreen::tr("上り階段");
+    case Neighbour::StairsDown: return FortressScreen::tr("下り階段");
+    case Neighbour::Treasure: return FortressScreen::tr("宝箱");
+    case Neighbour::Inscription: return FortressScreen::tr("碑文");
+    case Neighbour::Signboard: return FortressScreen::tr("立て札");
+    case Neighbour::Boss: return FortressScreen::tr("星の印");
+    case Neighbour::Outside: return FortressScreen::tr("何もない闇");
+    }
+    return {};
+}
+
+// The map in words: floor, position and the four directions.
+QString described(const dungeon::Surroundings& s) {
+    return FortressScreen::tr("地下%1階、X = %2、Y = %3。北は%4、東は%5、南は%6、西は%7です。")
+        .arg(s.floor)
+        .arg(s.x)
+        .arg(s.y)
+        .arg(said(s.north), said(s.east), said(s.south), said(s.west));
+}
 }  // namespace
 
 FortressScreen::FortressScreen(Navigator& nav)
     : Screen(nav, ScreenId::Fortress), ui(std::make_unique<Ui::FortressScreen>()), fortress_(record) {
     ui->setupUi(this);
     finishDesign();
+    // Screen readers read the map in words (its description), not its symbols.
+    ui->マップメイン画面->setAccessibleName(tr("地図"));
 
     // The screen holds the focus until the player tabs to a button, so that
     // Enter and Space keep their hint.
@@ -52,6 +83,7 @@ bool FortressScreen::opening() {
     fortress_.open();
     ui->キャラクター欄->fill(record);
     showFortress();
+    tellNews();
     // The map sits in the middle of its frame.
     ui->マップメイン画面->adjustSize();
     ui->マップメイン画面->move(ui->マップ枠->geometry().center() - ui->マップメイン画面->rect().center());
@@ -60,13 +92,20 @@ bool FortressScreen::opening() {
 
 void FortressScreen::showFortress() {
     ui->マップメイン画面->setText(fromUtf8(fortress_.mapText()));
+    ui->マップメイン画面->setAccessibleDescription(described(fortress_.surroundings()));
     ui->横座標label->setText(fromUtf8(fortress_.xLabel()));
     ui->縦座標label->setText(fromUtf8(fortress_.yLabel()));
     ui->階数label->setText(texts::show(fortress_.floorLabel()));
     QLabel* const lines[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
     for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(texts::show(fortress_.messages()[i]));
-    ui->ボス戦闘へ->setVisible(fortress_.bossButtonShown());
-    ui->決定ボタン->setVisible(fortress_.battleButtonShown());
+    // A button that comes up for a monster or a boss takes the focus, so
+    // that Enter starts the fight; the arrows still walk on.
+    for (auto [button, shown] : {std::pair{ui->ボス戦闘へ, fortress_.bossButtonShown()},
+                                 std::pair{ui->決定ボタン, fortress_.battleButtonShown()}}) {
+        const bool appears = shown && button->isHidden();
+        button->setVisible(shown);
+        if (appears) moveFocusTo(button);
+    }
     // lockScreen: while a battle waits the map shows greyed and the pictures rest.
     const bool open = !fortress_.locked();
     ui->Image1->setEnabled(open);
@@ -110,13 +149,24 @@ void FortressScreen::followFortress() {
     // What the player sees stays up behind a box the save may open.
     showFortress();
     const NextExit& exit = fortress_.exit();
-    if (!exit) return;
-    if (leave(*exit)) {
+    if (exit && leave(*exit)) {
         left_ = true;
         return;
     }
-    fortress_.stay();
-    showFortress();
+    if (exit) {
+        fortress_.stay();
+        showFortress();
+    }
+    tellNews();
+}
+
+void FortressScreen::tellNews() {
+    // The lines of the message box, then where the hero stands now.
+    QStringList news;
+    for (const std::string& line : fortress_.messages())
+        if (!line.empty()) news << fromUtf8(line);
+    news << ui->マップメイン画面->accessibleDescription();
+    announce(news.join(QLatin1Char('\n')));
 }
 
 void FortressScreen::inform(const Text& text) {

@@ -32,6 +32,8 @@ private:
     void showFortress();
     // After a command: leaves when the rules name a place, else shows them.
     void followFortress();
+    // Tells screen readers the new message lines and the hero's surroundings.
+    void tellNews();
 
     // Host
     void inform(const Text& text) override;

@@ -13,6 +13,7 @@ CreditsScreen::CreditsScreen(Navigator& nav)
 CreditsScreen::~CreditsScreen() = default;
 
 void CreditsScreen::backToTitle() {
+    nav().departing(this, ScreenId::Title);
     nav().hide(this);
     nav().open(ScreenId::Title);
 }

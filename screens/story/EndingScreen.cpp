@@ -12,6 +12,7 @@ EndingScreen::EndingScreen(Navigator& nav) : Screen(nav, ScreenId::Ending), ui(s
         ui->Image2->show();
         ui->Label2->hide();
         ui->Label1->show();
+        moveFocusTo(ui->Image2);
     });
     connect(ui->Image2, &Picture::clicked, this, [this] { this->nav().end(); });
 }

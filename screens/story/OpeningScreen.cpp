@@ -14,6 +14,8 @@ OpeningScreen::OpeningScreen(Navigator& nav)
         ui->Image2->show();
         ui->Label2->show();
         ui->next2->show();
+        // The page's own button takes the focus from the one that went away.
+        moveFocusTo(ui->next2);
     });
     connect(ui->next2, &Picture::clicked, this, [this] { handOver(ScreenId::Town); });
 }

@@ -30,20 +30,20 @@ const char* const WrongStage = QT_TRANSLATE_NOOP(
     "TitleScreen", "保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
-const char* const kOfferAHero = QT_TRANSLATE_NOOP(
+const char* const OfferAHero = QT_TRANSLATE_NOOP(
     "TitleScreen",
     "シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。");
-const char* const kOfferChoices[] = {QT_TRANSLATE_NOOP("TitleScreen", "保存データを取り込む…"),
-                                     QT_TRANSLATE_NOOP("TitleScreen", "サンプルの主人公で始める"),
-                                     QT_TRANSLATE_NOOP("TitleScreen", "キャンセル")};
+const char* const OfferChoices[] = {QT_TRANSLATE_NOOP("TitleScreen", "保存データを取り込む…"),
+                                    QT_TRANSLATE_NOOP("TitleScreen", "サンプルの主人公で始める"),
+                                    QT_TRANSLATE_NOOP("TitleScreen", "キャンセル")};
 enum Offer { BringInAFile, TheSampleHero, Cancel };
-const char* const kChooserCaption =
+const char* const ChooserCaption =
     QT_TRANSLATE_NOOP("TitleScreen", "シナリオ２の保存データ（kv_data）を選んでください");
 // The sample hero, as scenario 2 would leave him, carried inside the program.
-const QString kSampleHero = QStringLiteral(":/sample/kv_data");
-const char* const kSampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
+const QString SampleHero = QStringLiteral(":/sample/kv_data");
+const char* const SampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
 // What a replaced kv_data is kept as, beside the new one.
-const QString kReplacedPrefix = QStringLiteral("kv_data.replaced-");
+const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
     return tr(QT_TRANSLATE_NOOP("TitleScreen", "「%1」（レベル%2）"))
@@ -68,6 +68,7 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(NewGameRefused)); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
+        this->nav().departing(this, ScreenId::Credits);
         this->nav().open(ScreenId::Credits);
         this->nav().discard(this);
     });
@@ -82,7 +83,11 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
 
 TitleScreen::~TitleScreen() = default;
 
-void TitleScreen::resumed() { setButtonsEnabled(true); }
+void TitleScreen::resumed() {
+    setButtonsEnabled(true);
+    // Back from the version box: its button takes the focus again.
+    moveFocusTo(ui->ボタンabout);
+}
 
 void TitleScreen::setButtonsEnabled(bool on) {
     for (Picture* b : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit})
@@ -120,13 +125,12 @@ void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
     missing.path = nav().savePath();
-    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + tr(kOfferAHero);
+    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + tr(OfferAHero);
     SaveData hero;
-    switch (Dialogs::current().choice(this, text, {tr(kOfferChoices[0]), tr(kOfferChoices[1]), tr(kOfferChoices[2])},
+    switch (Dialogs::current().choice(this, text, {tr(OfferChoices[0]), tr(OfferChoices[1]), tr(OfferChoices[2])},
                                       Cancel)) {
     case BringInAFile:
-        if (const std::optional<QString> file =
-                Dialogs::current().openFile(this, tr(kChooserCaption), QDir::homePath()))
+        if (const std::optional<QString> file = Dialogs::current().openFile(this, tr(ChooserCaption), QDir::homePath()))
             if (readHero(*file, hero)) bringIn(hero);
         return;
     case TheSampleHero:
@@ -152,11 +156,11 @@ bool TitleScreen::readHero(const QString& file, SaveData& hero) {
 }
 
 bool TitleScreen::readSampleHero(SaveData& hero) {
-    QFile sample(kSampleHero);
+    QFile sample(SampleHero);
     std::optional<SaveFileError> error;
     if (!sample.open(QIODevice::ReadOnly) ||
-        !parseRecord(sample.readAll().toStdString(), kSampleHero.toStdString(), hero, error)) {
-        Dialogs::current().ok(this, tr(kSampleHeroUnreadable));
+        !parseRecord(sample.readAll().toStdString(), SampleHero.toStdString(), hero, error)) {
+        Dialogs::current().ok(this, tr(SampleHeroUnreadable));
         return false;
     }
     return true;
@@ -190,9 +194,9 @@ void TitleScreen::dropHero(const QString& file) {
     // The hero in the folder is kept beside the new one, under a name no
     // other file has.
     const QString folder = QFileInfo(QString::fromStdString(savePath)).absolutePath();
-    QString kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp());
+    QString kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp());
     for (int n = 2; QFileInfo(folder + u'/' + kept).exists() || QFileInfo(folder + u'/' + kept).isSymLink(); ++n)
-        kept = kReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
+        kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
 
     const SaveFile current(savePath);
     SaveData present;

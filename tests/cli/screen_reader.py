@@ -1,36 +1,77 @@
 """Reads the game as a screen reader does, over the accessibility bus.
 
-Runs the game on a display with the bus on, reads the title's choices,
-presses つづきから through the accessibility action (as a screen reader's
-user would), reads the town, and leaves it by 保存して終了 the same way.
-Usage: screen_reader.py GAME FOLDER FIXTURE
+First the game is played by hand through the bus: the title's choices,
+つづきから pressed by the accessibility action (as a screen reader's user
+would), the town, and 保存して終了 the same way.
+
+Then a scripted tour shows every screen, pausing on each, while this reader
+reads whatever shows and listens to the bus as a screen reader does: the
+news of the fortress and the battle (a notification that shows with the text
+as its name) must reach it, the encounter line, a battle message and an HP
+change among them, and the map must be read in words.
+
+On every screen read: each object that takes the focus has a name, each
+picture has a name, each push button has a description, which is its hint
+where the design gives one that says more than its name, and no text reads
+an empty row.
+Usage: screen_reader.py GAME FOLDER FIXTURE SOURCE
 """
+import glob
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ET
 
 import pyatspi
+from gi.repository import Atspi, GLib
 
-game, folder, fixture = sys.argv[1:4]
+game, folder, fixture, source = sys.argv[1:5]
 shutil.rmtree(folder, ignore_errors=True)
 os.makedirs(folder)
-# The fixture's hero, in town (progress stage 7 in slot 34).
-with open(fixture, "rb") as f:
-    lines = f.read().split(b"\r\n")
-cells = lines[34].split(b",")
-cells[1] = b"7"
-lines[34] = b",".join(cells)
-with open(os.path.join(folder, "kv_data"), "wb") as f:
-    f.write(b"\r\n".join(lines))
-
-home = tempfile.mkdtemp(dir=folder)  # the game's settings stay here
-env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=home,
-           XDG_CONFIG_HOME=os.path.join(home, "config"))
-process = subprocess.Popen([game, "--dir", folder], env=env)
 failures = []
+
+
+def fail(text):
+    if text not in failures:
+        failures.append(text)
+
+
+def design_hints():
+    """Each screen's hints as its design gives them: {screen: {name: hint}}."""
+    hints = {}
+    for path in glob.glob(os.path.join(source, "screens", "*", "*.ui")):
+        top = ET.parse(path).getroot().find("widget")
+        screen = hints.setdefault(top.get("name"), {})
+        for w in top.iter("widget"):
+            props = {p.get("name"): p.findtext("string") for p in w.findall("property")}
+            name = props.get("accessibleName") or props.get("text")
+            if name and props.get("toolTip"):
+                screen[name] = props["toolTip"]
+    return hints
+
+
+HINTS = design_hints()
+
+
+def write_save(stage):
+    """The fixture's hero at progress stage `stage` (slot 34)."""
+    with open(fixture, "rb") as f:
+        lines = f.read().split(b"\r\n")
+    cells = lines[34].split(b",")
+    cells[1] = str(stage).encode()
+    lines[34] = b",".join(cells)
+    with open(os.path.join(folder, "kv_data"), "wb") as f:
+        f.write(b"\r\n".join(lines))
+
+
+def start(args, **kw):
+    home = tempfile.mkdtemp(dir=folder)  # the game's settings stay here
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=home,
+               XDG_CONFIG_HOME=os.path.join(home, "config"))
+    return subprocess.Popen([game, "--dir", folder] + args, env=env, **kw)
 
 
 def showing(acc):
@@ -39,41 +80,72 @@ def showing(acc):
 
 
 def descendants(acc):
+    """What shows inside `acc`, as a screen reader walks it."""
     for i in range(acc.childCount):
         child = acc.getChildAtIndex(i)
-        if child is None:
+        if child is None or not showing(child):
             continue
         yield child
         yield from descendants(child)
 
 
-def window(caption, timeout=20.0):
+def game_windows(process):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is None or app.get_process_id() != process.pid:
+            continue
+        # What shows now, not what the bus kept from before.
+        app.set_cache_mask(Atspi.Cache.NONE)
+        for j in range(app.childCount):
+            w = app.getChildAtIndex(j)
+            if w is not None and showing(w):
+                yield w
+
+
+def window(process, caption, timeout=20.0):
     """The game's front window with this caption, once the bus shows it."""
     end = time.time() + timeout
     while time.time() < end:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is None or app.get_process_id() != process.pid:
-                continue
-            for j in range(app.childCount):
-                w = app.getChildAtIndex(j)
-                if w is not None and w.name == caption and showing(w):
-                    return w
+        for w in game_windows(process):
+            if w.name == caption:
+                return w
         time.sleep(0.2)
     return None
 
 
-def read(w):
-    """What a screen reader says of the window: role and name of what shows."""
-    said = [(c.getRoleName(), c.name) for c in descendants(w) if showing(c) and c.name]
-    for role, name in said:
-        print(f"  {role}: {name}")
-    return said
+def check_read(w):
+    """Reads a window as a screen reader does and checks what it hears.
+    Returns the screen's name and what was read: (role, name, description)."""
+    # The screen: the box itself, or the pane that shows in the window.
+    screen = w.name if w.name in HINTS else None
+    for i in range(w.childCount):
+        c = w.getChildAtIndex(i)
+        if c is not None and c.getRole() == pyatspi.ROLE_PANEL and c.name in HINTS and showing(c):
+            screen = c.name
+    said = []
+    for c in descendants(w):
+        role, name, description = c.getRole(), c.name, c.description
+        said.append((role, name, description))
+        if c.getState().contains(pyatspi.STATE_FOCUSABLE) and not name.strip():
+            fail(f"{w.name}: a focusable {c.getRoleName()} without a name")
+        if role == pyatspi.ROLE_IMAGE and not name.strip():
+            fail(f"{w.name}: a picture without a name")
+        if "\n" in name and any(not line.strip() for line in name.split("\n")):
+            fail(f"{w.name}: {c.getRoleName()} {name.splitlines()[0]!r} reads an empty row")
+    for role, name, description in said:
+        if role != pyatspi.ROLE_PUSH_BUTTON:
+            continue
+        hint = HINTS.get(screen, {}).get(name)
+        if hint and hint != name and description != hint:
+            fail(f"{screen}: {name}'s hint {hint!r} is not its description {description!r}")
+        if not description.strip():
+            fail(f"{screen}: {name} has no description")
+    return screen, said
 
 
 def buttons(w):
-    return [c for c in descendants(w) if showing(c) and c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    return [c for c in descendants(w) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 
 
 def press(button):
@@ -84,49 +156,181 @@ def press(button):
 
 def check(what, seen, wanted):
     if seen != wanted:
-        failures.append(f"{what}: wanted {wanted}, heard {seen}")
+        fail(f"{what}: wanted {wanted}, heard {seen}")
 
 
-try:
-    title = window("KORVALIS")
-    if title is None:
-        sys.exit("the title window never showed on the accessibility bus")
-    print("window: KORVALIS", title.getRoleName())
-    check("the title's role", title.getRole(), pyatspi.ROLE_FRAME)
-    read(title)
-    choices = buttons(title)
-    check("the title's choices", [b.name for b in choices], ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了"])
-    for b in choices:
-        if not b.getState().contains(pyatspi.STATE_FOCUSABLE):
-            failures.append(f"{b.name} cannot take the focus")
-
-    press(next(b for b in choices if b.name == "つづきから"))
-    town = window("エルサーナ城下町")
-    if town is None:
-        sys.exit("つづきから did not lead to the town")
-    print("window: エルサーナ城下町", town.getRoleName())
-    said = read(town)
-    town_buttons = buttons(town)
-    check("the town's buttons", [b.name for b in town_buttons],
-          ["宿屋", "道具屋", "寺院", "ステータス", "ブリンダルへ", "保存して終了"])
-    labels = [name for role, name in said if role == "label"]
-    # The values the panel shows are read as well as their headings.
-    for start, end in (("ＧＯＬＤ", "1234"), ("ＨＰ：", "ＨＰ："), ("性別", "女")):
-        if not any(l.startswith(start) and l.endswith(end) for l in labels):
-            failures.append(f"no label reads {start}…{end} in the town")
-
-    press(next(b for b in town_buttons if b.name == "保存して終了"))
+def played_by_hand():
+    write_save(7)
+    process = start([])
     try:
-        code = process.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        failures.append("保存して終了 did not end the game")
-    else:
-        check("the game's exit status", code, 0)
-finally:
+        title = window(process, "KORVALIS")
+        if title is None:
+            sys.exit("the title window never showed on the accessibility bus")
+        check("the title's role", title.getRole(), pyatspi.ROLE_FRAME)
+        check_read(title)
+        choices = buttons(title)
+        check("the title's choices", [b.name for b in choices],
+              ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了"])
+        for b in choices:
+            if not b.getState().contains(pyatspi.STATE_FOCUSABLE):
+                fail(f"{b.name} cannot take the focus")
+
+        press(next(b for b in choices if b.name == "つづきから"))
+        town = window(process, "エルサーナ城下町")
+        if town is None:
+            sys.exit("つづきから did not lead to the town")
+        _, said = check_read(town)
+        town_buttons = buttons(town)
+        check("the town's buttons", [b.name for b in town_buttons],
+              ["宿屋", "道具屋", "寺院", "ステータス", "ブリンダルへ", "保存して終了"])
+        labels = [name for role, name, _ in said if role == pyatspi.ROLE_LABEL]
+        # Each value of the panel is one text; the money and the gender too.
+        for start_, end in (("ＧＯＬＤ", "1234"), ("ＨＰ：", "／160"), ("性別", "女")):
+            if not any(l.startswith(start_) and l.endswith(end) for l in labels):
+                fail(f"no label reads {start_}…{end} in the town")
+
+        press(next(b for b in town_buttons if b.name == "保存して終了"))
+        try:
+            check("the game's exit status", process.wait(timeout=20), 0)
+        except subprocess.TimeoutExpired:
+            fail("保存して終了 did not end the game")
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+# Every screen in turn, with a pause on each for the reader: the version box,
+# the credits, both opening pages, the town with its three places, the
+# character sheets, a step in the fortress that meets a monster, the battle
+# with its target choice, a monster's turn and the potion panel, the ending.
+TOUR = """always 0.5
+pause 3000
+click ボタンabout
+pause 1500
+click Command1
+click ボタンstaff
+pause 1500
+click Image1
+click ボタンcontinue
+pause 1500
+click next1
+pause 1500
+click next2
+pause 1500
+click Image4
+pause 1500
+click 戻るアイコン
+click Image5
+pause 1500
+click 戻るアイコン
+click image8
+pause 1500
+click 戻るアイコン
+click Image2
+pause 1500
+click アイテムアイコン
+pause 1500
+click 戻るアイコン
+click Image1
+pause 1500
+click 戻るアイコン
+click Image2
+pause 1500
+click 戻るアイコン
+click 戻るアイコン
+poke 34 8
+poke 33 1
+poke 35 0
+poke 36 1
+open ブリンダル
+pause 1500
+rolls 0.0
+key 40
+pause 4000
+key 13
+pause 1500
+click 普通攻撃
+pause 1500
+click ボタン1
+pause 4000
+rolls 0.0 0.0 0.0 0.0
+click 防御へ
+pause 4000
+click 防御終了
+click アイテム
+pause 1500
+click アイテムキャンセル
+poke 34 9
+open シナリオ終了
+pause 1500
+"""
+EVERY_SCREEN = {"タイトル", "バージョン", "スタッフ", "オープニング", "エルサーナ城下町", "ステータス", "アイテム表示",
+                "スキル表示", "精神体", "ブリンダル", "戦闘", "シナリオ終了"}
+
+
+def scripted_tour():
+    write_save(5)
+    announced = []
+    read_screens = set()
+    said_anywhere = []
+
+    def on_event(event):
+        try:
+            if event.type.startswith("object:state-changed:showing") and event.detail1 == 1 and \
+                    event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                announced.append(event.source.name)
+        except Exception:
+            pass  # gone with its screen
+
+    # Listening to name changes keeps the names the bus caches up to date.
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
+                                           "object:property-change:accessible-name")
+    process = start(["--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    process.stdin.write(f"kvdata {os.path.abspath(fixture)}\n{TOUR}".encode())
+    process.stdin.close()
+
+    def read_what_shows():
+        if process.poll() is not None:
+            pyatspi.Registry.stop()
+            return False
+        try:
+            for w in list(game_windows(process)):
+                screen, said = check_read(w)
+                if screen:
+                    read_screens.add(screen)
+                said_anywhere.extend(said)
+        except Exception:
+            pass  # the screen changed while it was read: read again
+        return True
+
+    GLib.timeout_add(1000, read_what_shows)
+    GLib.timeout_add_seconds(100, lambda: pyatspi.Registry.stop())
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing",
+                                             "object:property-change:accessible-name")
     if process.poll() is None:
         process.kill()
-        process.wait()
+    check("the tour's exit status", process.wait(), 0)
 
+    for missing in sorted(EVERY_SCREEN - read_screens):
+        fail(f"{missing} was never read")
+    for what, text in (("the encounter line", "モンスターと遭遇した！"), ("a battle message", "ダメージを与えた"),
+                       ("an HP change", "ＨＰ：")):
+        if not any(text in a for a in announced):
+            fail(f"{what} ({text}) never reached the screen reader")
+    directions = ("北は", "東は", "南は", "西は")
+    if not any("モンスターと遭遇した！" in a and all(d in a for d in directions) for a in announced):
+        fail("the step's news does not say what lies in the four directions")
+    if not any(n == "地図" and all(d in desc for d in directions) for _, n, desc in said_anywhere):
+        fail("the map does not read what lies in the four directions")
+    if not any(r == pyatspi.ROLE_PUSH_BUTTON and n.startswith("左の") for r, n, _ in said_anywhere):
+        fail("the monsters to choose are not named by their place")
+    print("heard:", *announced, sep="\n  ")
+
+
+played_by_hand()
+scripted_tour()
 for f in failures:
     print("FAIL:", f)
 sys.exit(1 if failures else 0)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Reads the title and the town over the accessibility bus as a screen reader
-# would: a private session bus and accessibility bus on a display of their
-# own. Skips (status 77) only when the tools for it are not installed.
-# Usage: screen_reader.sh GAME FOLDER FIXTURE
+# Reads every screen over the accessibility bus as a screen reader would and
+# listens to what the game tells it: a private session bus and accessibility
+# bus on a display of their own. Skips (status 77) only when the tools for it
+# are not installed.
+# Usage: screen_reader.sh GAME FOLDER FIXTURE SOURCE
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3

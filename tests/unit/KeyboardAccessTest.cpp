@@ -150,9 +150,11 @@ TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
         // A button at rest (スキル攻撃 beside the target choice) offers no press.
         if (w->isEnabled())
             EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-        // The hint reads as the description where it says more than the name.
+        // The hint reads as the description where it says more than the name;
+        // every control that shows says what it does.
         if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name))
             EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());
+        if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
     }
 }
 
@@ -219,6 +221,56 @@ TEST(ArrowKeys, MoveToTheNeighbourInTheirDirection) {
         pressKey(row.key);
         EXPECT_EQ(nameOf(QApplication::focusWidget()), row.to);
     }
+}
+
+std::vector<std::string> childNames(QAccessibleInterface* a) {
+    std::vector<std::string> names;
+    for (int i = 0; i < a->childCount(); ++i) names.push_back(a->child(i)->text(QAccessible::Name).toStdString());
+    return names;
+}
+
+// The hero's panel is one group named for him with one text a value, not a
+// heading, a number, a slash and a maximum apart.
+TEST(ScreenReader, TheHeroPanelReadsOneTextAValue) {
+    Game game;
+    ASSERT_NO_FATAL_FAILURE(open(game, ScreenId::Town, {}));
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(game.screen->findChild<QWidget*>("人物欄"));
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->role(), QAccessible::Grouping);
+    EXPECT_EQ(panel->text(QAccessible::Name), QStringLiteral("レオンの状態"));
+    EXPECT_EQ(childNames(panel), (std::vector<std::string>{"主人公の顔", "レオン", "性別 : 男", "レベル：5",
+                                                           "ＨＰ：50／50", "ＭＰ：30／30"}));
+    for (int i = 0; i < panel->childCount(); ++i) EXPECT_EQ(panel->indexOfChild(panel->child(i)), i);
+}
+
+// In battle the monsters are told apart by their place, a drop slot says
+// what it holds, and an icon picked up reads as checked until it is put
+// down.
+TEST(ScreenReader, TheBattleTellsPlacesSlotsAndTheIconPickedUp) {
+    Game game;
+    ASSERT_NO_FATAL_FAILURE(open(game, ScreenId::Battle, {"普通攻撃"}));
+    const auto nameOfWidget = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(game.screen->findChild<QWidget*>(QString::fromUtf8(name)))
+            ->text(QAccessible::Name);
+    };
+    const QStringList places{QStringLiteral("左の"), QStringLiteral("中央の"), QStringLiteral("右の")};
+    const char* const targets[] = {"ボタン1", "ボタン2", "ボタン3"};
+    for (int k = 0; k < 3; ++k) {
+        auto* b = game.screen->findChild<QAbstractButton*>(QString::fromUtf8(targets[k]));
+        if (b->isVisibleTo(game.screen)) EXPECT_EQ(nameOfWidget(targets[k]), places[k] + b->text());
+    }
+    click(game.screen, "ボタンキャンセル");
+    EXPECT_EQ(nameOfWidget("Image2"), QStringLiteral("スロット2：空き"));
+    auto* fire = game.screen->findChild<Picture*>(QStringLiteral("火"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(fire);
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
+    click(game.screen, "火");
+    EXPECT_TRUE(a->state().checked);
+    click(game.screen, "Image2");
+    EXPECT_EQ(nameOfWidget("Image2"), QStringLiteral("スロット2：火"));
+    click(game.screen, "火");
+    EXPECT_FALSE(a->state().checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, KeyboardAccess, ::testing::ValuesIn(Cases),

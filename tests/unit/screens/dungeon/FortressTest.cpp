@@ -431,3 +431,35 @@ TEST(Fortress, TheBossButtonClearsHidesAndSaves) {
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 11);
     EXPECT_EQ(o.record.vars[slot::PosY], 120 + 17);
 }
+
+// The map in words: the hero's floor and position and the cell in each of
+// the four directions, the one beyond the grid's edge included; it follows
+// him after a step and sees an opened door as floor.
+TEST(Fortress, SurroundingsTellWhatLiesInEachDirection) {
+    using N = Neighbour;
+    const struct {
+        int floor, x, y;
+        N north, east, south, west;
+    } table[] = {
+        {1, 0, 1, N::StairsUp, N::Wall, N::Floor, N::Wall},
+        {1, 1, 2, N::Wall, N::Door, N::Wall, N::Floor},
+        {1, 0, 6, N::StairsDown, N::Wall, N::Floor, N::Wall},
+        {1, 3, 10, N::Floor, N::Inscription, N::Floor, N::Boss},
+        {1, 22, 0, N::Floor, N::Outside, N::Floor, N::Wall},
+        {2, 9, 19, N::Inscription, N::Floor, N::Treasure, N::Floor},
+        {3, 18, 2, N::Floor, N::Floor, N::Wall, N::LockedDoor},
+    };
+    for (const auto& row : table) {
+        Opened o(row.floor, row.x, row.y);
+        EXPECT_EQ(o.fortress.surroundings(),
+                  (Surroundings{row.floor, row.x, row.y, row.north, row.east, row.south, row.west}))
+            << "floor " << row.floor << " X " << row.x << " Y " << row.y;
+    }
+    Opened walked(1, 1, 2);
+    walked.fortress.press(Right, walked.host.dice(), walked.host);
+    const Surroundings s = walked.fortress.surroundings();
+    EXPECT_EQ((GridCell{s.x, s.y}), (GridCell{2, 2}));
+    EXPECT_EQ(s.west, N::Floor);
+    walked.fortress.press(Left, walked.host.dice(), walked.host);
+    EXPECT_EQ(walked.fortress.surroundings().east, N::Floor);  // the door stays open
+}
