@@ -10,7 +10,7 @@
 
 #include <utility>
 
-Navigator::Navigator(std::string saveFolder, Factory factory)
+Navigator::Navigator(const std::string& saveFolder, Factory factory)
     : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {}
 
 Navigator::~Navigator() {

@@ -229,8 +229,8 @@ void BattleScreen::showBattle() {
 
 void BattleScreen::tellNews(battle::Phase phase) {
     QStringList news;
-    for (const std::string& line : battle_.messages())
-        if (!line.empty()) news << QString::fromStdString(line);
+    for (const Text& line : battle_.messages())
+        if (!line.empty()) news << texts::show(line);
     // HP and MP as the panel shows them, when they changed.
     if (phase != battle::Phase::Dead) {
         const auto& v = record.vars;

@@ -163,8 +163,8 @@ void FortressScreen::followFortress() {
 void FortressScreen::tellNews() {
     // The lines of the message box, then where the hero stands now.
     QStringList news;
-    for (const std::string& line : fortress_.messages())
-        if (!line.empty()) news << fromUtf8(line);
+    for (const Text& line : fortress_.messages())
+        if (!line.empty()) news << texts::show(line);
     news << ui->マップメイン画面->accessibleDescription();
     announce(news.join(QLatin1Char('\n')));
 }
