@@ -55,9 +55,10 @@ Language fromUiLanguages(const QStringList& uiLanguages) {
     return Language::Japanese;
 }
 
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages) {
+Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages,
+                bool englishOffered) {
     if (commandLine) return *commandLine;
-    if (!settings) return Language::Japanese;  // a script
+    if (!settings || !englishOffered) return Language::Japanese;  // a script, or English not yet offered
     if (const auto kept = parse(settings->value(SettingsKey).toString())) return *kept;
     return fromUiLanguages(uiLanguages);
 }

@@ -28,8 +28,16 @@ QString ownName(Language language);
 // The desktop's choice from its list of UI languages (QLocale::uiLanguages()).
 Language fromUiLanguages(const QStringList& uiLanguages);
 
-// The language to start in (see above). `settings` is null for a scripted run.
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages);
+// Whether a player meets English without asking for it on the command line
+// (from the settings or the desktop). Off until every text of the game has
+// its English: the save file's error messages and --show's report are still
+// Japanese only.
+inline constexpr bool EnglishOffered = false;
+
+// The language to start in (see above). `settings` is null for a scripted
+// run; without `englishOffered` only --lang gives English.
+Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages,
+                bool englishOffered = EnglishOffered);
 
 // Installs the translators of `language` into the application (the game's
 // own and, for Japanese, Qt's own buttons) in place of any installed before,
