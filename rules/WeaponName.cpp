@@ -112,6 +112,7 @@ Text nameWeapon(SaveData& record) {
     // Each language puts the five words in its own order (the order is the
     // translation of this pattern, each word one of its lists' translation).
     std::vector<TextArg> words;
+    words.reserve(WordCount);
     for (int w = 0; w < WordCount; ++w)
         words.push_back(TextArg::name(ListContexts[w], std::string(wordAt(w, tiers[w]))));
     return Text("weapon", KV_TEXT("weapon", "%1%2%3%4(%5)"), std::move(words));
