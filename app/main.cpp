@@ -1,6 +1,6 @@
 // KORVALIS シナリオ３「忘れられた砦」
-//   korvalis [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]
-//   korvalis --show [--dir DIR]
+//   korvalis [--lang ja|en] [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]
+//   korvalis --show [--lang ja|en] [--dir DIR]
 #include "app/Application.h"
 #include "app/DisplaySize.h"
 #include "app/ScreenFactory.h"
@@ -9,6 +9,7 @@
 #include "automation/ScriptDriver.h"
 #include "platform/Dialogs.h"
 #include "platform/Rng.h"
+#include "shell/Language.h"
 #include "shell/Navigator.h"
 #include "state/SaveFile.h"
 #include "state/SaveFolderLock.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTextStream>
 
@@ -32,8 +34,9 @@
 namespace {
 
 const char UsageText[] =
-    "usage: korvalis [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]\n"
-    "       korvalis --show [--dir DIR]\n"
+    "usage: korvalis [--lang ja|en] [--dir DIR] [--script FILE|-] [--record FILE] [--scale SIZE|auto]\n"
+    "       korvalis --show [--lang ja|en] [--dir DIR]\n"
+    "  --lang ja|en     play in Japanese or English (default: the choice made on the title, else the desktop's)\n"
     "  --dir DIR        the folder that holds the save file kv_data (default: the current folder)\n"
     "  --script FILE    play the script FILE (or - for standard input) headless and check what it expects\n"
     "  --record FILE    write what the player does to the script FILE, for --script to replay\n"
@@ -49,6 +52,7 @@ struct Options {
     std::string record;
     bool platformChosen = false;
     std::optional<double> scale;  // 0: the automatic fit
+    std::optional<Language> lang;
 };
 
 // A --scale value: "auto" (0) or a size in range.
@@ -66,7 +70,13 @@ int parse(int argc, char** argv, Options& o) {
         const char* a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (!std::strcmp(a, "--dir") && hasValue) o.dir = argv[++i];
-        else if (!std::strcmp(a, "--script") && hasValue) {
+        else if (!std::strcmp(a, "--lang") && hasValue) {
+            o.lang = language::parse(QString::fromLocal8Bit(argv[++i]));
+            if (!o.lang) {
+                std::fprintf(stderr, "korvalis: --lang takes ja or en\n%s", UsageText);
+                return 2;
+            }
+        } else if (!std::strcmp(a, "--script") && hasValue) {
             o.script = argv[++i];
             o.hasScript = true;
         } else if (!std::strcmp(a, "--record") && hasValue) {
@@ -140,6 +150,8 @@ int play(int argc, char** argv, const Options& options) {
         const double size = display::fitted(desktop, chosen);
         display::apply(size);
         GameApplication app(argc, argv);
+        language::install(language::choose(options.lang, &settings, QLocale::system().uiLanguages()));
+        language::keepChoicesIn(&settings);
         Navigator nav(options.dir, createScreen);
         keepOnWayland(nav);
         std::unique_ptr<Recorder> recorder;
@@ -190,6 +202,13 @@ int main(int argc, char** argv) {
     }
 
     GameApplication app(argc, argv);
+    // A played game keeps the player's choices (the window's place, the
+    // language); scripted runs leave the settings alone.
+    std::optional<QSettings> settings;
+    if (!options.hasScript) settings.emplace(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+    const QSettings* kept = settings ? &*settings : nullptr;
+    language::install(language::choose(options.lang, kept, QLocale::system().uiLanguages()));
+    if (settings) language::keepChoicesIn(&*settings);
     if (folderHeld) {
         Dialogs::current().ok(nullptr, QString::fromStdString(heldMessage));
         return 1;

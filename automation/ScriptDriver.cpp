@@ -151,11 +151,13 @@ void ScriptDriver::reportTime(const char* kind, Stamp start) {
 
 void ScriptDriver::ok(QWidget*, const QString& text) {
     lastBox_ = text;
+    boxesMet_ << text;
     print(QStringLiteral("box ") + quoteForScript(text));
 }
 
 bool ScriptDriver::yesNo(QWidget*, const QString& text) {
     lastBox_ = text;
+    boxesMet_ << text;
     if (answers_.empty()) {
         print(QStringLiteral("ask ") + quoteForScript(text));
         if (pendingError_.isEmpty())
@@ -170,6 +172,7 @@ bool ScriptDriver::yesNo(QWidget*, const QString& text) {
 
 int ScriptDriver::choice(QWidget*, const QString& text, const QStringList& choices, int cancel) {
     lastBox_ = text;
+    boxesMet_ << text << choices;
     // With no answer queued the box is cancelled, as Esc would.
     QString pressed = choices.value(cancel);
     if (!choiceAnswers_.empty()) {
@@ -451,6 +454,56 @@ ScriptDriver::Outcome ScriptDriver::expectEnded(const QStringList& w) {
                         : mismatch(QStringLiteral("the program"), QStringLiteral("ended"), QStringLiteral("running"));
 }
 
+namespace {
+
+// Kana, kanji, Japanese punctuation (「」、。・) and full-width letters and
+// digits; the ideographic space and the map's symbols (■□？) are no words.
+bool isJapanese(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3001 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) || (u >= 0xFF41 && u <= 0xFF5A) ||
+           (u >= 0xFF66 && u <= 0xFF9F) || c.isSurrogate();
+}
+
+// The first Japanese character of `text` outside the hero's name, or -1.
+qsizetype firstJapanese(QString text, const QString& heroName) {
+    if (!heroName.isEmpty()) text.replace(heroName, QString());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isJapanese(text[i])) return i;
+    return -1;
+}
+
+}  // namespace
+
+ScriptDriver::Outcome ScriptDriver::expectEnglish(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    // The hero's own name is shown as it was saved, in any language.
+    SaveData record;
+    std::optional<SaveFileError> error;
+    QString hero;
+    if (SaveFile(nav_.savePath()).load(record, error)) hero = QString::fromStdString(record.heroName.text());
+    QStringList found;
+    const auto check = [&](const QString& where, const QString& text) {
+        if (firstJapanese(text, hero) >= 0) found << where + u'=' + quoteForScript(text);
+    };
+    for (const QString& box : std::as_const(boxesMet_)) check(QStringLiteral("box"), box);
+    boxesMet_.clear();
+    if (Screen* front = nav_.front()) {
+        check(QStringLiteral("caption"), front->window()->windowTitle());
+        for (QWidget* widget : front->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(front)) continue;
+            const QString name = widget->objectName();
+            if (auto* label = qobject_cast<QLabel*>(widget)) check(name, label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(name, button->text());
+            check(name + QStringLiteral(" hint"), widget->toolTip());
+            check(name + QStringLiteral(" accessible name"), widget->accessibleName());
+            check(name + QStringLiteral(" description"), widget->accessibleDescription());
+        }
+    }
+    if (found.isEmpty()) return {};
+    return mismatch(QStringLiteral("English only"), QStringLiteral("no Japanese"), found.join(QStringLiteral(", ")));
+}
+
 ScriptDriver::Outcome ScriptDriver::expectScreen(const QStringList& w) {
     if (w.size() != 3) return usage();
     Screen* front = nav_.front();
@@ -725,6 +778,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect file", "expect file NAME FILE|none", &D::expectFile},
         {"expect record", "expect record FILE", &D::expectRecord},
         {"expect ended", "expect ended", &D::expectEnded},
+        {"expect english", "expect english", &D::expectEnglish},
         {"expect",
          "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},

@@ -95,6 +95,7 @@ private:
     Outcome expectFile(const QStringList& words);
     Outcome expectRecord(const QStringList& words);
     Outcome expectEnded(const QStringList& words);
+    Outcome expectEnglish(const QStringList& words);
     Outcome expectWidget(const QStringList& words);
     Outcome kvdata(const QStringList& words);
     Outcome nofile(const QStringList& words);
@@ -133,6 +134,8 @@ private:
     // Compares file `path` with the script's fixture; `what` names it in a failure.
     Outcome sameAsFixture(const QString& path, const QString& what, const QString& fixture) const;
     std::optional<QString> lastBox_;
+    // Every box text and button met since the last `expect english`.
+    QStringList boxesMet_;
     QString pendingError_;  // a script error raised inside a screen's handler
     QList<bool> quoted_;    // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;

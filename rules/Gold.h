@@ -1,6 +1,9 @@
 #pragma once
 // The caption before the hero's gold, as the status sheet shows it and the
 // town shows it until the first payment (with a full-width colon).
+#include "rules/Text.h"
+
 namespace gold {
-inline constexpr char Caption[] = "ＧＯＬＤ：";
+// %1: the gold.
+inline constexpr const char* Caption = KV_TEXT("gold", "ＧＯＬＤ：%1");
 }  // namespace gold

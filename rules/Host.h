@@ -4,7 +4,7 @@
 // its own save and platform/Dialogs.h (tests log them). Where the game goes
 // next is no part of it: the rules say that in their `exit()`
 // (rules/Leaving.h) and the screen leaves once the command has returned.
-#include <string_view>
+#include "rules/Text.h"
 
 // A save the command waits on (the battle's victory and defeat).
 class Saver {
@@ -19,7 +19,7 @@ public:
 class Host : public Saver {
 public:
     // The box with an OK button.
-    virtual void inform(std::string_view text) = 0;
+    virtual void inform(const Text& text) = 0;
     // The Yes/No question; true for Yes.
-    virtual bool ask(std::string_view text) = 0;
+    virtual bool ask(const Text& text) = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The monsters of the fortress: the kinds, the formations they stand in and
 // the rule that picks a formation from the floor or the pending boss.
+#include "rules/Text.h"
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -9,13 +10,13 @@ namespace roster {
 
 // Element words.
 namespace element {
-inline constexpr std::string_view Fire = "火";
-inline constexpr std::string_view Water = "水";
-inline constexpr std::string_view Wind = "風";
-inline constexpr std::string_view Earth = "土";
-inline constexpr std::string_view Hard = "硬";  // hard-shelled monsters
-inline constexpr std::string_view Body = "体";  // martial skills
-inline constexpr std::string_view None = "無";  // skills without element
+inline constexpr std::string_view Fire = KV_TEXT("element", "火");
+inline constexpr std::string_view Water = KV_TEXT("element", "水");
+inline constexpr std::string_view Wind = KV_TEXT("element", "風");
+inline constexpr std::string_view Earth = KV_TEXT("element", "土");
+inline constexpr std::string_view Hard = KV_TEXT("element", "硬");  // hard-shelled monsters
+inline constexpr std::string_view Body = KV_TEXT("element", "体");  // martial skills
+inline constexpr std::string_view None = KV_TEXT("element", "無");  // skills without element
 }  // namespace element
 
 struct MonsterKind {

@@ -4,9 +4,14 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 namespace weapon {
 namespace {
+
+// The translators' context of each list: a word may stand in two lists
+// (邪悪なる) and read differently in each.
+constexpr const char* ListContexts[WordCount] = {"weapon1", "weapon2", "weapon3", "weapon4", "weapon5"};
 
 struct Row {
     int statisticSlot;
@@ -17,29 +22,44 @@ struct Row {
 // 知力: the first word.
 constexpr int Thresholds1[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160, 200};
 constexpr std::string_view Words1[] = {
-    "くすんで", "錆びにうもれた", "見えない", "暗闇の", "暗黒の",     "漆黒の",   "大いなる闇に棲む",
-    "大空の",   "天空の",         "天使の",   "美しき", "神の宿りし", "大天使の", "意思をもつ",
+    KV_TEXT("weapon1", "くすんで"),         KV_TEXT("weapon1", "錆びにうもれた"), KV_TEXT("weapon1", "見えない"),
+    KV_TEXT("weapon1", "暗闇の"),           KV_TEXT("weapon1", "暗黒の"),         KV_TEXT("weapon1", "漆黒の"),
+    KV_TEXT("weapon1", "大いなる闇に棲む"), KV_TEXT("weapon1", "大空の"),         KV_TEXT("weapon1", "天空の"),
+    KV_TEXT("weapon1", "天使の"),           KV_TEXT("weapon1", "美しき"),         KV_TEXT("weapon1", "神の宿りし"),
+    KV_TEXT("weapon1", "大天使の"),         KV_TEXT("weapon1", "意思をもつ"),
 };
 // 魅力
 constexpr int Thresholds2[] = {20, 25, 30, 35, 40, 50, 60, 80, 100, 120, 140, 160};
 constexpr std::string_view Words2[] = {
-    "ありふれた", "白刃の", "青白い",   "輝く",     "血吸いの", "宝石のちりばめられた", "飾り立てられた", "宝石細工の",
-    "光輝く",     "神秘の", "神々しき", "邪悪なる", "大魔道の",
+    KV_TEXT("weapon2", "ありふれた"),     KV_TEXT("weapon2", "白刃の"),     KV_TEXT("weapon2", "青白い"),
+    KV_TEXT("weapon2", "輝く"),           KV_TEXT("weapon2", "血吸いの"),   KV_TEXT("weapon2", "宝石のちりばめられた"),
+    KV_TEXT("weapon2", "飾り立てられた"), KV_TEXT("weapon2", "宝石細工の"), KV_TEXT("weapon2", "光輝く"),
+    KV_TEXT("weapon2", "神秘の"),         KV_TEXT("weapon2", "神々しき"),   KV_TEXT("weapon2", "邪悪なる"),
+    KV_TEXT("weapon2", "大魔道の"),
 };
 // 腕力
 constexpr int Thresholds3[] = {20, 25, 30, 35, 40, 45, 80, 100, 120, 140, 160, 180, 200, 220, 240, 260};
 constexpr std::string_view Words3[] = {
-    "刃こぼれの", "護身用の", "愛用の",   "豪華な", "剣士の",     "騎士の",   "魔法剣士の", "魔道の",   "殺戮者の",
-    "暗殺者の",   "狂戦士の", "邪悪なる", "勇者の", "悪魔殺しの", "竜殺しの", "邪神殺しの", "神殺しの",
+    KV_TEXT("weapon3", "刃こぼれの"), KV_TEXT("weapon3", "護身用の"),   KV_TEXT("weapon3", "愛用の"),
+    KV_TEXT("weapon3", "豪華な"),     KV_TEXT("weapon3", "剣士の"),     KV_TEXT("weapon3", "騎士の"),
+    KV_TEXT("weapon3", "魔法剣士の"), KV_TEXT("weapon3", "魔道の"),     KV_TEXT("weapon3", "殺戮者の"),
+    KV_TEXT("weapon3", "暗殺者の"),   KV_TEXT("weapon3", "狂戦士の"),   KV_TEXT("weapon3", "邪悪なる"),
+    KV_TEXT("weapon3", "勇者の"),     KV_TEXT("weapon3", "悪魔殺しの"), KV_TEXT("weapon3", "竜殺しの"),
+    KV_TEXT("weapon3", "邪神殺しの"), KV_TEXT("weapon3", "神殺しの"),
 };
 // 敏捷値: the kind of blade.
 constexpr int Thresholds4[] = {20, 25, 30, 35, 40, 60, 90, 120, 150};
 constexpr std::string_view Words4[] = {
-    "短剣", "小剣", "長剣", "刀", "両刃の剣", "大剣", "殺人剣", "魔法剣", "神剣", "大精霊の剣",
+    KV_TEXT("weapon4", "短剣"),       KV_TEXT("weapon4", "小剣"),     KV_TEXT("weapon4", "長剣"),
+    KV_TEXT("weapon4", "刀"),         KV_TEXT("weapon4", "両刃の剣"), KV_TEXT("weapon4", "大剣"),
+    KV_TEXT("weapon4", "殺人剣"),     KV_TEXT("weapon4", "魔法剣"),   KV_TEXT("weapon4", "神剣"),
+    KV_TEXT("weapon4", "大精霊の剣"),
 };
 // 精神力: the grade, written in parentheses.
 constexpr int Thresholds5[] = {20, 30, 40, 50, 80, 120, 160};
-constexpr std::string_view Words5[] = {"粗末", "普通", "補強", "頑丈", "完全", "魔法", "精霊", "神器"};
+constexpr std::string_view Words5[] = {
+    KV_TEXT("weapon5", "粗末"), KV_TEXT("weapon5", "普通"), KV_TEXT("weapon5", "補強"), KV_TEXT("weapon5", "頑丈"),
+    KV_TEXT("weapon5", "完全"), KV_TEXT("weapon5", "魔法"), KV_TEXT("weapon5", "精霊"), KV_TEXT("weapon5", "神器")};
 
 // Each list has one word more than its row has thresholds: tier 0 is the
 // word of a statistic that exceeds none of them.
@@ -115,14 +135,20 @@ std::vector<std::string> partsOf(std::string_view name) {
     return parts;
 }
 
-std::string nameWeapon(SaveData& record) {
+Text nameWeapon(SaveData& record) {
     int32_t tiers[WordCount];
     for (int w = 0; w < WordCount; ++w) {
         int32_t& stored = record.vars[size_t(slot::WeaponWordFirst + w)];
         stored = tierFor(w, record.vars[size_t(Rows[size_t(w)].statisticSlot)], stored);
         tiers[w] = stored;
     }
-    return nameOf(tiers);
+    // Each language puts the five words in its own order (the order is the
+    // translation of this pattern, each word one of its lists' translation).
+    std::vector<TextArg> words;
+    words.reserve(WordCount);
+    for (int w = 0; w < WordCount; ++w)
+        words.push_back(TextArg::name(ListContexts[w], std::string(wordAt(w, tiers[w]))));
+    return Text("weapon", KV_TEXT("weapon", "%1%2%3%4(%5)"), std::move(words));
 }
 
 }  // namespace weapon

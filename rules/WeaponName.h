@@ -4,6 +4,7 @@
 // live in the record (slots 28..32), and the town derives the weapon's
 // attack from them. The status sheet and the battle both name the weapon
 // when they open, with this one rule.
+#include "rules/Text.h"
 #include "state/SaveData.h"
 
 #include <string>
@@ -30,7 +31,9 @@ std::string nameOf(const int32_t (&tiers)[WordCount]);
 std::vector<std::string> partsOf(std::string_view name);
 
 // Updates slots 28..32 of the record from its statistics and returns the
-// weapon's name. The tiers reach kv_data with the caller's next save.
-std::string nameWeapon(SaveData& record);
+// weapon's name: in Japanese nameOf the new tiers; each word a name of its
+// list ("weapon1".."weapon5"), their order the translation of the pattern.
+// The tiers reach kv_data with the caller's next save.
+Text nameWeapon(SaveData& record);
 
 }  // namespace weapon

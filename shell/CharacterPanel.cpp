@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -79,8 +80,8 @@ void CharacterPanel::fill(const SaveData& record) {
     setToolTip(name);
     setAccessibleName(tr("%1の状態").arg(name));
     switch (record.vars[slot::Gender]) {
-    case 0: ui->性別->setText(QStringLiteral("性別 : 男")); break;
-    case 1: ui->性別->setText(QStringLiteral("性別 : 女")); break;
+    case 0: ui->性別->setText(QCoreApplication::translate("CharacterPanel", "性別 : 男")); break;
+    case 1: ui->性別->setText(QCoreApplication::translate("CharacterPanel", "性別 : 女")); break;
     default: break;  // the design caption stays
     }
     refreshNumbers(record);

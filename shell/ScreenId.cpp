@@ -1,5 +1,7 @@
 #include "shell/ScreenId.h"
 
+#include <QCoreApplication>
+
 namespace {
 struct Entry {
     ScreenId id;
@@ -8,17 +10,17 @@ struct Entry {
 };
 constexpr Entry Screens[] = {
     {ScreenId::Title, "タイトル", "KORVALIS"},
-    {ScreenId::Opening, "オープニング", "オープニング"},
-    {ScreenId::Town, "エルサーナ城下町", "エルサーナ城下町"},
-    {ScreenId::Fortress, "ブリンダル", "忘れられた砦「ブリンダル」"},
-    {ScreenId::Battle, "戦闘", "戦闘"},
-    {ScreenId::Status, "ステータス", "ステータス"},
-    {ScreenId::Items, "アイテム表示", "アイテム表示"},
-    {ScreenId::Skills, "スキル表示", "スキル表示"},
-    {ScreenId::Spirit, "精神体", "精神体ステータス"},
-    {ScreenId::Ending, "シナリオ終了", "シナリオ終了"},
-    {ScreenId::Credits, "スタッフ", "スタッフ"},
-    {ScreenId::Version, "バージョン", "バージョン情報"},
+    {ScreenId::Opening, "オープニング", QT_TRANSLATE_NOOP("screen", "オープニング")},
+    {ScreenId::Town, "エルサーナ城下町", QT_TRANSLATE_NOOP("screen", "エルサーナ城下町")},
+    {ScreenId::Fortress, "ブリンダル", QT_TRANSLATE_NOOP("screen", "忘れられた砦「ブリンダル」")},
+    {ScreenId::Battle, "戦闘", QT_TRANSLATE_NOOP("screen", "戦闘")},
+    {ScreenId::Status, "ステータス", QT_TRANSLATE_NOOP("screen", "ステータス")},
+    {ScreenId::Items, "アイテム表示", QT_TRANSLATE_NOOP("screen", "アイテム表示")},
+    {ScreenId::Skills, "スキル表示", QT_TRANSLATE_NOOP("screen", "スキル表示")},
+    {ScreenId::Spirit, "精神体", QT_TRANSLATE_NOOP("screen", "精神体ステータス")},
+    {ScreenId::Ending, "シナリオ終了", QT_TRANSLATE_NOOP("screen", "シナリオ終了")},
+    {ScreenId::Credits, "スタッフ", QT_TRANSLATE_NOOP("screen", "スタッフ")},
+    {ScreenId::Version, "バージョン", QT_TRANSLATE_NOOP("screen", "バージョン情報")},
 };
 const Entry& entry(ScreenId id) {
     for (const Entry& e : Screens)
@@ -28,7 +30,7 @@ const Entry& entry(ScreenId id) {
 }  // namespace
 
 QString screenName(ScreenId id) { return QString::fromUtf8(entry(id).name); }
-QString screenCaption(ScreenId id) { return QString::fromUtf8(entry(id).caption); }
+QString screenCaption(ScreenId id) { return QCoreApplication::translate("screen", entry(id).caption); }
 
 ScreenId screenAt(Place place) {
     switch (place) {

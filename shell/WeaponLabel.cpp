@@ -6,15 +6,25 @@
 #include <QLabel>
 #include <QStringList>
 
-void showWeaponName(QLabel* label, const std::string& name) {
+void showWeaponName(QLabel* label, const QString& name) {
+    // A word outside its list leaves no gap in a language that spaces words.
+    const QString text = name.simplified()
+                             .replace(QLatin1String("( "), QLatin1String("("))
+                             .replace(QLatin1String(" )"), QLatin1String(")"));
     const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
     const QFontMetrics metrics(label->font());
+    // The name's parts: the words of the tables where they run together (in
+    // Japanese), else the words between its spaces.
+    QStringList parts;
+    for (const std::string& part : weapon::partsOf(text.toStdString())) parts << QString::fromStdString(part);
+    if (parts.size() == 1 && text.contains(u' ')) parts = text.split(u' ');
+    const QString gap = parts.size() > 1 && text.contains(u' ') ? QStringLiteral(" ") : QString();
     // As many parts on a line as fit it; a new line starts with a part.
     QStringList lines;
-    for (const std::string& part : weapon::partsOf(name)) {
-        const QString text = QString::fromStdString(part);
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + text) <= room) lines.last() += text;
-        else lines << text;
+    for (const QString& part : parts) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + gap + part) <= room)
+            lines.last() += gap + part;
+        else lines << part;
     }
     label->setText(lines.join(u'\n'));
 }

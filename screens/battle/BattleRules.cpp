@@ -10,8 +10,10 @@
 namespace battle {
 namespace {
 
-std::string num(std::int64_t v) { return std::to_string(v); }
-std::string hero(const SaveData& save) { return save.heroName.text(); }
+TextArg num(std::int64_t v) { return TextArg::number(v); }
+TextArg hero(const SaveData& save) { return TextArg::verbatim(save.heroName.text()); }
+TextArg monster(const std::string& name) { return TextArg::name("monster", name); }
+Text sentence(const char* source, std::vector<TextArg> args = {}) { return Text("battle", source, std::move(args)); }
 std::int64_t var(const SaveData& save, int i) { return save.vars[i]; }
 void addTo(SaveData& save, int i, std::int64_t amount) { save.vars[i] = saturatingAdd32(save.vars[i], amount); }
 
@@ -33,12 +35,12 @@ void Battle::begin(Phase next) {
     phase_ = next;
 }
 
-void Battle::say(std::string line, Phase next) {
+void Battle::say(Text line, Phase next) {
     begin(next);
     lines_[0] = std::move(line);
 }
 
-void Battle::chooseTarget() { say(std::string(text::ChooseTarget), Phase::TargetChoice); }
+void Battle::chooseTarget() { say(sentence(text::ChooseTarget), Phase::TargetChoice); }
 
 void Battle::collectReward(const MonsterSlot& m) {
     state_.battleExp = arith::clamp16(std::int64_t{state_.battleExp} + m.exp);
@@ -81,8 +83,8 @@ void Battle::open(const Dice& dice) {
     begin(Phase::Prompt);
     int line = 0;
     for (const auto& m : state_.monsters)
-        if (m.alive) lines_[line++] = m.name + "が現れた";
-    lines_[line] = text::WhatNow;
+        if (m.alive) lines_[line++] = sentence(KV_TEXT("battle", "%1が現れた"), {monster(m.name)});
+    lines_[line] = sentence(text::WhatNow);
 }
 
 // ---- Target choice -------------------------------------------------------------
@@ -94,7 +96,7 @@ void Battle::skillAttack() {
     chooseTarget();
 }
 
-void Battle::cancelChoice() { say(std::string(text::WhatNow), Phase::Prompt); }
+void Battle::cancelChoice() { say(sentence(text::WhatNow), Phase::Prompt); }
 
 // ---- Attacks ------------------------------------------------------------------
 
@@ -119,17 +121,17 @@ void Battle::attackOne(int slot, const Dice& dice) {
     if (!validSlot(slot) || !state_.monster(slot).alive) return chooseTarget();
     MonsterSlot& m = state_.monster(slot);
     begin(Phase::Prompt);
-    lines_[0] = hero(record_) + "は" + m.name + "に攻撃！";
+    lines_[0] = sentence(KV_TEXT("battle", "%1は%2に攻撃！"), {hero(record_), monster(m.name)});
     const int roll = dice.die(6);
     state_.roll = static_cast<std::int16_t>(roll);
     const std::int64_t damage =
         clampToSlot(singleDamage(m, state_.attackElement, state_.skillPower, record_, roll) + state_.overbreak);
-    lines_[1] = m.name + "に" + num(damage) + "ダメージを与えた";
+    lines_[1] = sentence(KV_TEXT("battle", "%1に%2ダメージを与えた"), {monster(m.name), num(damage)});
     m.hp = arith::clamp16(m.hp - damage);
     state_.skillPower = 0;
     state_.skillFlag = false;
     if (m.hp < 1) {
-        lines_[2] = m.name + "は死んだ・・・";
+        lines_[2] = sentence(KV_TEXT("battle", "%1は死んだ・・・"), {monster(m.name)});
         m.alive = false;
         collectReward(m);
     }
@@ -157,7 +159,7 @@ void Battle::attackAll(const Dice& dice) {
         std::int64_t damage = roll + var(record_, slot::MagicPower) + state_.skillPower;
         if (opposedElement(m.element, state_.attackElement)) damage = arith::floorDiv(damage * 5, 2);
         damage = clampToSlot(damage);
-        lines_[line++] = m.name + "に、" + num(damage) + "ダメージ！";
+        lines_[line++] = sentence(KV_TEXT("battle", "%1に、%2ダメージ！"), {monster(m.name), num(damage)});
         m.hp = arith::clamp16(m.hp - damage);
         if (m.hp < 1) {
             state_.killedThisAttack[k - 1] = true;
@@ -188,9 +190,10 @@ void Battle::monsterTurn(const Dice& dice) {
         if (damage < 1) damage = roll;
         const int evasion = dice.die(6);
         if (evasion == 1) {
-            lines_[line++] = hero(record_) + "は" + m.name + "の攻撃をかわした";
+            lines_[line++] = sentence(KV_TEXT("battle", "%1は%2の攻撃をかわした"), {hero(record_), monster(m.name)});
         } else {
-            lines_[line++] = m.name + "の" + m.attackName + "で、" + num(damage) + "のダメージ。";
+            lines_[line++] = sentence(KV_TEXT("battle", "%1の%2で、%3のダメージ。"),
+                                      {monster(m.name), TextArg::name("attack", m.attackName), num(damage)});
             addTo(record_, slot::Hp, -damage);
         }
     }
@@ -199,10 +202,10 @@ void Battle::monsterTurn(const Dice& dice) {
 }
 
 void Battle::endTurn(Saver& saver) {
-    if (record_.vars[slot::Hp] > 0) return say(std::string(text::WhatNow), Phase::Prompt);
+    if (record_.vars[slot::Hp] > 0) return say(sentence(text::WhatNow), Phase::Prompt);
     record_.vars[slot::Stage] = stage::InTown;
     record_.vars[slot::Hp] = 1;
-    say(hero(record_) + "はこの世を去りました・・・", Phase::Dead);
+    say(sentence(KV_TEXT("battle", "%1はこの世を去りました・・・"), {hero(record_)}), Phase::Dead);
     // The defeat is on disk before the player reads of it.
     defeatSaved_ = saver.save();
 }
@@ -241,18 +244,18 @@ void levelUp(SaveData& save, const Dice& dice) {
 
 void Battle::victory(const Dice& dice, Saver& saver) {
     begin(Phase::Prompt);
-    const std::string name = hero(record_);
-    lines_[0] = "モンスターは全滅した・・・";
-    lines_[1] = name + "は" + num(state_.battleGold) + "ゴールドを得た";
+    const TextArg name = hero(record_);
+    lines_[0] = sentence(KV_TEXT("battle", "モンスターは全滅した・・・"));
+    lines_[1] = sentence(KV_TEXT("battle", "%1は%2ゴールドを得た"), {name, num(state_.battleGold)});
     addTo(record_, slot::Gold, state_.battleGold);
     // Level 25 is the top; a record above it (never written by the game) is treated alike.
     if (record_.vars[slot::Level] >= 25) {
-        lines_[2] = name + "は" + "これ以上レベルが上がらない！";
+        lines_[2] = sentence(KV_TEXT("battle", "%1はこれ以上レベルが上がらない！"), {name});
     } else {
-        lines_[2] = name + "は" + num(state_.battleExp) + "経験値を得た";
+        lines_[2] = sentence(KV_TEXT("battle", "%1は%2経験値を得た"), {name, num(state_.battleExp)});
         addTo(record_, slot::Experience, state_.battleExp);
         if (record_.vars[slot::Experience] >= record_.vars[slot::NextLevelExperience]) {
-            lines_[3] = name + "はレベルが上がった！";
+            lines_[3] = sentence(KV_TEXT("battle", "%1はレベルが上がった！"), {name});
             levelUp(record_, dice);
         }
     }
@@ -261,12 +264,12 @@ void Battle::victory(const Dice& dice, Saver& saver) {
     case boss::GreatSnake:
         record_.vars[slot::BossFloor1Beaten] = flag::BossFloor1Beaten;
         record_.vars[slot::PendingBoss] = boss::None;
-        lines_[0] = "大蛇のうろこを手に入れた！";
+        lines_[0] = sentence(KV_TEXT("battle", "大蛇のうろこを手に入れた！"));
         break;
     case boss::Penguin:
         record_.vars[slot::BossFloor3Beaten] = flag::BossFloor3Beaten;
         record_.vars[slot::PendingBoss] = boss::None;
-        lines_[0] = "換金所の鍵を手に入れた！";
+        lines_[0] = sentence(KV_TEXT("battle", "換金所の鍵を手に入れた！"));
         break;
     case boss::WaterKing:
         record_.vars[slot::Stage] = stage::Finished;
@@ -298,8 +301,8 @@ void Battle::escape(const Dice& dice) {
     const int n = escapeDie(var(record_, slot::SpiritAgility) + var(record_, slot::Agility));
     const int roll = dice.die(n);
     state_.roll = static_cast<std::int16_t>(roll);
-    if (roll == 1) return say(hero(record_) + "は逃げ出した！", Phase::Escaped);
-    return say("逃げられなかった・・・", Phase::MonsterTurn);
+    if (roll == 1) return say(sentence(KV_TEXT("battle", "%1は逃げ出した！"), {hero(record_)}), Phase::Escaped);
+    return say(sentence(KV_TEXT("battle", "逃げられなかった・・・")), Phase::MonsterTurn);
 }
 
 // ---- Drops, charge, skills ------------------------------------------------------
@@ -313,25 +316,25 @@ bool Battle::dropOn(int slot, int code) {
 
 void Battle::charge(const Dice& dice) {
     begin(Phase::Prompt);
-    const std::string name = hero(record_);
+    const TextArg name = hero(record_);
     dice.reseedNow();
     const int roll = dice.die(6);
     const std::int64_t increment = arith::floorDiv(var(record_, slot::Concentration) + var(record_, slot::Mind), 5) +
                                    roll + var(record_, slot::SpiritMind);
     state_.overbreak = arith::clamp16(state_.overbreak + increment);
-    lines_[0] = name + "のオーバーブレイクは、" + num(clampToSlot(increment)) + "上昇した";
+    lines_[0] = sentence(KV_TEXT("battle", "%1のオーバーブレイクは、%2上昇した"), {name, num(clampToSlot(increment))});
     const int mp = dice.die(10);
     state_.roll = static_cast<std::int16_t>(mp);
     addTo(record_, slot::Mp, mp);
     if (record_.vars[slot::Mp] > record_.vars[slot::MaxMp]) record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
-    lines_[1] = name + "のＭＰは" + num(mp) + "回復した";
+    lines_[1] = sentence(KV_TEXT("battle", "%1のＭＰは%2回復した"), {name, num(mp)});
     overbreakChanged_ = true;
     phase_ = Phase::MonsterTurn;
 }
 
 void Battle::activateSkill() {
     begin(Phase::Prompt);
-    const std::string name = hero(record_);
+    const TextArg name = hero(record_);
     state_.dropFilled = {};
     const Skill* skill = matchSkill(state_.dropCode, record_);
     if (!skill) {
@@ -340,7 +343,7 @@ void Battle::activateSkill() {
             phase_ = state_.skillAttackShown ? Phase::SkillAttack : Phase::MonsterTurn;
             return;
         }
-        lines_[0] = name + "は何もできなかった。";
+        lines_[0] = sentence(KV_TEXT("battle", "%1は何もできなかった。"), {name});
         state_.skillAttackShown = false;
         phase_ = Phase::MonsterTurn;
         return;
@@ -350,10 +353,10 @@ void Battle::activateSkill() {
     const std::int64_t power = skillPowerOf(*skill, record_);
     state_.skillPower = arith::clamp16(power);
     state_.attackElement = skill->element;
-    const std::string skillName(skill->name);
+    const TextArg skillName = TextArg::name("skill", std::string(skill->name));
     if (skill->target == SkillTarget::Hero) {
-        lines_[0] = name + "は、精霊の歌を放った！";
-        lines_[1] = name + "は、ＨＰが" + num(clampToSlot(power)) + "回復した。";
+        lines_[0] = sentence(KV_TEXT("battle", "%1は、精霊の歌を放った！"), {name});
+        lines_[1] = sentence(KV_TEXT("battle", "%1は、ＨＰが%2回復した。"), {name, num(clampToSlot(power))});
         addTo(record_, slot::Hp, power);
         if (record_.vars[slot::Hp] > record_.vars[slot::MaxHp]) record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
         phase_ = Phase::MonsterTurn;
@@ -361,10 +364,10 @@ void Battle::activateSkill() {
     }
     if (skill->markerSlot != 0 && record_.vars[skill->markerSlot] != flag::skillMastered(skill->markerSlot)) {
         record_.vars[skill->markerSlot] = flag::skillMastered(skill->markerSlot);
-        lines_[0] = name + "は、" + skillName + "を会得した。";
-        lines_[1] = name + "は、" + skillName + "を試してみた！";
+        lines_[0] = sentence(KV_TEXT("battle", "%1は、%2を会得した。"), {name, skillName});
+        lines_[1] = sentence(KV_TEXT("battle", "%1は、%2を試してみた！"), {name, skillName});
     } else {
-        lines_[0] = name + "は、" + skillName + "を放った！";
+        lines_[0] = sentence(KV_TEXT("battle", "%1は、%2を放った！"), {name, skillName});
     }
     if (skill->target == SkillTarget::One) {
         state_.skillAttackShown = true;
@@ -376,7 +379,7 @@ void Battle::activateSkill() {
 
 // ---- Persuasion ----------------------------------------------------------------
 
-void Battle::persuadeChoice() { say(std::string(text::ChoosePersuade), Phase::PersuadeChoice); }
+void Battle::persuadeChoice() { say(sentence(text::ChoosePersuade), Phase::PersuadeChoice); }
 
 void Battle::persuade(int slot, const Dice& dice) {
     if (!validSlot(slot) || !state_.monster(slot).alive) return persuadeChoice();
@@ -385,12 +388,14 @@ void Battle::persuade(int slot, const Dice& dice) {
     state_.roll = static_cast<std::int16_t>(roll);
     const std::int64_t score = var(record_, slot::SpiritCharm) + var(record_, slot::Charm) + roll - m.persuade;
     state_.persuadeScore = arith::clamp16(score);
-    if (m.persuade == 0) return say(m.name + "は説得できません！", Phase::MonsterTurn);
-    if (score < 11) return say(m.name + "は説得されなかった・・・", Phase::MonsterTurn);
+    if (m.persuade == 0)
+        return say(sentence(KV_TEXT("battle", "%1は説得できません！"), {monster(m.name)}), Phase::MonsterTurn);
+    if (score < 11)
+        return say(sentence(KV_TEXT("battle", "%1は説得されなかった・・・"), {monster(m.name)}), Phase::MonsterTurn);
 
     begin(Phase::Prompt);
-    lines_[0] = hero(record_) + "は今までの精神体を解放し、";
-    lines_[1] = m.name + "の精神体をとりこんだ";
+    lines_[0] = sentence(KV_TEXT("battle", "%1は今までの精神体を解放し、"), {hero(record_)});
+    lines_[1] = sentence(KV_TEXT("battle", "%1の精神体をとりこんだ"), {monster(m.name)});
     for (int i = slot::SpiritKind; i <= slot::SpiritCharm; ++i) record_.vars[i] = 0;
     m.alive = false;
     record_.vars[slot::SpiritKind] = m.kind;
@@ -401,27 +406,31 @@ void Battle::persuade(int slot, const Dice& dice) {
 }
 
 void Battle::afterCapture() {
-    if (state_.anyAlive()) return say("モンスターの攻撃！", Phase::MonsterTurn);
-    return say("モンスターは全滅した", Phase::VictoryPending);
+    if (state_.anyAlive()) return say(sentence(KV_TEXT("battle", "モンスターの攻撃！")), Phase::MonsterTurn);
+    return say(sentence(KV_TEXT("battle", "モンスターは全滅した")), Phase::VictoryPending);
 }
 
 // ---- Potions -----------------------------------------------------------------
 
-void Battle::openItems() { say(std::string(text::ChooseItem), Phase::ItemPanel); }
+void Battle::openItems() { say(sentence(text::ChooseItem), Phase::ItemPanel); }
 
-void Battle::closeItems() { say(std::string(text::WhatNow), Phase::Prompt); }
+void Battle::closeItems() { say(sentence(text::WhatNow), Phase::Prompt); }
 
 std::int32_t Battle::potionCount(Potion potion) const { return record_.vars[size_t(potion::countSlot(potion))]; }
 
 void Battle::usePotion(Potion which, const Dice& dice) {
     const potion::Drunk drunk = potion::drink(record_, which, dice, potion::Reseed::No);
     if (drunk.roll != 0) state_.roll = static_cast<std::int16_t>(drunk.roll);
-    if (!drunk.drunk) return say("アイテムがありません", Phase::ItemEmpty);
+    if (!drunk.drunk) return say(sentence(KV_TEXT("battle", "アイテムがありません")), Phase::ItemEmpty);
 
     const bool forHp = potion::healsHp(which);
-    const std::string what = hero(record_) + (forHp ? "のＨＰが" : "のＭＰが");
     begin(Phase::Prompt);
-    lines_[0] = what + (drunk.full ? std::string("全回復した") : num(drunk.amount) + "回復した");
+    if (drunk.full)
+        lines_[0] = forHp ? sentence(KV_TEXT("battle", "%1のＨＰが全回復した"), {hero(record_)})
+                          : sentence(KV_TEXT("battle", "%1のＭＰが全回復した"), {hero(record_)});
+    else
+        lines_[0] = forHp ? sentence(KV_TEXT("battle", "%1のＨＰが%2回復した"), {hero(record_), num(drunk.amount)})
+                          : sentence(KV_TEXT("battle", "%1のＭＰが%2回復した"), {hero(record_), num(drunk.amount)});
     phase_ = Phase::MonsterTurn;
 }
 

@@ -83,10 +83,10 @@ bool commandsEnabled(Phase phase);
 
 // Fixed texts the screen shows by itself.
 namespace text {
-inline constexpr std::string_view WhatNow = "どうしますか？";
-inline constexpr std::string_view ChooseTarget = "攻撃対象を選択してください";
-inline constexpr std::string_view ChoosePersuade = "説得対象を選択してください";
-inline constexpr std::string_view ChooseItem = "どのアイテムを使用しますか？";
+inline constexpr const char* WhatNow = KV_TEXT("battle", "どうしますか？");
+inline constexpr const char* ChooseTarget = KV_TEXT("battle", "攻撃対象を選択してください");
+inline constexpr const char* ChoosePersuade = KV_TEXT("battle", "説得対象を選択してください");
+inline constexpr const char* ChooseItem = KV_TEXT("battle", "どのアイテムを使用しますか？");
 }  // namespace text
 
 // Fills the state's slots from a formation (no draw); used by Battle::open and tests.
@@ -223,7 +223,7 @@ public:
 private:
     // Starts a command: blank lines, nothing refreshed.
     void begin(Phase next);
-    void say(std::string line, Phase next);
+    void say(Text line, Phase next);
     void chooseTarget();
     void collectReward(const MonsterSlot& m);
 

@@ -8,6 +8,7 @@
 #include "shell/CharacterPanel.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
 
@@ -55,7 +56,7 @@ const std::array<const char*, roster::KindCount> Holders = {
 // A monster as screen readers name it: by its place on screen, so that two
 // of a kind are told apart.
 QString byPlace(int place, const std::string& name) {
-    const QString n = QString::fromStdString(name);
+    const QString n = texts::name("monster", name);
     switch (place) {
     case 1: return BattleScreen::tr("左の%1").arg(n);
     case 2: return BattleScreen::tr("中央の%1").arg(n);
@@ -158,7 +159,7 @@ BattleScreen::~BattleScreen() = default;
 
 bool BattleScreen::opening() {
     if (!loadRecord()) return false;
-    showWeaponName(ui->武器表示, weapon::nameWeapon(record));
+    showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
     ui->キャラクターパネル->fill(record);
     const auto& v = record.vars;
     toldHp_ = v[slot::Hp], toldMaxHp_ = v[slot::MaxHp], toldMp_ = v[slot::Mp], toldMaxMp_ = v[slot::MaxMp];
@@ -169,7 +170,7 @@ bool BattleScreen::opening() {
         const battle::MonsterSlot& m = st.monster(k);
         if (!m.alive) continue;
         if (auto* holder = findChild<Picture*>(holderOf(m.kind))) shown->copyArtworkFrom(*holder);
-        shown->setToolTip(QString::fromStdString(m.name));
+        shown->setToolTip(texts::name("monster", m.name));
         shown->setAccessibleName(byPlace(k, m.name));
         shown->show();
     }
@@ -214,7 +215,7 @@ void BattleScreen::showBattle() {
         lastCommand_ = static_cast<Picture*>(focusedBefore);
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (int i = 0; i < 4; ++i) lines[i]->setText(QString::fromStdString(battle_.messages()[i]));
+    for (int i = 0; i < 4; ++i) lines[i]->setText(texts::show(battle_.messages()[i]));
     // HP, MP and level as the record holds them; a dead hero keeps the 0 of
     // his last turn on screen although the record already holds the 1 HP he
     // wakes up with.
@@ -228,8 +229,8 @@ void BattleScreen::showBattle() {
 
 void BattleScreen::tellNews(battle::Phase phase) {
     QStringList news;
-    for (const std::string& line : battle_.messages())
-        if (!line.empty()) news << QString::fromStdString(line);
+    for (const Text& line : battle_.messages())
+        if (!line.empty()) news << texts::show(line);
     // HP and MP as the panel shows them, when they changed.
     if (phase != battle::Phase::Dead) {
         const auto& v = record.vars;
@@ -289,7 +290,7 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         auto& buttons = phase == Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
         for (int k = 1; k <= 3; ++k) {
             if (!st.monster(k).alive) continue;
-            buttons[k - 1]->setText(QString::fromStdString(st.monster(k).name));
+            buttons[k - 1]->setText(texts::name("monster", st.monster(k).name));
             buttons[k - 1]->setAccessibleName(byPlace(k, st.monster(k).name));
             buttons[k - 1]->show();
         }

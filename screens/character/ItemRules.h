@@ -5,6 +5,7 @@
 #include "rules/Potions.h"
 #include "state/SaveData.h"
 
+#include <array>
 #include <string>
 
 namespace items {
@@ -17,5 +18,7 @@ inline constexpr int EventLineCount = 28;
 // The event item list: 28 lines joined by CR LF, each item on its own line
 // whether or not the lines above it hold one.
 std::string eventItemList(const SaveData& record);
+// The same lines one by one, each an item's name (context "item") or "".
+std::array<std::string, EventLineCount> eventItemLines(const SaveData& record);
 
 }  // namespace items

@@ -1,4 +1,5 @@
 #include "screens/character/ItemScreen.h"
+#include "shell/Texts.h"
 
 #include "screens/character/ItemRules.h"
 #include "ui_ItemScreen.h"
@@ -34,12 +35,12 @@ bool ItemScreen::opening() {
     ui->キャラクター->fill(record);
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
     for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(Potions[i]))]);
-    const QString list = QString::fromStdString(items::eventItemList(record));
-    ui->イベントアイテム->setText(list);
+    QStringList lines;
+    for (const std::string& item : items::eventItemLines(record)) lines << texts::name("item", item);
+    ui->イベントアイテム->setText(lines.join(QStringLiteral("\r\n")));
     // Screen readers read the items the list holds, without its empty rows.
-    QStringList held = list.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ui->イベントアイテム->setAccessibleName(held.isEmpty()
-                                                ? tr("イベントアイテムはありません")
-                                                : tr("イベントアイテム：%1").arg(held.join(QStringLiteral("、"))));
+    lines.removeAll(QString());
+    ui->イベントアイテム->setAccessibleName(lines.isEmpty() ? tr("イベントアイテムはありません")
+                                                            : tr("イベントアイテム：%1").arg(lines.join(tr("、"))));
     return true;
 }

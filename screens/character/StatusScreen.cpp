@@ -4,12 +4,15 @@
 #include "rules/Gold.h"
 #include "rules/WeaponName.h"
 #include "screens/character/StatusRules.h"
+#include "shell/Texts.h"
 #include "shell/WeaponLabel.h"
 #include "ui_StatusScreen.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString HowToRead =
-    QStringLiteral("戦闘能力のアイコンをクリックすると") + QStringLiteral("アイコンの意味が表示されます。");
+const char* const HowToRead =
+    QT_TRANSLATE_NOOP("StatusScreen", "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
 
 QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
 }  // namespace
@@ -22,13 +25,17 @@ StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(s
         Picture* icon;
         const char* text;
     } explanations[] = {
-        {ui->剣アイコン, "剣を使っての攻撃力です。"},     {ui->盾アイコン, "基本防御力です。"},
-        {ui->パンチアイコン, "体術・掌技の攻撃力です。"}, {ui->キックアイコン, "体術・蹴技の攻撃力です。"},
-        {ui->火属性アイコン, "火の精霊力です。"},         {ui->水属性アイコン, "水の精霊力です。"},
-        {ui->風属性アイコン, "風の精霊力です。"},         {ui->土属性アイコン, "土の精霊力です。"},
+        {ui->剣アイコン, QT_TRANSLATE_NOOP("StatusScreen", "剣を使っての攻撃力です。")},
+        {ui->盾アイコン, QT_TRANSLATE_NOOP("StatusScreen", "基本防御力です。")},
+        {ui->パンチアイコン, QT_TRANSLATE_NOOP("StatusScreen", "体術・掌技の攻撃力です。")},
+        {ui->キックアイコン, QT_TRANSLATE_NOOP("StatusScreen", "体術・蹴技の攻撃力です。")},
+        {ui->火属性アイコン, QT_TRANSLATE_NOOP("StatusScreen", "火の精霊力です。")},
+        {ui->水属性アイコン, QT_TRANSLATE_NOOP("StatusScreen", "水の精霊力です。")},
+        {ui->風属性アイコン, QT_TRANSLATE_NOOP("StatusScreen", "風の精霊力です。")},
+        {ui->土属性アイコン, QT_TRANSLATE_NOOP("StatusScreen", "土の精霊力です。")},
     };
     for (const auto& e : explanations) {
-        const QString text = QString::fromUtf8(e.text);
+        const QString text = QCoreApplication::translate("StatusScreen", e.text);
         // What the click explains, screen readers read at once.
         e.icon->setAccessibleDescription(text);
         connect(e.icon, &Picture::clicked, this, [this, text] { Dialogs::current().ok(this, text); });
@@ -49,11 +56,11 @@ bool StatusScreen::opening() {
     ui->キャラクター->fill(record);
     ui->経験値現在->setNum(v[slot::Experience]);
     ui->経験値最大->setNum(v[slot::NextLevelExperience]);
-    ui->お金表示->setText(QString::fromUtf8(gold::Caption) + QString::number(v[slot::Gold]));
+    ui->お金表示->setText(texts::show(Text("gold", gold::Caption, {TextArg::number(v[slot::Gold])})));
     QLabel* const statistics[] = {ui->腕力,   ui->知力,   ui->敏捷値, ui->体力, ui->魔力,
                                   ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
     for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
-    showWeaponName(ui->武器表示, weapon::nameWeapon(record));
+    showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
     ui->武器攻撃力表示->setNum(v[slot::WeaponAttack]);
     const status::Abilities a = status::abilitiesOf(record);
     ui->剣->setText(QString::number(a.sword));
@@ -64,6 +71,6 @@ bool StatusScreen::opening() {
     ui->水->setNum(v[slot::WaterLevel]);
     ui->風->setNum(v[slot::WindLevel]);
     ui->土->setNum(v[slot::EarthLevel]);
-    ui->メッセージ->setText(HowToRead);
+    ui->メッセージ->setText(QCoreApplication::translate("StatusScreen", HowToRead));
     return true;
 }

@@ -58,7 +58,9 @@ std::string Fortress::mapViewText() const { return dungeon::mapViewText(mapGrid_
 
 std::string Fortress::xLabel() const { return "X = " + number(labelX_); }
 std::string Fortress::yLabel() const { return "Y = " + number(labelY_); }
-std::string Fortress::floorLabel() const { return "地下 " + number(labelFloor_) + " 階"; }
+Text Fortress::floorLabel() const {
+    return Text("fortress", KV_TEXT("fortress", "地下 %1 階"), {TextArg::number(labelFloor_)});
+}
 
 Surroundings Fortress::surroundings() const {
     const auto at = [this](std::int64_t dCol, std::int64_t dRow) {
@@ -88,7 +90,7 @@ FortressState Fortress::state() const {
 }
 
 void Fortress::clearMessages() {
-    for (std::string& l : lines_) l.clear();
+    for (Text& l : lines_) l = {};
 }
 
 void Fortress::showLabelsAt(GridCell c) {

@@ -21,13 +21,13 @@ namespace dungeon {
 
 // The texts of the fortress screen besides the cell events.
 namespace text {
-inline constexpr std::string_view KeyHint = "カーソルキーで移動します";
-inline constexpr std::string_view DoorOpened = "扉を開けました。";
-inline constexpr std::string_view DoorLocked = "扉には鍵が掛かっている。";
-inline constexpr std::string_view KeyOpensDoor = "要塞の鍵で扉が開いた。";
-inline constexpr std::string_view AskClimb = "町に戻る前に内容保存をお勧めします！階段をのぼりますか？";
-inline constexpr std::string_view AskDescend = "階段をくだりますか？";
-inline constexpr std::string_view MonsterMet = "モンスターと遭遇した！";
+inline const Text KeyHint{"fortress", KV_TEXT("fortress", "カーソルキーで移動します")};
+inline const Text DoorOpened{"fortress", KV_TEXT("fortress", "扉を開けました。")};
+inline const Text DoorLocked{"fortress", KV_TEXT("fortress", "扉には鍵が掛かっている。")};
+inline const Text KeyOpensDoor{"fortress", KV_TEXT("fortress", "要塞の鍵で扉が開いた。")};
+inline const Text AskClimb{"fortress", KV_TEXT("fortress", "町に戻る前に内容保存をお勧めします！階段をのぼりますか？")};
+inline const Text AskDescend{"fortress", KV_TEXT("fortress", "階段をくだりますか？")};
+inline const Text MonsterMet{"fortress", KV_TEXT("fortress", "モンスターと遭遇した！")};
 }  // namespace text
 
 // What lies next to the hero in one direction, as the map shows it (a
@@ -93,7 +93,7 @@ public:
     const std::string& mapText() const { return mapText_; }   // マップメイン画面
     std::string xLabel() const;                               // 横座標label
     std::string yLabel() const;                               // 縦座標label
-    std::string floorLabel() const;                           // 階数label
+    Text floorLabel() const;                                  // 階数label
     const MessageLines& messages() const { return lines_; }   // メッセージ1..4
     bool bossButtonShown() const { return bossButton_; }      // ボス戦闘へ
     bool battleButtonShown() const { return battleButton_; }  // 決定ボタン

@@ -4,6 +4,7 @@
 #include "screens/dungeon/MapFont.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "ui_FortressScreen.h"
 
 #include <QKeyEvent>
@@ -94,9 +95,9 @@ void FortressScreen::showFortress() {
     ui->マップメイン画面->setAccessibleDescription(described(fortress_.surroundings()));
     ui->横座標label->setText(fromUtf8(fortress_.xLabel()));
     ui->縦座標label->setText(fromUtf8(fortress_.yLabel()));
-    ui->階数label->setText(fromUtf8(fortress_.floorLabel()));
+    ui->階数label->setText(texts::show(fortress_.floorLabel()));
     QLabel* const lines[] = {ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
-    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(fromUtf8(fortress_.messages()[i]));
+    for (std::size_t i = 0; i < 4; ++i) lines[i]->setText(texts::show(fortress_.messages()[i]));
     // A button that comes up for a monster or a boss takes the focus, so
     // that Enter starts the fight; the arrows still walk on.
     for (auto [button, shown] : {std::pair{ui->ボス戦闘へ, fortress_.bossButtonShown()},
@@ -162,20 +163,20 @@ void FortressScreen::followFortress() {
 void FortressScreen::tellNews() {
     // The lines of the message box, then where the hero stands now.
     QStringList news;
-    for (const std::string& line : fortress_.messages())
-        if (!line.empty()) news << fromUtf8(line);
+    for (const Text& line : fortress_.messages())
+        if (!line.empty()) news << texts::show(line);
     news << ui->マップメイン画面->accessibleDescription();
     announce(news.join(QLatin1Char('\n')));
 }
 
-void FortressScreen::inform(std::string_view text) {
+void FortressScreen::inform(const Text& text) {
     showFortress();
-    Dialogs::current().ok(this, fromUtf8(text));
+    Dialogs::current().ok(this, texts::show(text));
 }
 
-bool FortressScreen::ask(std::string_view text) {
+bool FortressScreen::ask(const Text& text) {
     showFortress();
-    return Dialogs::current().yesNo(this, fromUtf8(text));
+    return Dialogs::current().yesNo(this, texts::show(text));
 }
 
 bool FortressScreen::save() {

@@ -36,8 +36,8 @@ private:
     void tellNews();
 
     // Host
-    void inform(std::string_view text) override;
-    bool ask(std::string_view text) override;
+    void inform(const Text& text) override;
+    bool ask(const Text& text) override;
     bool save() override;
 
     std::unique_ptr<Ui::FortressScreen> ui;

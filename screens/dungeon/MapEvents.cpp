@@ -30,23 +30,23 @@ const Find Finds[] = {
     {2,
      slot::SwordsmanMedal,
      flag::SwordsmanMedal,
-     "宝箱を発見！",
-     "「剣士の勲章」を手に入れた！",
-     "だが、すでにアイテムはなかった・・・",
+     KV_TEXT("fortress", "宝箱を発見！"),
+     KV_TEXT("fortress", "「剣士の勲章」を手に入れた！"),
+     KV_TEXT("fortress", "だが、すでにアイテムはなかった・・・"),
      {{slot::Insight, 3}, {slot::Concentration, 3}}},
     {3,
      slot::FlameMagatama,
      flag::FlameMagatama,
-     "宝箱を発見！",
-     "「焔のまがだま」を手に入れた！",
-     "だが、すでにアイテムはなかった・・・",
+     KV_TEXT("fortress", "宝箱を発見！"),
+     KV_TEXT("fortress", "「焔のまがだま」を手に入れた！"),
+     KV_TEXT("fortress", "だが、すでにアイテムはなかった・・・"),
      {{slot::FireLevel, 12}}},
     {4,
      slot::FortressKey,
      flag::FortressKey,
-     "床に何かが光っっている。",
-     "「要塞の鍵」を手に入れた！",
-     "だが、気のせいだった・・・",
+     KV_TEXT("fortress", "床に何かが光っっている。"),
+     KV_TEXT("fortress", "「要塞の鍵」を手に入れた！"),
+     KV_TEXT("fortress", "だが、気のせいだった・・・"),
      {}},
 };
 
@@ -57,10 +57,11 @@ struct Lines {
 };
 
 const Lines Inscriptions[] = {
-    {1, "鎧を着た兵士の死体が、沢山転がっている。", "任務をまっとうできなかった警備兵のようだ・・・。"},
-    {2, "一際豪華な部屋だ。", "一目で位の高い人物の部屋だったのがわかる。"},
-    {3, "「ここより剣闘士の入り口。", "すべての剣闘士に武運あることを。」"},
-    {4, "張り紙がある・・・", "「兵士ロッカールーム」"},
+    {1, KV_TEXT("fortress", "鎧を着た兵士の死体が、沢山転がっている。"),
+     KV_TEXT("fortress", "任務をまっとうできなかった警備兵のようだ・・・。")},
+    {2, KV_TEXT("fortress", "一際豪華な部屋だ。"), KV_TEXT("fortress", "一目で位の高い人物の部屋だったのがわかる。")},
+    {3, KV_TEXT("fortress", "「ここより剣闘士の入り口。"), KV_TEXT("fortress", "すべての剣闘士に武運あることを。」")},
+    {4, KV_TEXT("fortress", "張り紙がある・・・"), KV_TEXT("fortress", "「兵士ロッカールーム」")},
 };
 
 // Floor 3 has two signboards, told apart by the side of grid column 15
@@ -72,11 +73,13 @@ struct Sign {
     const char* name;
 };
 
-const char SignHeader[] = "看板・・・・・";
+const char SignHeader[] = KV_TEXT("fortress", "看板・・・・・");
 const Sign Signs[] = {
-    {1, Side::Any, "「ブリンダル要塞通行審査所」"},  {2, Side::Any, "「ブリンダル要塞兵士駐在所」"},
-    {3, Side::LeftOf15, "「ブリンダル要塞闘技場」"}, {3, Side::RightOf15, "「闘技場換金所」"},
-    {4, Side::Any, "「ブリンダル要塞兵士訓練所」"},
+    {1, Side::Any, KV_TEXT("fortress", "「ブリンダル要塞通行審査所」")},
+    {2, Side::Any, KV_TEXT("fortress", "「ブリンダル要塞兵士駐在所」")},
+    {3, Side::LeftOf15, KV_TEXT("fortress", "「ブリンダル要塞闘技場」")},
+    {3, Side::RightOf15, KV_TEXT("fortress", "「闘技場換金所」")},
+    {4, Side::Any, KV_TEXT("fortress", "「ブリンダル要塞兵士訓練所」")},
 };
 
 // A boss spot calls out its boss until the battle screen has recorded the
@@ -92,11 +95,14 @@ struct Boss {
 };
 
 const Boss Bosses[] = {
-    {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake, "死体を掻き分け、何かが動めいた！", "",
-     "大蛇の死体が転がっている・・・。"},
-    {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin, "闘技場の中央に何者かが立っている。",
-     "何者かが襲い掛かってきた！", "ペンギンさんの死体が転がっている・・・。"},
-    {6, -1, 0, boss::WaterKing, "大きな影が揺らめいた。", "何かが襲い掛かってきた！", ""},
+    {1, slot::BossFloor1Beaten, flag::BossFloor1Beaten, boss::GreatSnake,
+     KV_TEXT("fortress", "死体を掻き分け、何かが動めいた！"), "",
+     KV_TEXT("fortress", "大蛇の死体が転がっている・・・。")},
+    {3, slot::BossFloor3Beaten, flag::BossFloor3Beaten, boss::Penguin,
+     KV_TEXT("fortress", "闘技場の中央に何者かが立っている。"), KV_TEXT("fortress", "何者かが襲い掛かってきた！"),
+     KV_TEXT("fortress", "ペンギンさんの死体が転がっている・・・。")},
+    {6, -1, 0, boss::WaterKing, KV_TEXT("fortress", "大きな影が揺らめいた。"),
+     KV_TEXT("fortress", "何かが襲い掛かってきた！"), ""},
 };
 
 bool onSide(Side side, std::int64_t col) {
@@ -116,11 +122,11 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
     case Treasure:
         for (const Find& f : Finds) {
             if (f.floor != floor) continue;
-            lines[0] = f.first;
+            lines[0] = Text("fortress", f.first);
             if (vars[std::size_t(f.flagSlot)] == f.taken) {
-                lines[1] = f.already;
+                lines[1] = Text("fortress", f.already);
             } else {
-                lines[1] = f.found;
+                lines[1] = Text("fortress", f.found);
                 vars[std::size_t(f.flagSlot)] = f.taken;
                 for (const Raise& r : f.raises)
                     vars[std::size_t(r.slot)] = saturatingAdd32(vars[std::size_t(r.slot)], r.by);
@@ -131,16 +137,16 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
     case Inscription:
         for (const Lines& l : Inscriptions) {
             if (l.floor != floor) continue;
-            lines[0] = l.first;
-            lines[1] = l.second;
+            lines[0] = Text("fortress", l.first);
+            lines[1] = Text("fortress", l.second);
             return {};
         }
         return {};
     case Signboard:
         for (const Sign& s : Signs) {
             if (s.floor != floor || !onSide(s.side, col)) continue;
-            lines[0] = SignHeader;
-            lines[1] = s.name;
+            lines[0] = Text("fortress", SignHeader);
+            lines[1] = Text("fortress", s.name);
             return {};
         }
         return {};
@@ -148,12 +154,12 @@ EventEffect runCellEvent(int code, std::int64_t floor, std::int64_t col, SaveDat
         for (const Boss& b : Bosses) {
             if (b.floor != floor) continue;
             if (b.beatenSlot >= 0 && vars[std::size_t(b.beatenSlot)] == b.beaten) {
-                lines[0] = b.corpse;
+                lines[0] = Text("fortress", b.corpse);
                 return {};
             }
             vars[slot::PendingBoss] = b.code;
-            lines[0] = b.call1;
-            lines[1] = b.call2;
+            lines[0] = Text("fortress", b.call1);
+            lines[1] = Text("fortress", b.call2);
             return {.callsBoss = true};
         }
         return {};

@@ -9,6 +9,7 @@
 #include "state/Slots.h"
 #include "ui_TitleScreen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -20,26 +21,32 @@
 #include <filesystem>
 
 namespace {
-const QString NewGameRefused =
-    QStringLiteral("キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
-const QString WrongStage =
-    QStringLiteral("保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
+// Texts a box shows, in the language the game speaks.
+QString tr(const char* japanese) { return QCoreApplication::translate("TitleScreen", japanese); }
+
+const char* const NewGameRefused =
+    QT_TRANSLATE_NOOP("TitleScreen", "キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
+const char* const WrongStage = QT_TRANSLATE_NOOP(
+    "TitleScreen", "保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
 
 // Bringing a hero into a folder without kv_data.
-const QString OfferAHero = QStringLiteral(
+const char* const OfferAHero = QT_TRANSLATE_NOOP(
+    "TitleScreen",
     "シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。");
-const QStringList OfferChoices{QStringLiteral("保存データを取り込む…"), QStringLiteral("サンプルの主人公で始める"),
-                               QStringLiteral("キャンセル")};
+const char* const OfferChoices[] = {QT_TRANSLATE_NOOP("TitleScreen", "保存データを取り込む…"),
+                                    QT_TRANSLATE_NOOP("TitleScreen", "サンプルの主人公で始める"),
+                                    QT_TRANSLATE_NOOP("TitleScreen", "キャンセル")};
 enum Offer { BringInAFile, TheSampleHero, Cancel };
-const QString ChooserCaption = QStringLiteral("シナリオ２の保存データ（kv_data）を選んでください");
+const char* const ChooserCaption =
+    QT_TRANSLATE_NOOP("TitleScreen", "シナリオ２の保存データ（kv_data）を選んでください");
 // The sample hero, as scenario 2 would leave him, carried inside the program.
 const QString SampleHero = QStringLiteral(":/sample/kv_data");
-const QString SampleHeroUnreadable = QStringLiteral("付属のサンプルの主人公を読み込めません。");
+const char* const SampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
 // What a replaced kv_data is kept as, beside the new one.
 const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
-    return QStringLiteral("「%1」（レベル%2）")
+    return tr(QT_TRANSLATE_NOOP("TitleScreen", "「%1」（レベル%2）"))
         .arg(QString::fromStdString(hero.heroName.text()))
         .arg(hero.vars[slot::Level]);
 }
@@ -58,7 +65,7 @@ ScreenId screenOf(Resume r) {
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, NewGameRefused); });
+    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(NewGameRefused)); });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
         this->nav().departing(this, ScreenId::Credits);
@@ -99,7 +106,7 @@ void TitleScreen::continueGame() {
     if (!saveRecord()) return;
     const std::optional<Resume> where = resumeAt(record.vars[slot::Stage]);
     if (!where) {
-        Dialogs::current().ok(this, WrongStage);
+        Dialogs::current().ok(this, tr(WrongStage));
         return;
     }
     handOver(screenOf(*where));
@@ -118,11 +125,12 @@ void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
     missing.path = nav().savePath();
-    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + OfferAHero;
+    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + tr(OfferAHero);
     SaveData hero;
-    switch (Dialogs::current().choice(this, text, OfferChoices, Cancel)) {
+    switch (Dialogs::current().choice(this, text, {tr(OfferChoices[0]), tr(OfferChoices[1]), tr(OfferChoices[2])},
+                                      Cancel)) {
     case BringInAFile:
-        if (const std::optional<QString> file = Dialogs::current().openFile(this, ChooserCaption, QDir::homePath()))
+        if (const std::optional<QString> file = Dialogs::current().openFile(this, tr(ChooserCaption), QDir::homePath()))
             if (readHero(*file, hero)) bringIn(hero);
         return;
     case TheSampleHero:
@@ -141,7 +149,7 @@ bool TitleScreen::readHero(const QString& file, SaveData& hero) {
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
-        Dialogs::current().ok(this, WrongStage);
+        Dialogs::current().ok(this, tr(WrongStage));
         return false;
     }
     return true;
@@ -152,7 +160,7 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
     std::optional<SaveFileError> error;
     if (!sample.open(QIODevice::ReadOnly) ||
         !parseRecord(sample.readAll().toStdString(), SampleHero.toStdString(), hero, error)) {
-        Dialogs::current().ok(this, SampleHeroUnreadable);
+        Dialogs::current().ok(this, tr(SampleHeroUnreadable));
         return false;
     }
     return true;
@@ -193,18 +201,23 @@ void TitleScreen::dropHero(const QString& file) {
     const SaveFile current(savePath);
     SaveData present;
     std::optional<SaveFileError> error;
-    const QString who = current.load(present, error)
-                            ? QStringLiteral("の主人公") + heroOf(present) + QStringLiteral("を")
-                            : QStringLiteral("（読み込めないファイル）を");
     const QString question =
-        QStringLiteral("保存データ「%1」%2、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。")
-            .arg(QString::fromStdString(savePath), who, heroOf(hero), kept);
+        current.load(present, error)
+            ? tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                   "保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
+                                   "今の保存データは同じフォルダに「%4」として残します。"))
+                  .arg(QString::fromStdString(savePath), heroOf(present), heroOf(hero), kept)
+            : tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                   "保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
+                                   "今の保存データは同じフォルダに「%3」として残します。"))
+                  .arg(QString::fromStdString(savePath), heroOf(hero), kept);
     if (!Dialogs::current().yesNo(this, question)) return;
 
     int err = 0;
     if (!current.setAside(kept.toStdString(), err)) {
         Dialogs::current().ok(
-            this, QStringLiteral("保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。")
+            this, tr(QT_TRANSLATE_NOOP("TitleScreen",
+                                       "保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。"))
                       .arg(QString::fromStdString(savePath), kept, QString::fromStdString(systemErrorText(err, true))));
         return;
     }

@@ -5,12 +5,12 @@
 namespace town {
 
 const std::array<Goods, 6> ShopGoods{{
-    {"薬A", 10, slot::PotionA},
-    {"薬B", 100, slot::PotionB},
-    {"薬C", 300, slot::PotionC},
-    {"魔法薬A", 20, slot::EtherA},
-    {"魔法薬B", 150, slot::EtherB},
-    {"魔法薬C", 450, slot::EtherC},
+    {KV_TEXT("item", "薬A"), 10, slot::PotionA},
+    {KV_TEXT("item", "薬B"), 100, slot::PotionB},
+    {KV_TEXT("item", "薬C"), 300, slot::PotionC},
+    {KV_TEXT("item", "魔法薬A"), 20, slot::EtherA},
+    {KV_TEXT("item", "魔法薬B"), 150, slot::EtherB},
+    {KV_TEXT("item", "魔法薬C"), 450, slot::EtherC},
 }};
 
 std::int32_t weaponAttack(const std::array<std::int32_t, slot::SlotCount>& vars) {
@@ -28,27 +28,27 @@ void Town::open() {
 
 void Town::enterInn() {
     service_ = Service::Inn;
-    place_ = text::InnPlace;
-    message_ = text::InnWelcome;
+    place_ = Text("town", text::InnPlace);
+    message_ = Text("town", text::InnWelcome);
     bedOffered_ = true;
 }
 
 void Town::enterShop() {
     service_ = Service::Shop;
-    place_ = text::ShopPlace;
-    message_ = text::ShopWelcome;
+    place_ = Text("town", text::ShopPlace);
+    message_ = Text("town", text::ShopWelcome);
 }
 
 void Town::enterTemple() {
     service_ = Service::Temple;
-    place_.clear();  // the temple names no place
-    message_ = text::TempleWelcome;
+    place_ = {};  // the temple names no place
+    message_ = Text("town", text::TempleWelcome);
 }
 
 void Town::leaveService() {
     service_ = Service::None;
-    place_.clear();
-    message_.clear();
+    place_ = {};
+    message_ = {};
     bedOffered_ = false;
 }
 
@@ -61,11 +61,11 @@ bool Town::sleep() {
     if (service_ != Service::Inn || !bedOffered_) return false;
     bedOffered_ = false;  // one try a visit, whatever comes of it
     if (record_.vars[slot::Gold] < InnPrice) {
-        message_ = text::InnThrownOut;
+        message_ = Text("town", text::InnThrownOut);
         return false;
     }
     pay(InnPrice);
-    message_ = record_.heroName.text() + text::InnRested;
+    message_ = Text("town", text::InnRested, {TextArg::verbatim(record_.heroName.text())});
     record_.vars[slot::Hp] = record_.vars[slot::MaxHp];
     record_.vars[slot::Mp] = record_.vars[slot::MaxMp];
     return true;
@@ -86,11 +86,11 @@ bool Town::buy(int goods) {
 bool Town::donate(const Dice& dice) {
     if (service_ != Service::Temple) return false;
     if (record_.vars[slot::Gold] < Donation) {
-        message_ = text::TempleTooLittle;
+        message_ = Text("town", text::TempleTooLittle);
         return false;
     }
     pay(Donation);
-    message_ = text::TempleThanks;
+    message_ = Text("town", text::TempleThanks);
     const int k = dice.die(int(BlessedBonus.size()));
     std::int32_t& bonus = record_.vars[size_t(BlessedBonus[size_t(k - 1)])];
     bonus = saturatingAdd32(bonus, 1);
@@ -113,8 +113,9 @@ void Town::leaveFor(Place to) {
 
 std::int32_t Town::goodsCount(int goods) const { return record_.vars[size_t(ShopGoods.at(size_t(goods)).countSlot)]; }
 
-std::string Town::goldLine() const {
-    return std::string(paid_ ? text::GoldAfterPayment : text::GoldAtOpening) + std::to_string(record_.vars[slot::Gold]);
+Text Town::goldLine() const {
+    if (!paid_) return Text("gold", text::GoldAtOpening, {TextArg::number(record_.vars[slot::Gold])});
+    return Text("town", text::GoldAfterPayment, {TextArg::number(record_.vars[slot::Gold])});
 }
 
 }  // namespace town

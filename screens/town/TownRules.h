@@ -5,6 +5,7 @@
 #include "rules/Dice.h"
 #include "rules/Gold.h"
 #include "rules/Leaving.h"
+#include "rules/Text.h"
 #include "state/SaveData.h"
 
 #include <array>
@@ -30,19 +31,20 @@ inline constexpr std::array<int, 5> BlessedBonus{slot::SpiritAttack, slot::Spiri
 
 // Messages of the services.
 namespace text {
-inline constexpr char InnWelcome[] = "５０GOLDになりますよ。";
-inline constexpr char InnThrownOut[] = "お金ないのでおいだされた！";
-inline constexpr char InnRested[] = "のＨＰとＭＰは全回復した！";  // after the hero's name
-inline constexpr char ShopWelcome[] = "いらっしゃいませ。何を買っていかれますか？";
-inline constexpr char TempleWelcome[] = "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。";
-inline constexpr char TempleTooLittle[] = "寄付金がたりないようじゃのぉ";
-inline constexpr char TempleThanks[] = "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。";
-inline constexpr char InnPlace[] = "宿屋";
-inline constexpr char ShopPlace[] = "道具屋";
+inline constexpr const char* InnWelcome = KV_TEXT("town", "５０GOLDになりますよ。");
+inline constexpr const char* InnThrownOut = KV_TEXT("town", "お金ないのでおいだされた！");
+inline constexpr const char* InnRested = KV_TEXT("town", "%1のＨＰとＭＰは全回復した！");  // %1: the hero's name
+inline constexpr const char* ShopWelcome = KV_TEXT("town", "いらっしゃいませ。何を買っていかれますか？");
+inline constexpr const char* TempleWelcome =
+    KV_TEXT("town", "寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。");
+inline constexpr const char* TempleTooLittle = KV_TEXT("town", "寄付金がたりないようじゃのぉ");
+inline constexpr const char* TempleThanks = KV_TEXT("town", "祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。");
+inline constexpr const char* InnPlace = KV_TEXT("town", "宿屋");
+inline constexpr const char* ShopPlace = KV_TEXT("town", "道具屋");
 // The gold line: a full-width colon when the town opens, an ASCII one
 // after the first payment.
 inline constexpr const char* GoldAtOpening = gold::Caption;  // rules/Gold.h
-inline constexpr char GoldAfterPayment[] = "ＧＯＬＤ:";
+inline constexpr const char* GoldAfterPayment = KV_TEXT("town", "ＧＯＬＤ:%1");
 }  // namespace text
 
 // The weapon attack power from the five words of the weapon name:
@@ -83,10 +85,10 @@ public:
     bool menuEnabled() const { return service_ == Service::None; }
     bool bedOffered() const { return bedOffered_; }
     // メッセージボックス and 場所ボックス; empty means hidden.
-    const std::string& message() const { return message_; }
-    const std::string& place() const { return place_; }
+    const Text& message() const { return message_; }
+    const Text& place() const { return place_; }
     // The gold line.
-    std::string goldLine() const;
+    Text goldLine() const;
     // How many of the goods (by their place in ShopGoods) the hero carries.
     std::int32_t goodsCount(int goods) const;
     // Where the game goes, once the player has chosen a way out.
@@ -99,8 +101,8 @@ private:
     Service service_ = Service::None;
     bool bedOffered_ = false;
     bool paid_ = false;
-    std::string message_;
-    std::string place_;
+    Text message_;
+    Text place_;
     NextExit exit_;
 };
 

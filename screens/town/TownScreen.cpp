@@ -1,11 +1,10 @@
 #include "screens/town/TownScreen.h"
+#include "shell/Texts.h"
 
 #include "shell/Navigator.h"
 #include "ui_TownScreen.h"
 
-namespace {
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-}  // namespace
+namespace {}  // namespace
 
 TownScreen::TownScreen(Navigator& nav)
     : Screen(nav, ScreenId::Town), ui(std::make_unique<Ui::TownScreen>()), town_(record) {
@@ -101,11 +100,11 @@ void TownScreen::showTown() {
     QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
     for (size_t i = 0; i < town::ShopGoods.size(); ++i) counts[i]->setNum(town_.goodsCount(int(i)));
 
-    ui->場所ボックス->setText(qs(town_.place()));
+    ui->場所ボックス->setText(texts::show(town_.place()));
     ui->場所ボックス->setVisible(!town_.place().empty());
-    ui->メッセージボックス->setText(qs(town_.message()));
+    ui->メッセージボックス->setText(texts::show(town_.message()));
     ui->メッセージボックス->setVisible(!town_.message().empty());
-    ui->お金表示->setText(qs(town_.goldLine()));
+    ui->お金表示->setText(texts::show(town_.goldLine()));
     ui->人物欄->refreshNumbers(record);
     keepFocus(focusedBefore);
 }

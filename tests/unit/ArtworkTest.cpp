@@ -25,7 +25,7 @@ const QString Source = QStringLiteral(KORVALIS_SOURCE_DIR);
 // Picture names the screen designs ask for.
 QSet<QString> namesInDesigns() {
     QSet<QString> names;
-    const QRegularExpression art(QStringLiteral(R"re(<property name="art">\s*<string>([^<]*)</string>)re"));
+    const QRegularExpression art(QStringLiteral(R"re(<property name="art">\s*<string[^>]*>([^<]*)</string>)re"));
     QDirIterator it(Source, {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

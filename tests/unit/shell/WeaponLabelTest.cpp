@@ -66,7 +66,7 @@ TEST(WeaponLabel, BreaksBetweenWordsNeverInsideOne) {
         ASSERT_TRUE(label);
         for (const std::string& name : names) {
             const std::string where = screenName(id).toStdString() + ": " + name;
-            showWeaponName(label, name);
+            showWeaponName(label, QString::fromStdString(name));
             QString joined = label->text();
             EXPECT_EQ(joined.remove(u'\n').toStdString(), name) << where;
             const QStringList lines = shownLines(label);

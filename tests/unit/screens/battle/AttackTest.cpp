@@ -62,8 +62,8 @@ TEST(SingleAttack, ShowsDamageSpendsOverbreakAndClearsTheSkill) {
     SaveData save = hero();
     Battle b = battleWith(save, 0);  // 壺に隠れたタコ, defence 200
     b.attackOne(2, q.dice());
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは壺に隠れたタコに攻撃！",
-                                                        "壺に隠れたタコに0ダメージを与えた", "", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"アレンは壺に隠れたタコに攻撃！", "壺に隠れたタコに0ダメージを与えた", "", ""}));
     EXPECT_EQ(b.state().monster(2).hp, 60);
     EXPECT_EQ(b.phase(), Phase::MonsterTurn);
 
@@ -141,8 +141,8 @@ TEST(AllTargetAttack, MagicDamageOpposedAndPackedLines) {
     b.state().skillFlag = true;
     b.state().monster(1).hp = 10;  // dies first, still keeps its line
     b.attackAll(q.dice());
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"空飛ぶ蛙に、46ダメージ！", "空飛ぶ魚に、107ダメージ！",
-                                                        "空飛ぶ蛙に、44ダメージ！", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"空飛ぶ蛙に、46ダメージ！", "空飛ぶ魚に、107ダメージ！", "空飛ぶ蛙に、44ダメージ！", ""}));
     EXPECT_EQ(q.log, "ddd");
     EXPECT_FALSE(b.state().monster(1).alive);
     EXPECT_FALSE(b.state().monster(2).alive);  // Int(43 * 2.5) = 107

@@ -7,7 +7,7 @@ TEST(BattleOpening, ReseedsThenDrawsTheFormationAndAnnouncesTheMonsters) {
     const struct {
         int floor, boss, face;
         int formation;
-        std::array<std::string, 4> lines;
+        MessageLines lines;
     } cases[] = {
         {1, 0, 1, 0, {"壺に隠れたタコが現れた", "どうしますか？", "", ""}},
         {6, 0, 10, 21, {"ブルードラゴンが現れた", "どうしますか？", "", ""}},

@@ -42,8 +42,8 @@ TEST(Persuasion, ACaptureReplacesTheWholeSpirit) {
     for (int i = slot::SpiritKind; i <= slot::SpiritPlace; ++i) save.vars[i] = 77;  // a spirit raised at the temple
     Battle b = battleWith(save, 11);                                                // two ペンギンちゃん
     b.persuade(3, q.dice());
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは今までの精神体を解放し、",
-                                                        "ペンギンちゃんの精神体をとりこんだ", "", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"アレンは今までの精神体を解放し、", "ペンギンちゃんの精神体をとりこんだ", "", ""}));
     EXPECT_EQ(save.vars[slot::SpiritKind], 10);
     EXPECT_EQ(save.vars[slot::SpiritAttack], 10);
     EXPECT_EQ(save.vars[slot::SpiritDefence], 5);

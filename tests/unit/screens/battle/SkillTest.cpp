@@ -62,7 +62,7 @@ TEST(SkillActivation, ReleasesByCombinationAndMp) {
         EXPECT_EQ(b.state().dropFilled, (std::array<bool, 3>{}));
         if (c.released) {
             EXPECT_TRUE(b.state().skillFlag);
-            EXPECT_NE(b.messages()[0].find(c.released), std::string::npos) << b.messages()[0];
+            EXPECT_NE(b.messages()[0].japanese().find(c.released), std::string::npos) << b.messages()[0];
         } else {
             EXPECT_FALSE(b.state().skillFlag);
             EXPECT_EQ(b.messages()[0], "アレンは何もできなかった。");
@@ -83,7 +83,7 @@ TEST(SkillActivation, RowTwentyNeedsTheUnlock) {
     for (int i = slot::FireLevel; i <= slot::EarthLevel; ++i) save.vars[i] = i;  // 18 + 19 + 20 + 21
     dropped(b, Shield, Shield, Shield);
     b.activateSkill();
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、ディメンショングラビティを放った！", "", "", ""}));
+    EXPECT_EQ(b.messages(), (MessageLines{"アレンは、ディメンショングラビティを放った！", "", "", ""}));
     EXPECT_EQ(b.phase(), Phase::AllAttack);
     EXPECT_EQ(b.state().skillPower, 156);
     EXPECT_EQ(b.state().attackElement, "無");
@@ -96,13 +96,13 @@ TEST(SkillActivation, FirstReleaseSetsTheMarkerAndTellsOfIt) {
     Battle b(save);
     dropped(b, Sword, Sword, Sword);
     b.activateSkill();
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、みだれ斬りを会得した。",
-                                                        "アレンは、みだれ斬りを試してみた！", "", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"アレンは、みだれ斬りを会得した。", "アレンは、みだれ斬りを試してみた！", "", ""}));
     EXPECT_EQ(save.vars[55], 1);
     EXPECT_EQ(b.state().skillPower, 10);  // the first release is a full release
     dropped(b, Sword, Sword, Sword);
     b.activateSkill();
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンは、みだれ斬りを放った！", "", "", ""}));
+    EXPECT_EQ(b.messages(), (MessageLines{"アレンは、みだれ斬りを放った！", "", "", ""}));
 
     save.vars[56] = 1;  // a wrong value is not learned
     dropped(b, Punch, Punch, Punch);
@@ -154,8 +154,7 @@ TEST(SkillActivation, SpiritSongHealsAtOnceAndItsPowerStaysPending) {
     Battle b(save);
     dropped(b, Earth, Water, Shield);
     b.activateSkill();
-    EXPECT_EQ(b.messages(),
-              (std::array<std::string, 4>{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
+    EXPECT_EQ(b.messages(), (MessageLines{"アレンは、精霊の歌を放った！", "アレンは、ＨＰが30回復した。", "", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 100);
     EXPECT_EQ(save.vars[slot::Mp], 5);
     EXPECT_EQ(b.phase(), Phase::MonsterTurn);
@@ -196,7 +195,7 @@ TEST(SkillActivation, ACancelledTargetKeepsTheSkillAndItsMp) {
     b.dropOn(2, Punch);
     b.dropOn(3, Kick);
     b.activateSkill();
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{}));
+    EXPECT_EQ(b.messages(), (MessageLines{}));
     EXPECT_EQ(b.phase(), Phase::SkillAttack);
     EXPECT_EQ(b.state().skillPower, 10);
 }
@@ -230,8 +229,8 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
     Battle b = battleWith(save, 1);
     b.charge(q.dice());
     EXPECT_EQ(q.log, "rdd");
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"アレンのオーバーブレイクは、5上昇した",
-                                                        "アレンのＭＰは10回復した", "", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"アレンのオーバーブレイクは、5上昇した", "アレンのＭＰは10回復した", "", ""}));
     EXPECT_EQ(b.state().overbreak, 5);
     EXPECT_EQ(save.vars[slot::Mp], 50);
     EXPECT_TRUE(b.overbreakChanged());

@@ -15,8 +15,7 @@ TEST(MonsterTurn, EachMonsterReseedsRollsThenTriesToHit) {
     b.state().skillFlag = true;
     b.monsterTurn(q.dice());
     EXPECT_EQ(q.log, "rddrddrdd");
-    EXPECT_EQ(b.messages(),
-              (std::array<std::string, 4>{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
+    EXPECT_EQ(b.messages(), (MessageLines{"大ネズミの噛みつきで、23のダメージ。", "アレンは大ネズミの攻撃をかわした",
                                           "大ネズミの噛みつきで、25のダメージ。", ""}));
     EXPECT_EQ(save.vars[slot::Hp], 80 - 23 - 25);
     EXPECT_FALSE(b.state().skillFlag);

@@ -24,8 +24,8 @@ TEST(Victory, PaysGoldAndExperienceWithoutLevelUp) {
     b.state().battleGold = 24;
     b.state().battleExp = 58;
     b.victory(q.dice(), host);
-    EXPECT_EQ(b.messages(), (std::array<std::string, 4>{"モンスターは全滅した・・・", "アレンは24ゴールドを得た",
-                                                        "アレンは58経験値を得た", ""}));
+    EXPECT_EQ(b.messages(),
+              (MessageLines{"モンスターは全滅した・・・", "アレンは24ゴールドを得た", "アレンは58経験値を得た", ""}));
     EXPECT_EQ(save.vars[slot::Gold], 124);
     EXPECT_EQ(save.vars[slot::Experience], 158);
     EXPECT_EQ(save.vars[slot::Level], 5);

@@ -21,11 +21,11 @@ struct FakeFortressHost : Host {
             return r;
         }};
     }
-    void inform(std::string_view text) override { log.push_back("inform " + std::string(text) + seen()); }
-    bool ask(std::string_view text) override {
+    void inform(const Text& text) override { log.push_back("inform " + text.japanese() + seen()); }
+    bool ask(const Text& text) override {
         const bool yes = answers.empty() ? false : answers.front();
         if (!answers.empty()) answers.pop_front();
-        log.push_back("ask " + std::string(text) + seen());
+        log.push_back("ask " + text.japanese() + seen());
         return yes;
     }
     bool save() override {
