@@ -204,3 +204,7 @@ for a, b in [
  ('保存してゲームを終了します','Saves and quits the game'),('町に戻ります','Returns to the town'),('KORVALIS シリーズの紋章','The crest of the KORVALIS series'),
 ]: g(a, b)
 g('ＧＯＬＤ：%1', 'GOLD: %1', 'gold')
+
+# --- the display size keys named in the version box
+g('表示の大きさ（タイトル画面で）', 'Display size (on the title screen)')
+g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic')

@@ -1395,6 +1395,14 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <source>タイトル画面に戻ります</source>
         <translation>Returns to the title</translation>
     </message>
+    <message>
+        <source>表示の大きさ（タイトル画面で）</source>
+        <translation>Display size (on the title screen)</translation>
+    </message>
+    <message>
+        <source>Ctrl＋＋ 大きく&#x3000;Ctrl＋－ 小さく&#x3000;Ctrl＋０ 自動</source>
+        <translation>Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic</translation>
+    </message>
 </context>
 <context>
     <name>attack</name>
