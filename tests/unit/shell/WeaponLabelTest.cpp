@@ -80,7 +80,7 @@ TEST(WeaponLabel, BreaksBetweenWordsNeverInsideOne) {
             for (const QString& line : lines)
                 EXPECT_TRUE(wordEnds.count(end += line.size()))
                     << where << ": a line ends inside a word: " << line.toStdString();
-            const QString last = lines.last();
+            const QString& last = lines.last();
             EXPECT_TRUE(last.endsWith(u')') && last.contains(u'('))
                 << where << ": the last line is " << last.toStdString();
             for (const QString& line : lines.mid(0, lines.size() - 1)) EXPECT_FALSE(line.contains(u'(')) << where;
