@@ -21,22 +21,10 @@ cp "$source/tests/scripts/fixtures/char_all_skills.kv" "$work/files/kv_data"  # 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
-await() {
-  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
-}
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager is not ready"
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_desktop 1600x1200
 
 "$game" --dir "$work/save" >"$work/game.log" 2>&1 &
 game_pid=$!

@@ -22,29 +22,11 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCREEN_SCALE_FACTORS
 if [ "$scale" = 1 ]; then unset QT_SCALE_FACTOR; else export QT_SCALE_FACTOR=$scale; fi
 
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
 fail() { echo "FAILED (${desk_w}x$desk_h at $scale): $*"; exit 1; }
-await() {
-  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
-  return 1
-}
 calc() { awk "BEGIN { print ($*) }"; }
 
-Xvfb -displayfd 3 -screen 0 "${desk_w}x${desk_h}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-await test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager is not ready"
-
-rect_of() {
-  grep -A6 "name=\"$2\"" "$source/screens/$1.ui" |
-    sed -n 's|.*<x>\([0-9]*\)</x><y>\([0-9]*\)</y><width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2 \3 \4|p' | head -n1
-}
-size_of() { sed -n '5s|.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2|p' "$source/screens/$1.ui"; }
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
+start_desktop "${desk_w}x${desk_h}"
 
 # Geometry of a window's contents on the root window, and its frame:
 # X Y WIDTH HEIGHT, LEFT RIGHT TOP BOTTOM.
