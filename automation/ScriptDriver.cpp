@@ -149,14 +149,16 @@ void ScriptDriver::reportTime(const char* kind, Stamp start) {
               .arg(double(end.cpu - start.cpu) / 1000.0, 0, 'f', 1));
 }
 
-void ScriptDriver::ok(QWidget*, const QString& text) {
+void ScriptDriver::ok(QWidget* parent, const QString& text) {
     lastBox_ = text;
+    lastBoxShown_ = Box{parent, text, false, {}};
     boxesMet_ << text;
     print(QStringLiteral("box ") + quoteForScript(text));
 }
 
-bool ScriptDriver::yesNo(QWidget*, const QString& text) {
+bool ScriptDriver::yesNo(QWidget* parent, const QString& text) {
     lastBox_ = text;
+    lastBoxShown_ = Box{parent, text, true, {}};
     boxesMet_ << text;
     if (answers_.empty()) {
         print(QStringLiteral("ask ") + quoteForScript(text));
@@ -170,8 +172,9 @@ bool ScriptDriver::yesNo(QWidget*, const QString& text) {
     return yes;
 }
 
-int ScriptDriver::choice(QWidget*, const QString& text, const QStringList& choices, int cancel) {
+int ScriptDriver::choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) {
     lastBox_ = text;
+    lastBoxShown_ = Box{parent, text, false, choices};
     boxesMet_ << text << choices;
     // With no answer queued the box is cancelled, as Esc would.
     QString pressed = choices.value(cancel);
@@ -737,6 +740,16 @@ ScriptDriver::Outcome ScriptDriver::shot(const QStringList& w) {
     return {};
 }
 
+ScriptDriver::Outcome ScriptDriver::boxshot(const QStringList& w) {
+    // The last box as the player saw it over its screen.
+    if (w.size() != 2) return usage();
+    if (!lastBoxShown_) return {WrongScript, QStringLiteral("no box has come yet")};
+    const Box& b = *lastBoxShown_;
+    if (!Dialogs::picture(b.parent, b.text, b.question, b.choices).save(w[1]))
+        return {WrongScript, QStringLiteral("cannot write %1").arg(w[1])};
+    return {};
+}
+
 ScriptDriver::Outcome ScriptDriver::timing(const QStringList& w) {
     if (w.size() != 2 || (w[1] != u"on" && w[1] != u"off")) return usage();
     timing_ = w[1] == u"on";
@@ -789,6 +802,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"savefail", "savefail on|off", &D::savefail, Command::SetUp},
         {"dump", "dump", &D::dump},
         {"shot", "shot FILE.png", &D::shot},
+        {"boxshot", "boxshot FILE.png", &D::boxshot},
         {"timing", "timing on|off", &D::timing},
         {"pause", "pause MS", &D::pause},
     };

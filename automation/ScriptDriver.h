@@ -3,6 +3,7 @@
 // script of player actions and checks what they show. See docs/scripting.md.
 #include "platform/Dialogs.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -104,6 +105,7 @@ private:
     Outcome savefail(const QStringList& words);
     Outcome dump(const QStringList& words);
     Outcome shot(const QStringList& words);
+    Outcome boxshot(const QStringList& words);
     Outcome timing(const QStringList& words);
     Outcome pause(const QStringList& words);
 
@@ -134,6 +136,14 @@ private:
     // Compares file `path` with the script's fixture; `what` names it in a failure.
     Outcome sameAsFixture(const QString& path, const QString& what, const QString& fixture) const;
     std::optional<QString> lastBox_;
+    // The last box as it came, for a picture of it (`boxshot`).
+    struct Box {
+        QPointer<QWidget> parent;
+        QString text;
+        bool question = false;
+        QStringList choices;
+    };
+    std::optional<Box> lastBoxShown_;
     // Every box text and button met since the last `expect english`.
     QStringList boxesMet_;
     QString pendingError_;  // a script error raised inside a screen's handler

@@ -2,9 +2,13 @@
 
 #include "platform/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -15,35 +19,38 @@ const QString BoxTitle = QStringLiteral("KORVALIS");
 const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
 // A box in the game's face, at the size of its messages, whatever the
-// desktop gives boxes or the screen below it gives its own widgets.
-void dress(QMessageBox& box) {
-    box.setTextFormat(Qt::PlainText);
-    box.setStyleSheet(Readable);
-    box.setFont(fonts::messages());
+// desktop gives boxes or the screen below it gives its own widgets: the OK
+// box (no choices), the Yes/No question, or one button for each choice,
+// left to right as listed, the first the default.
+std::unique_ptr<QMessageBox> makeBox(QWidget* parent, const QString& text, bool question, const QStringList& choices,
+                                     QList<QAbstractButton*>* buttons = nullptr) {
+    const QMessageBox::StandardButtons standard = !choices.isEmpty() ? QMessageBox::NoButton
+                                                  : question         ? QMessageBox::Yes | QMessageBox::No
+                                                                     : QMessageBox::Ok;
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, BoxTitle, text, standard, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setStyleSheet(Readable);
+    box->setFont(fonts::messages());
+    QList<QAbstractButton*> added;
+    // Added in order as actions, so that they stand left to right as listed.
+    for (const QString& c : choices) added << box->addButton(c, QMessageBox::ActionRole);
+    if (!added.isEmpty()) box->setDefaultButton(static_cast<QPushButton*>(added.front()));
+    if (buttons) *buttons = added;
+    return box;
 }
 
 class MessageBoxes final : public Dialogs {
 public:
-    void ok(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Ok, parent);
-        dress(box);
-        box.exec();
-    }
+    void ok(QWidget* parent, const QString& text) override { makeBox(parent, text, false, {})->exec(); }
     bool yesNo(QWidget* parent, const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-        dress(box);
-        return box.exec() == QMessageBox::Yes;
+        return makeBox(parent, text, true, {})->exec() == QMessageBox::Yes;
     }
     int choice(QWidget* parent, const QString& text, const QStringList& choices, int cancel) override {
-        QMessageBox box(QMessageBox::NoIcon, BoxTitle, text, QMessageBox::NoButton, parent);
-        dress(box);
         QList<QAbstractButton*> buttons;
-        // Added in order as actions, so that they stand left to right as listed.
-        for (const QString& c : choices) buttons << box.addButton(c, QMessageBox::ActionRole);
-        if (cancel >= 0 && cancel < buttons.size()) box.setEscapeButton(buttons[cancel]);
-        if (!buttons.isEmpty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
-        box.exec();
-        const int pressed = int(buttons.indexOf(box.clickedButton()));
+        const std::unique_ptr<QMessageBox> box = makeBox(parent, text, false, choices, &buttons);
+        if (cancel >= 0 && cancel < buttons.size()) box->setEscapeButton(buttons[cancel]);
+        box->exec();
+        const int pressed = int(buttons.indexOf(box->clickedButton()));
         return pressed >= 0 ? pressed : cancel;
     }
     std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override {
@@ -63,3 +70,15 @@ Dialogs& Dialogs::current() {
 }
 
 void Dialogs::install(Dialogs* dialogs) { g_installed = dialogs; }
+
+QPixmap Dialogs::picture(QWidget* parent, const QString& text, bool question, const QStringList& choices) {
+    const std::unique_ptr<QMessageBox> box = makeBox(parent, text, question, choices);
+    // Shown as exec() shows it (laid out, polished, its default button
+    // focused), drawn, and closed again unanswered.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    QCoreApplication::processEvents();
+    QPixmap shot = box->grab();
+    box->hide();
+    return shot;
+}

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QPixmap;
 class QWidget;
 
 class Dialogs {
@@ -20,6 +21,11 @@ public:
     // A file to open, chosen by the player (the desktop's own chooser where
     // it has one), starting in `folder`; nothing when he cancels.
     virtual std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) = 0;
+
+    // What the real box of ok() (no choices, not a question), yesNo()
+    // (`question`) or choice() looks like over `parent`, without waiting for
+    // an answer: for the checks that the game's looks stay as they are.
+    static QPixmap picture(QWidget* parent, const QString& text, bool question, const QStringList& choices);
 
     static Dialogs& current();
     // Replaces the boxes (nullptr brings back the real ones).

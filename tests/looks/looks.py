@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""The game's looks, picture for picture.
+
+Replays the scripts named in states.tsv, taking a picture of the front screen
+(`shot`) or of the last box (`boxshot`) right after the line each row names,
+at one display scale, and compares every picture with the one kept under
+reference/<scale>/ (looks_compare states the tolerance). With --update it
+keeps the new pictures instead: only for a build whose looks are known good.
+
+  looks.py GAME COMPARE SCALE OUT [--update]
+"""
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+SCRIPTS = HERE.parent / "scripts"
+
+
+def states():
+    rows = {}
+    for number, line in enumerate((HERE / "states.tsv").read_text(encoding="utf-8").splitlines(), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 4 or fields[2] not in ("shot", "boxshot") or not fields[1].isdigit():
+            sys.exit(f"states.tsv:{number}: expected SCRIPT<TAB>LINE<TAB>shot|boxshot<TAB>NAME")
+        script, after, kind, name = fields
+        rows.setdefault(script, []).append((int(after), kind, name))
+    return rows
+
+
+def main():
+    if len(sys.argv) not in (5, 6) or (len(sys.argv) == 6 and sys.argv[5] != "--update"):
+        sys.exit(__doc__)
+    game, compare = (str(pathlib.Path(p).resolve()) for p in sys.argv[1:3])
+    scale, out = sys.argv[3:5]
+    update = len(sys.argv) == 6
+    out = pathlib.Path(out).resolve()
+    shutil.rmtree(out, ignore_errors=True)
+    kept = HERE / "reference" / scale
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=scale)
+    failures = []
+    for script, shots in states().items():
+        lines = (SCRIPTS / script).read_text(encoding="utf-8").splitlines()
+        for after, kind, name in sorted(shots, reverse=True):
+            if after > len(lines):
+                sys.exit(f"{script} has no line {after}")
+            lines.insert(after, f'{kind} "{out / "pictures" / (name + ".png")}"')
+        folder = out / "play" / pathlib.Path(script).stem
+        folder.mkdir(parents=True)
+        (out / "pictures").mkdir(exist_ok=True)
+        # Read from standard input, the script finds its fixtures beside it.
+        run = subprocess.run([game, "--dir", str(folder), "--script", "-"], cwd=SCRIPTS, env=env,
+                             input="\n".join(lines) + "\n", capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit(f"{script} ended with status {run.returncode}:\n{run.stdout[-2000:]}{run.stderr[-2000:]}")
+        for _, _, name in shots:
+            picture = out / "pictures" / (name + ".png")
+            if update:
+                kept.mkdir(parents=True, exist_ok=True)
+                subprocess.run([compare, "--keep", str(picture), str(kept / (name + ".png"))], check=True)
+                continue
+            if not (kept / (name + ".png")).exists():
+                failures.append(f"{name}: no picture kept at scale {scale}")
+                continue
+            check = subprocess.run([compare, str(kept / (name + ".png")), str(picture),
+                                    str(out / (name + ".difference.png"))], capture_output=True, text=True)
+            if check.returncode != 0:
+                failures.append(f"{name} ({script}, after line {after_line(shots, name)}): {check.stderr.strip()}")
+    if failures:
+        print("\n".join(failures))
+        print(f"{len(failures)} pictures differ from the kept ones; see {out}")
+        return 1
+    return 0
+
+
+def after_line(shots, name):
+    return next(after for after, _, n in shots if n == name)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
