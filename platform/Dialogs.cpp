@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Fonts.h"
+#include "platform/Looks.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -36,6 +37,7 @@ std::unique_ptr<QMessageBox> makeBox(QWidget* parent, const QString& text, bool 
     for (const QString& c : choices) added << box->addButton(c, QMessageBox::ActionRole);
     if (!added.isEmpty()) box->setDefaultButton(static_cast<QPushButton*>(added.front()));
     if (buttons) *buttons = added;
+    looks::dressBox(box.get(), parent);
     return box;
 }
 

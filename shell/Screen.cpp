@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
+#include "platform/Looks.h"
 #include "platform/Picture.h"
 #include "platform/Rng.h"
 #include "shell/KeyActions.h"
@@ -61,6 +62,7 @@ Screen* Screen::holding(QObject* w) {
 
 void Screen::finishDesign() {
     fonts::applyTo(this);
+    looks::dress(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
     setAccessibleName(screenName(id_));

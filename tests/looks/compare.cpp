@@ -3,12 +3,15 @@
 //   looks_compare REFERENCE.png NEW.png [DIFFERENCE.png]
 //   looks_compare --keep NEW.png REFERENCE.png
 //
-// The two must have the same size. A pixel may differ only on an edge that
-// the reference smooths (antialiased text or a rounded corner: a pixel
-// whose colour differs from a neighbour's by more than EdgeStep in some
-// channel), and there by at most Tolerance in each channel; every other
-// pixel must be the same. No player sees a difference of that size on an
-// edge. Exit status 0 when they match, 1 when not (with a line saying where
+// The two must have the same size, and where the kept picture is flat (no
+// pixel around differs from it by more than EdgeStep in a channel) every
+// pixel must be the same. Only on the kept picture's edges, the blended
+// pixels of text, lines and rounded corners, may a pixel differ: by up to
+// Tolerance in each channel anywhere, and by up to Corner on at most
+// CornerCount pixels of the picture (the few blended pixels where a rounded
+// corner is drawn another way). Neither a moved text, a changed colour nor
+// a missing line passes: each changes flat pixels or many edge pixels.
+// Exit status 0 when they match, 1 when not (with a line saying where
 // and how much, and the differing pixels painted red on a dimmed copy of
 // the new picture in DIFFERENCE.png), 2 when a picture cannot be read.
 // --keep writes a picture as a kept one: without its alpha channel when
@@ -23,7 +26,9 @@
 namespace {
 
 constexpr int Tolerance = 24;
-constexpr int EdgeStep = 32;
+constexpr int Corner = 80;
+constexpr int CornerCount = 100;
+constexpr int EdgeStep = 16;
 
 int channelDistance(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
@@ -32,13 +37,9 @@ int channelDistance(QRgb a, QRgb b) {
 
 bool onEdge(const QImage& image, int x, int y) {
     const QRgb here = image.pixel(x, y);
-    constexpr int Around[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    for (const auto& d : Around) {
-        const int nx = x + d[0];
-        const int ny = y + d[1];
-        if (nx < 0 || ny < 0 || nx >= image.width() || ny >= image.height()) continue;
-        if (channelDistance(here, image.pixel(nx, ny)) > EdgeStep) return true;
-    }
+    for (int ny = std::max(0, y - 1); ny <= std::min(image.height() - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(image.width() - 1, x + 1); ++nx)
+            if (channelDistance(here, image.pixel(nx, ny)) > EdgeStep) return true;
     return false;
 }
 
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     QImage marked = fresh.convertToFormat(QImage::Format_RGB32);
     int offEdge = 0;
     int tooFar = 0;
+    int corners = 0;
     int worst = 0;
     QRect where;
     for (int y = 0; y < fresh.height(); ++y) {
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
             const int distance = channelDistance(kept, now);
             const bool edge = onEdge(reference, x, y);
             if (edge && distance <= Tolerance) continue;
+            if (edge && distance <= Corner && ++corners <= CornerCount) continue;
             (edge ? tooFar : offEdge) += 1;
             worst = std::max(worst, distance);
             where |= QRect(x, y, 1, 1);

@@ -9,6 +9,7 @@ keeps the new pictures instead: only for a build whose looks are known good.
 
   looks.py GAME COMPARE SCALE OUT [--update]
 """
+import fcntl
 import os
 import pathlib
 import shutil
@@ -40,6 +41,14 @@ def main():
     update = len(sys.argv) == 6
     out = pathlib.Path(out).resolve()
     shutil.rmtree(out, ignore_errors=True)
+    # The version box shows the save folder, so the games play in folders
+    # whose names do not depend on where the build is; one run at a time
+    # uses them.
+    fixed = pathlib.Path("/tmp/korvalis-looks") / scale
+    fixed.parent.mkdir(exist_ok=True)
+    lock = open(fixed.parent / (scale + ".lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    shutil.rmtree(fixed, ignore_errors=True)
     kept = HERE / "reference" / scale
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=scale)
     failures = []
@@ -49,9 +58,9 @@ def main():
             if after > len(lines):
                 sys.exit(f"{script} has no line {after}")
             lines.insert(after, f'{kind} "{out / "pictures" / (name + ".png")}"')
-        folder = out / "play" / pathlib.Path(script).stem
+        folder = fixed / pathlib.Path(script).stem
         folder.mkdir(parents=True)
-        (out / "pictures").mkdir(exist_ok=True)
+        (out / "pictures").mkdir(parents=True, exist_ok=True)
         # Read from standard input, the script finds its fixtures beside it.
         run = subprocess.run([game, "--dir", str(folder), "--script", "-"], cwd=SCRIPTS, env=env,
                              input="\n".join(lines) + "\n", capture_output=True, text=True)
@@ -70,6 +79,7 @@ def main():
                                     str(out / (name + ".difference.png"))], capture_output=True, text=True)
             if check.returncode != 0:
                 failures.append(f"{name} ({script}, after line {after_line(shots, name)}): {check.stderr.strip()}")
+    shutil.rmtree(fixed, ignore_errors=True)
     if failures:
         print("\n".join(failures))
         print(f"{len(failures)} pictures differ from the kept ones; see {out}")
