@@ -19,15 +19,21 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 printf 'click ボタンcontinue\n' >"$work/continue.kvs"
 
+# Whether a lock is held on the save folder, read from /proc/locks without
+# taking one (a probe that took the lock could make the starting game find
+# its folder held).
+inode=$(stat -c %i "$work/save")
+locked() { grep -Eq "FLOCK +ADVISORY +WRITE +[0-9]+ +[0-9a-f]+:[0-9a-f]+:$inode " /proc/locks; }
+
 # The first game waits on its title screen for a player.
 "$game" --dir "$work/save" >"$work/first.log" 2>&1 &
 first=$!
-for _ in $(seq 200); do
-  flock -n "$work/save" true || break  # the folder is locked: the game runs
+for _ in $(seq 400); do
+  locked && break  # the folder is locked: the game runs
   kill -0 "$first" 2>/dev/null || fail "the first game ended: $(cat "$work/first.log")"
   sleep 0.05
 done
-flock -n "$work/save" true && fail "the first game never locked its folder"
+locked || fail "the first game never locked its folder"
 
 "$game" --dir "$work/save" --script "$work/continue.kvs" >"$work/second.out" 2>"$work/second.err"
 rc=$?
