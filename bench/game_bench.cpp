@@ -8,7 +8,8 @@
 // and that window with one line of Japanese text. Hand-overs are also
 // reported apart: to a screen the run shows for the first time (its fonts
 // are loaded and its artwork drawn from SVG then) and to one seen before.
-// The save folder lies in the temporary folder; the same rounds run once
+// The run waits a second on the title before its first click, as a player
+// does. The save folder lies in the temporary folder; the same rounds run once
 // more with it in /dev/shm, which leaves out the disk's flush of each save.
 // Given a second game program (an earlier build), both are replayed round
 // by round in turn and their figures printed side by side.
@@ -87,13 +88,15 @@ Run runProcess(std::vector<std::string> args) {
 }
 
 // The playthrough with `timing on` in front and its fixture paths made
-// absolute, so that it runs from anywhere.
+// absolute, so that it runs from anywhere. Like every player, it looks at
+// the title a second before the first click (the game gets the next
+// screens ready meanwhile).
 fs::path timedScript(const fs::path& folder) {
     const fs::path source = PLAYTHROUGH;
     std::ifstream in(source);
     fs::path out = folder / "timed.kvs";
     std::ofstream o(out);
-    o << "timing on\n";
+    o << "timing on\npause 1000\n";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("kvdata ", 0) == 0) line = "kvdata " + (source.parent_path() / line.substr(7)).string();
         o << line << '\n';

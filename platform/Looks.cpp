@@ -178,6 +178,8 @@ QMargins paddingOf(const QStringList& w) {
 }
 
 void dressOne(QWidget* w) {
+    // Most widgets have no looks of their own.
+    if (w->dynamicPropertyNames().isEmpty()) return;
     const QString ink = w->property("ink").toString();
     const QString inkDisabled = w->property("inkDisabled").toString();
     if (!ink.isEmpty() || !inkDisabled.isEmpty()) {

@@ -7,7 +7,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 Navigator::Navigator(const std::string& saveFolder, Factory factory)
@@ -54,6 +58,7 @@ void Navigator::open(ScreenId id) {
     // of the program's bundle need not stay resident in it.
     prerendered::releasePages();
     Screen* screen = factory_(id, *this);
+    built_.push_back(id);
     raise(screen);
     note(QStringLiteral("open ") + screenName(id));
     if (!screen->opening()) {
@@ -66,6 +71,33 @@ void Navigator::open(ScreenId id) {
     if (ended_ || !find(id)) return;  // the opening step already moved on
     gameWindow().present(screen);
     if (from) focusOnReturn(screen, *from);
+}
+
+void Navigator::warmUpWhileWaitingOn(Screen* waiting) {
+    waiting_ = waiting;
+    // No player acts within a quarter of a second of seeing a screen; the
+    // start of the game is over by then.
+    QTimer::singleShot(WarmUpDelayMs, this, &Navigator::warmUpNext);
+}
+
+void Navigator::warmUpNext() {
+    if (ended_ || !waiting_ || front() != waiting_) return;
+    const auto* cold = std::find_if(std::begin(AllScreens), std::end(AllScreens), [this](ScreenId id) {
+        return !opensAsBox(id) && std::find(built_.begin(), built_.end(), id) == built_.end();
+    });
+    if (cold == std::end(AllScreens)) return;
+    built_.push_back(*cold);
+    // Built as the navigator builds it, but never opened: out of the game's
+    // window at once, drawn into a picture the size of the window's, gone.
+    std::unique_ptr<Screen> screen(factory_(*cold, *this));
+    screen->setParent(nullptr);
+    const qreal ratio = window()->devicePixelRatio();
+    QImage canvas(screen->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    screen->render(&canvas);
+    screen.reset();
+    // The next one after whatever the player does meanwhile.
+    QTimer::singleShot(0, this, &Navigator::warmUpNext);
 }
 
 void Navigator::departing(Screen* from, ScreenId next) {

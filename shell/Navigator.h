@@ -62,6 +62,15 @@ public:
     // The game's window, which holds every screen.
     QWidget* window();
 
+    // While the player looks at `waiting` (the title), every screen not
+    // yet built in this run is built and drawn once off screen and thrown
+    // away, one at a time whenever the game has nothing else to do, so that
+    // its first showing finds the code, fonts, glyphs and pictures it needs
+    // ready. It begins WarmUpDelayMs after the call and stops as soon as
+    // `waiting` is no longer in front.
+    void warmUpWhileWaitingOn(Screen* waiting);
+    static constexpr int WarmUpDelayMs = 250;
+
     // What happens, one line each (open, hide, discard, save, end, boxes).
     void setLog(std::function<void(const QString&)> log) { log_ = std::move(log); }
     void note(const QString& line) const;
@@ -75,7 +84,11 @@ private:
 
     std::string savePath_;
     Factory factory_;
+    void warmUpNext();
+
     std::vector<QPointer<Screen>> screens_;  // front last
+    std::vector<ScreenId> built_;            // the screens built so far, warm
+    QPointer<Screen> waiting_;               // the screen the warm-up waits on
     std::function<void(const QString&)> log_;
     bool ended_ = false;
     struct Departure {

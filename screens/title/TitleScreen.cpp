@@ -83,6 +83,12 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
 
 TitleScreen::~TitleScreen() = default;
 
+bool TitleScreen::opening() {
+    // The player reads the title a while: the screens after it get ready.
+    nav().warmUpWhileWaitingOn(this);
+    return true;
+}
+
 void TitleScreen::resumed() {
     setButtonsEnabled(true);
     // Back from the version box: its button takes the focus again.

@@ -17,6 +17,7 @@ public:
     explicit TitleScreen(Navigator& nav);
     ~TitleScreen() override;
 
+    bool opening() override;
     void resumed() override;
 
 protected:
