@@ -45,6 +45,8 @@ void Navigator::raise(Screen* s) {
 
 void Navigator::open(ScreenId id) {
     const std::optional<ScreenId> from = std::exchange(arrivingFrom_, std::nullopt);
+    // The player has moved on: nothing more is got ready behind his back.
+    if (waiting_ && waiting_->id() != id) waiting_ = nullptr;
     if (ended_) return;
     if (Screen* existing = find(id)) {
         const bool wasHidden = existing->isHidden();

@@ -93,6 +93,7 @@ void TitleScreen::resumed() {
     setButtonsEnabled(true);
     // Back from the version box: its button takes the focus again.
     moveFocusTo(ui->ボタンabout);
+    nav().warmUpWhileWaitingOn(this);
 }
 
 void TitleScreen::setButtonsEnabled(bool on) {
