@@ -7,7 +7,8 @@
 # battle's new place. Real window moves, key presses and clicks (xdotool);
 # a script only sets the hero up on the first floor and holds the dice at
 # 0 (a monster at every step, and the first try to flee succeeds) while
-# the game waits for the player.
+# the game waits for the player. The frame, which openbox draws taller
+# below a window it may resize, stays on the desktop too.
 #
 #   near_edges.sh GAME SOURCE_FOLDER WORK_FOLDER
 # Exits 77 (skipped) when the X server, the window manager or xdotool is
@@ -64,10 +65,6 @@ await_screen() {
     fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
   sleep 0.3  # the manager's answer to the move, if any, has come
   geometry "$window"
-  # The frame of a window of fixed size, as the game measured it: openbox
-  # at times keeps the grip it draws below a window while the game lets
-  # its size go for a hand-over (a few pixels more at the bottom).
-  LEFT=$fixed_left RIGHT=$fixed_right TOP=$fixed_top BOTTOM=$fixed_bottom
   [ $((X - LEFT)) -ge 0 ] && [ $((Y - TOP)) -ge 0 ] &&
     [ $((X + WIDTH + RIGHT)) -le $desk_w ] && [ $((Y + HEIGHT + BOTTOM)) -le $desk_h ] ||
     fail "$caption reaches off the desktop: $((X - LEFT)),$((Y - TOP)) to $((X + WIDTH + RIGHT)),$((Y + HEIGHT + BOTTOM)) (${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM)"
@@ -121,7 +118,6 @@ window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^忘れられた
 await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
 sleep 0.3
 geometry "$window"
-fixed_left=$LEFT fixed_right=$RIGHT fixed_top=$TOP fixed_bottom=$BOTTOM
 
 # Where the player puts the fortress's contents, and the key of the step.
 rounds=(
