@@ -15,11 +15,22 @@ const QString BoxTitle = QStringLiteral("KORVALIS");
 const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
 // A box in the game's face, at the size of its messages, whatever the
-// desktop gives boxes or the screen below it gives its own widgets.
+// desktop gives boxes or the screen below it gives its own widgets. Under
+// the screen's style sheet, which a box falls under too, its buttons (and
+// the chooser's lists and fields) would not follow the box's own font:
+// the box's rules name the face for every widget in it.
+void dress(QWidget& box) {
+    const QFont face = fonts::messages();
+    box.setFont(face);
+    box.setStyleSheet(
+        Readable +
+        QStringLiteral(" QWidget { font-family: \"%1\"; font-size: %2pt; }").arg(face.family()).arg(face.pointSize()));
+}
+
+// A message box besides shows its text as it is written.
 void dress(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
-    box.setStyleSheet(Readable);
-    box.setFont(fonts::messages());
+    dress(static_cast<QWidget&>(box));
 }
 
 class MessageBoxes final : public Dialogs {
@@ -47,9 +58,14 @@ public:
         return pressed >= 0 ? pressed : cancel;
     }
     std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override {
-        const QString file = QFileDialog::getOpenFileName(parent, caption, folder);
-        if (file.isEmpty()) return std::nullopt;
-        return file;
+        QFileDialog chooser(parent, caption, folder);
+        chooser.setAcceptMode(QFileDialog::AcceptOpen);
+        chooser.setFileMode(QFileDialog::ExistingFile);
+        // Where the desktop has no chooser of its own, Qt's is dressed as
+        // the boxes are; the desktop's own keeps the desktop's looks.
+        dress(chooser);
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+        return chooser.selectedFiles().constFirst();
     }
 };
 
