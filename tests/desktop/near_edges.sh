@@ -8,7 +8,9 @@
 # a script only sets the hero up on the first floor and holds the dice at
 # 0 (a monster at every step, and the first try to flee succeeds) while
 # the game waits for the player. The frame, which openbox draws taller
-# below a window it may resize, stays on the desktop too.
+# below a window it may resize, stays on the desktop too. Last, a played
+# game closed in a battle pulled onto the desktop keeps the fortress's
+# place in its settings.
 #
 #   near_edges.sh GAME SOURCE_FOLDER WORK_FOLDER
 # Exits 77 (skipped) when the X server, the window manager or xdotool is
@@ -163,4 +165,36 @@ dx=$((CX - moved_x)) dy=$((CY - moved_y))
   fail "the fortress did not come back around the battle the player moved (off by $dx/2, $dy/2)"
 
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(tail -n3 "$work/game.log")"
-echo "passed: the fortress keeps the player's place through ${#rounds[@]} places near the edges"
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null
+
+# --- A played game: the fortress put at 10,20, the first floor's boss
+# fought there, and the game closed by its frame in the battle. The place
+# kept for the next session is the fortress's, not the pulled battle's.
+awk -F, -v OFS=, 'NR == 35 { $2 = 8 } NR == 36 { $2 = 3 } NR == 37 { $2 = 10 } { print }' \
+  "$source/tests/scripts/fixtures/char_all_skills.kv" >"$work/save/kv_data"  # one step from the boss
+"$game" --dir "$work/save" >"$work/played.log" 2>&1 &
+game_pid=$!
+pids+=("$game_pid")
+await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
+window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
+await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+sleep 0.3
+click title/TitleScreen ボタンcontinue
+await_screen dungeon/FortressScreen 忘れられた砦「ブリンダル」
+move_to 10 20
+centre "$window"
+kept="$(((CX - 1) / 2)) $(((CY - 1) / 2))"  # the middle pixel of the contents
+xdotool windowactivate --sync "$window" 2>/dev/null
+xdotool key --clearmodifiers Left
+sleep 0.3
+click dungeon/FortressScreen ボス戦闘へ
+await_screen battle/BattleScreen 戦闘
+centre "$window"
+[ "$(((CX - 1) / 2)) $(((CY - 1) / 2))" != "$kept" ] || fail "the boss's battle was not pulled onto the desktop"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$game_pid" 2>/dev/null && fail "closing the battle's window did not end the game"
+grep -qx "centre=@Point($kept)" "$work/config/KORVALIS/KORVALIS.conf" ||
+  fail "the place kept is not the fortress's $kept: $(grep centre "$work/config/KORVALIS/KORVALIS.conf")"
+echo "passed: the fortress keeps the player's place through ${#rounds[@]} places near the edges and in the settings"
