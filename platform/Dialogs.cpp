@@ -15,22 +15,11 @@ const QString BoxTitle = QStringLiteral("KORVALIS");
 const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
 // A box in the game's face, at the size of its messages, whatever the
-// desktop gives boxes or the screen below it gives its own widgets. Under
-// the screen's style sheet, which a box falls under too, its buttons (and
-// the chooser's lists and fields) would not follow the box's own font:
-// the box's rules name the face for every widget in it.
-void dress(QWidget& box) {
-    const QFont face = fonts::messages();
-    box.setFont(face);
-    box.setStyleSheet(
-        Readable +
-        QStringLiteral(" QWidget { font-family: \"%1\"; font-size: %2pt; }").arg(face.family()).arg(face.pointSize()));
-}
-
-// A message box besides shows its text as it is written.
+// desktop gives boxes or the screen below it gives its own widgets.
 void dress(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
-    dress(static_cast<QWidget&>(box));
+    box.setStyleSheet(Readable);
+    box.setFont(fonts::messages());
 }
 
 class MessageBoxes final : public Dialogs {
@@ -61,9 +50,16 @@ public:
         QFileDialog chooser(parent, caption, folder);
         chooser.setAcceptMode(QFileDialog::AcceptOpen);
         chooser.setFileMode(QFileDialog::ExistingFile);
-        // Where the desktop has no chooser of its own, Qt's is dressed as
-        // the boxes are; the desktop's own keeps the desktop's looks.
-        dress(chooser);
+        // Where the desktop has no chooser of its own, Qt's is in the
+        // boxes' face and size too (the desktop's own keeps the desktop's
+        // looks). Its rules name the face for every widget in it: under a
+        // style sheet its buttons, lists and fields would not follow the
+        // chooser's own font.
+        const QFont face = fonts::messages();
+        chooser.setFont(face);
+        chooser.setStyleSheet(Readable + QStringLiteral(" QWidget { font-family: \"%1\"; font-size: %2pt; }")
+                                             .arg(face.family())
+                                             .arg(face.pointSize()));
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().constFirst();
     }

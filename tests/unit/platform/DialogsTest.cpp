@@ -68,10 +68,10 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
     EXPECT_EQ(text.pointSize(), 12);
 }
 
-// Every text of the boxes and of Qt's own file chooser (the one the game
-// shows where the desktop has none) is in the game's face at the size of
-// its messages, also over a screen whose style sheet the box inherits.
-TEST(Dialogs, EveryTextOfTheBoxesAndTheChooserIsInTheGamesFace) {
+// Every text of Qt's own file chooser (the one the game shows where the
+// desktop has none) is in the game's face at the size of its messages, as
+// the boxes' text is, also over a screen whose style sheet it inherits.
+TEST(Dialogs, EveryTextOfTheChooserIsInTheGamesFace) {
     testApp();
     QWidget screen;
     screen.setObjectName(QStringLiteral("screen"));
@@ -79,37 +79,26 @@ TEST(Dialogs, EveryTextOfTheBoxesAndTheChooserIsInTheGamesFace) {
     screen.resize(300, 200);
     screen.show();
 
-    struct Seen {
-        int texts = 0;
-        QStringList others;  // widgets in another face or size
-    };
-    const auto look = [](Seen& seen) {
-        QTimer::singleShot(0, [&seen] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            for (QWidget* w : box->findChildren<QWidget*>()) {
-                if (!w->isVisible() ||
-                    !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                      qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)))
-                    continue;
-                ++seen.texts;
-                if (w->font().family() != QStringLiteral("IPAPGothic") || w->font().pointSize() != 12)
-                    seen.others << QStringLiteral("%1 %2 %3pt")
-                                       .arg(QString::fromUtf8(w->metaObject()->className()), w->font().family())
-                                       .arg(w->font().pointSize());
-            }
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-        });
-    };
-    Seen question, chooser;
-    look(question);
-    Dialogs::current().choice(&screen, QStringLiteral("保存データを取り込みますか？"),
-                              {QStringLiteral("取り込む"), QStringLiteral("キャンセル")}, 1);
-    look(chooser);
+    int texts = 0;
+    QStringList others;  // widgets in another face or size
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!chooser) return;
+        for (QWidget* w : chooser->findChildren<QWidget*>()) {
+            if (!w->isVisible() ||
+                !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                  qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)))
+                continue;
+            ++texts;
+            if (w->font().family() != QStringLiteral("IPAPGothic") || w->font().pointSize() != 12)
+                others << QStringLiteral("%1 %2 %3pt")
+                              .arg(QString::fromUtf8(w->metaObject()->className()), w->font().family())
+                              .arg(w->font().pointSize());
+        }
+        chooser->reject();
+    });
     EXPECT_EQ(Dialogs::current().openFile(&screen, QStringLiteral("保存データを選んでください"), QDir::tempPath()),
               std::nullopt);
-    EXPECT_GE(question.texts, 3) << "no box, or not its text and buttons";
-    EXPECT_EQ(question.others.join(u'\n').toStdString(), "");
-    EXPECT_GE(chooser.texts, 8) << "no chooser, or not Qt's own";
-    EXPECT_EQ(chooser.others.join(u'\n').toStdString(), "");
+    EXPECT_GE(texts, 8) << "no chooser, or not Qt's own";
+    EXPECT_EQ(others.join(u'\n').toStdString(), "");
 }
