@@ -56,9 +56,21 @@ public:
         return pressed >= 0 ? pressed : cancel;
     }
     std::optional<QString> openFile(QWidget* parent, const QString& caption, const QString& folder) override {
-        const QString file = QFileDialog::getOpenFileName(parent, caption, folder);
-        if (file.isEmpty()) return std::nullopt;
-        return file;
+        QFileDialog chooser(parent, caption, folder);
+        chooser.setAcceptMode(QFileDialog::AcceptOpen);
+        chooser.setFileMode(QFileDialog::ExistingFile);
+        // Where the desktop has no chooser of its own, Qt's is in the
+        // boxes' face and size too (the desktop's own keeps the desktop's
+        // looks). Its rules name the face for every widget in it: under a
+        // style sheet its buttons, lists and fields would not follow the
+        // chooser's own font.
+        const QFont face = fonts::messages();
+        chooser.setFont(face);
+        chooser.setStyleSheet(Readable + QStringLiteral(" QWidget { font-family: \"%1\"; font-size: %2pt; }")
+                                             .arg(face.family())
+                                             .arg(face.pointSize()));
+        if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+        return chooser.selectedFiles().constFirst();
     }
 };
 

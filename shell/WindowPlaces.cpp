@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <limits>
@@ -129,9 +130,16 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
     inner.moveCenter(chosen);
     const QRect frame = placeOnScreens(size.grownBy(margins), inner.marginsAdded(margins).center(), screenAreas());
     // The fixed size is let go while the window takes the new one, so that
-    // the window manager sees one change of place and size.
+    // the window manager sees one change of place and size. It learns the
+    // new fixed size before that change: a manager that draws a grip below
+    // a window it may resize (openbox) would otherwise keep the grip, and
+    // the frame would grow past the edge the window was pulled to.
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setMinimumSize(size);
+        handle->setMaximumSize(size);
+    }
     window->setGeometry(frame.marginsRemoved(margins));
     window->setFixedSize(size);
     placedAt(window, chosen);

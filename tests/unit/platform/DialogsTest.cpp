@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+
+#include <optional>
 
 // The screens colour their labels light for their dark backgrounds; a box
 // opened over one of them must still show its text readably on its own
@@ -59,4 +66,39 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
               QStringLiteral("いいえ(N) はい(Y)"));  // with their keys, as Japanese boxes write them
     EXPECT_EQ(text.family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(text.pointSize(), 12);
+}
+
+// Every text of Qt's own file chooser (the one the game shows where the
+// desktop has none) is in the game's face at the size of its messages, as
+// the boxes' text is, also over a screen whose style sheet it inherits.
+TEST(Dialogs, EveryTextOfTheChooserIsInTheGamesFace) {
+    testApp();
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("screen"));
+    screen.setStyleSheet(QStringLiteral("QWidget#screen { background-color: #0b1f33; } QLabel { color: #e8e2d0; }"));
+    screen.resize(300, 200);
+    screen.show();
+
+    int texts = 0;
+    QStringList others;  // widgets in another face or size
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!chooser) return;
+        for (QWidget* w : chooser->findChildren<QWidget*>()) {
+            if (!w->isVisible() ||
+                !(qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                  qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)))
+                continue;
+            ++texts;
+            if (w->font().family() != QStringLiteral("IPAPGothic") || w->font().pointSize() != 12)
+                others << QStringLiteral("%1 %2 %3pt")
+                              .arg(QString::fromUtf8(w->metaObject()->className()), w->font().family())
+                              .arg(w->font().pointSize());
+        }
+        chooser->reject();
+    });
+    EXPECT_EQ(Dialogs::current().openFile(&screen, QStringLiteral("保存データを選んでください"), QDir::tempPath()),
+              std::nullopt);
+    EXPECT_GE(texts, 8) << "no chooser, or not Qt's own";
+    EXPECT_EQ(others.join(u'\n').toStdString(), "");
 }
