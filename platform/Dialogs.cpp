@@ -14,9 +14,9 @@
 namespace {
 
 const QString BoxTitle = QStringLiteral("KORVALIS");
-// The screens colour their labels for a dark background, and a box inherits
-// that from the screen it opens over; its own rule wins and keeps the text
-// readable on the box's light background.
+// A box keeps the margins and spacing it has always had (a box drawn
+// through a style sheet lays itself out a little tighter than the
+// desktop's style does), and its text the box's own colour.
 const QString Readable = QStringLiteral("QLabel { color: palette(window-text); }");
 
 // A box in the game's face, at the size of its messages, whatever the
@@ -61,14 +61,8 @@ public:
         chooser.setFileMode(QFileDialog::ExistingFile);
         // Where the desktop has no chooser of its own, Qt's is in the
         // boxes' face and size too (the desktop's own keeps the desktop's
-        // looks). Its rules name the face for every widget in it: under a
-        // style sheet its buttons, lists and fields would not follow the
-        // chooser's own font.
-        const QFont face = fonts::messages();
-        chooser.setFont(face);
-        chooser.setStyleSheet(Readable + QStringLiteral(" QWidget { font-family: \"%1\"; font-size: %2pt; }")
-                                             .arg(face.family())
-                                             .arg(face.pointSize()));
+        // looks).
+        chooser.setFont(fonts::messages());
         if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
         return chooser.selectedFiles().constFirst();
     }

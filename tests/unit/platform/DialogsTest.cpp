@@ -1,5 +1,6 @@
 #include "TestApp.h"
 #include "platform/Dialogs.h"
+#include "platform/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@
 TEST(Dialogs, ABoxOverADarkScreenShowsReadableText) {
     testApp();
     QWidget screen;
-    screen.setObjectName(QStringLiteral("screen"));
-    screen.setStyleSheet(QStringLiteral("QWidget#screen { background-color: #0b1f33; } QLabel { color: #e8e2d0; }"));
+    screen.setProperty("paper", QStringLiteral("#0b1f33"));
+    screen.setProperty("ink", QStringLiteral("#e8e2d0"));
+    looks::dress(&screen);
     screen.resize(300, 200);
     screen.show();
 
@@ -74,8 +76,9 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
 TEST(Dialogs, EveryTextOfTheChooserIsInTheGamesFace) {
     testApp();
     QWidget screen;
-    screen.setObjectName(QStringLiteral("screen"));
-    screen.setStyleSheet(QStringLiteral("QWidget#screen { background-color: #0b1f33; } QLabel { color: #e8e2d0; }"));
+    screen.setProperty("paper", QStringLiteral("#0b1f33"));
+    screen.setProperty("ink", QStringLiteral("#e8e2d0"));
+    looks::dress(&screen);
     screen.resize(300, 200);
     screen.show();
 
