@@ -89,7 +89,7 @@ public:
         const double text = seconds_["BM_WindowWithJapaneseLine/min_time:2.000/real_time"];
         const double title = seconds_["BM_TitleShown/min_time:2.000/real_time"];
         if (empty > 0 && title > 0) {
-            std::printf("title start-up / empty window:            %.2f (aim: at most 1.50)\n", title / empty);
+            std::printf("title start-up / empty window:            %.2f (aim: at most 1.20)\n", title / empty);
             std::printf("window with one Japanese line / empty:    %.2f (the font database alone)\n", text / empty);
         }
     }
