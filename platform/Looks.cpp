@@ -17,8 +17,8 @@ namespace {
 
 // "#rrggbb" or "rgba(r, g, b, a)"; invalid for anything else.
 QColor colour(const QString& text) {
-    static const QRegularExpression Rgba(QStringLiteral(R"(^rgba\((\d+),\s*(\d+),\s*(\d+),\s*(\d+)\)$)"));
-    if (const QRegularExpressionMatch m = Rgba.match(text.trimmed()); m.hasMatch())
+    static const QRegularExpression rgba(QStringLiteral(R"(^rgba\((\d+),\s*(\d+),\s*(\d+),\s*(\d+)\)$)"));
+    if (const QRegularExpressionMatch m = rgba.match(text.trimmed()); m.hasMatch())
         return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
     return QColor::fromString(text.trimmed());
 }
@@ -122,7 +122,7 @@ struct Face {
 
 class ButtonFace final : public QObject {
 public:
-    ButtonFace(QObject* owner, Face face) : QObject(owner), face_(std::move(face)) {}
+    ButtonFace(QObject* owner, Face face) : QObject(owner), face_(face) {}
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
         auto* b = static_cast<QPushButton*>(o);
