@@ -133,7 +133,7 @@ for a, b in [('５０GOLDになりますよ。',"That'll be 50 GOLD."),('お金�
   ('%1のＨＰとＭＰは全回復した！',"%1's HP and MP are fully restored!"),('いらっしゃいませ。何を買っていかれますか？','Welcome! What would you like to buy?'),
   ('寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。','Will you make a gift to the temple? 100 GOLD each time.'),
   ('寄付金がたりないようじゃのぉ',"Seems you're short of the gift, child."),('祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。',"I've said a prayer for you. Gifts are always welcome."),
-  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','GOLD: %1'),('ＧＯＬＤ:%1','GOLD:%1')]: g(a, b, 'town')
+  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','GOLD: %1'),('ＧＯＬＤ:%1','GOLD: %1')]: g(a, b, 'town')
 
 # --- the weapon's name: English reads owner first, list 3 before lists 1 and 2
 g('%1%2%3%4(%5)', '%3 %1 %2 %4 (%5)', 'weapon')
@@ -207,7 +207,7 @@ g('ＧＯＬＤ：%1', 'GOLD: %1', 'gold')
 
 # --- the display size keys named in the version box
 g('表示の大きさ（タイトル画面で）', 'Display size (on the title screen)')
-g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic')
+g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl++ larger  Ctrl+- smaller  Ctrl+0 auto')
 
 # --- the title's choice of language (the button shows the language's own name)
 g('ゲームの言語を%1に切り替えます', "Switches the game's language to %1", 'TitleScreen')
@@ -301,3 +301,6 @@ for src in _slot_meanings():
     elif src[0].isascii(): en = src
     else: en = src.split(' ', 1)[1]
     g(src, en, 'slot')
+
+# --- the version box names its maker on one short line beside the name
+g('製作・企画', 'Made by', 'VersionScreen')

@@ -1373,7 +1373,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>製作・企画</source>
-        <translation>Produced and designed by</translation>
+        <translation>Made by</translation>
     </message>
     <message>
         <source>工房みなそこ</source>
@@ -1405,7 +1405,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>Ctrl＋＋ 大きく&#x3000;Ctrl＋－ 小さく&#x3000;Ctrl＋０ 自動</source>
-        <translation>Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic</translation>
+        <translation>Ctrl++ larger  Ctrl+- smaller  Ctrl+0 auto</translation>
     </message>
 </context>
 <context>
@@ -2773,7 +2773,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>ＧＯＬＤ:%1</source>
-        <translation>GOLD:%1</translation>
+        <translation>GOLD: %1</translation>
     </message>
 </context>
 <context>
