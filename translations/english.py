@@ -285,7 +285,7 @@ _own = {
  '薬A small HP potions': 'Potion A, small HP potions', '薬B medium HP potions': 'Potion B, medium HP potions',
  '薬C large HP potions': 'Potion C, large HP potions', '魔法薬A small MP potions': 'Ether A, small MP potions',
  '魔法薬B medium MP potions': 'Ether B, medium MP potions', '魔法薬C large MP potions': 'Ether C, large MP potions',
- '武器名 weapon word 1 (知力)': 'weapon word 1 (intelligence)', '武器名 weapon word 2 (魅力)': 'weapon word 2 (charm)',
+ '武器名 weapon word 1 (知力)': 'weapon word 1 (intellect)', '知力 intelligence': 'intellect', '武器名 weapon word 2 (魅力)': 'weapon word 2 (charm)',
  '武器名 weapon word 3 (腕力)': 'weapon word 3 (strength)', '武器名 weapon word 4 (敏捷値)': 'weapon word 4 (agility)',
  '武器名 weapon word 5 (精神力)': 'weapon word 5 (mind)', '付加攻撃力 spirit attack': 'bonus attack',
  '付加防御力 spirit defence': 'bonus defence', '付加敏捷値 spirit agility': 'bonus agility', '付加精神力 spirit mind': 'bonus mind',

@@ -2292,7 +2292,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>知力 intelligence</source>
-        <translation>intelligence</translation>
+        <translation>intellect</translation>
     </message>
     <message>
         <source>敏捷値 agility</source>
@@ -2392,7 +2392,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>武器名 weapon word 1 (知力)</source>
-        <translation>weapon word 1 (intelligence)</translation>
+        <translation>weapon word 1 (intellect)</translation>
     </message>
     <message>
         <source>武器名 weapon word 2 (魅力)</source>
