@@ -162,6 +162,8 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
         std::vector<qreal> ratios;
     } shown[] = {{"タイトル絵", {480, 270}, {1.0, 2.0}},
                  {"ボタンcontinue", {112, 28}, {1.0, 2.0}},
+                 {"ボタンcontinue@en", {112, 28}, {1.0, 2.0}},
+                 {"次へ@en", {96, 32}, {1.0}},
                  {"大ネズミ", {210, 210}, {1.0}},
                  {"魔水の王", {210, 210}, {1.0}}};
     for (const auto& s : shown) {
