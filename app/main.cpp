@@ -11,12 +11,14 @@
 #include "platform/Rng.h"
 #include "shell/Language.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "state/SaveFile.h"
 #include "state/SaveFolderLock.h"
 #include "state/SaveReport.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -108,17 +110,27 @@ int parse(int argc, char** argv, Options& o) {
     return 0;
 }
 
-// Prints kv_data as a table; a file the game could not use gets the game's
-// own message and status 1.
-int show(const std::string& folder) {
+// The language of a played game: --lang, else the player's choice kept in
+// the settings (only read here), else the desktop's.
+Language playedLanguage(const Options& options) {
+    const QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+    return language::choose(options.lang, &settings, QLocale::system().uiLanguages());
+}
+
+// Prints kv_data as a table in the game's language; a file the game could
+// not use gets the game's own message and status 1. Needs no display.
+int show(int argc, char** argv, const Options& options) {
+    const QCoreApplication app(argc, argv);
+    language::install(playedLanguage(options));
     SaveData record;
     std::optional<SaveFileError> error;
-    const SaveFile file(folder + "/kv_data");
+    const SaveFile file(options.dir + "/kv_data");
     if (!file.load(record, error)) {
-        std::fprintf(stderr, "%s\n", error->message().c_str());
+        std::fprintf(stderr, "%s\n", texts::show(error->text()).toUtf8().constData());
         return 1;
     }
-    std::printf("%s\n%s", file.path().c_str(), describeRecord(record).c_str());
+    const std::string table = describeRecord(record, [](const Text& text) { return texts::show(text).toStdString(); });
+    std::printf("%s\n%s", file.path().c_str(), table.c_str());
     return 0;
 }
 
@@ -145,12 +157,14 @@ int play(int argc, char** argv, const Options& options) {
     QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
     if (options.scale) display::remember(settings, *options.scale);
     const QRect desktop = display::measureDesktop(argc, argv, WindowPlaces::rememberedCentre(settings));
+    // A game started again at another size keeps the language it spoke.
+    std::optional<Language> lang = options.lang;
     for (;;) {
         const double chosen = display::chosen(settings);
         const double size = display::fitted(desktop, chosen);
         display::apply(size);
         GameApplication app(argc, argv);
-        language::install(language::choose(options.lang, &settings, QLocale::system().uiLanguages()));
+        language::install(language::choose(lang, &settings, QLocale::system().uiLanguages()));
         language::keepChoicesIn(&settings);
         Navigator nav(options.dir, createScreen);
         keepOnWayland(nav);
@@ -166,6 +180,7 @@ int play(int argc, char** argv, const Options& options) {
         if (recorder) recorder->finish();
         if (!sizes.chosen()) return rc;
         display::remember(settings, *sizes.chosen());
+        lang = language::current();
     }
 }
 
@@ -178,17 +193,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvalis: %s is not a folder\n", options.dir.c_str());
         return 2;
     }
-    if (options.show) return show(options.dir);
+    if (options.show) return show(argc, argv, options);
     if (options.hasScript && !options.platformChosen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     // One game per save folder; --show only reads and needs no lock.
     SaveFolderLock lock;
     const bool folderHeld = lock.take(options.dir) == SaveFolderLock::Result::HeldByOther;
-    const std::string heldMessage =
+    const Text heldMessage =
         SaveFolderLock::heldMessage(QDir(QString::fromLocal8Bit(options.dir.c_str())).absolutePath().toStdString());
     if (folderHeld && options.hasScript) {
-        std::fprintf(stderr, "korvalis: %s\n", heldMessage.c_str());
+        const QCoreApplication app(argc, argv);
+        language::install(options.lang.value_or(Language::Japanese));
+        std::fprintf(stderr, "korvalis: %s\n", texts::show(heldMessage).toUtf8().constData());
         return 1;
     }
 
@@ -210,7 +227,7 @@ int main(int argc, char** argv) {
     language::install(language::choose(options.lang, kept, QLocale::system().uiLanguages()));
     if (settings) language::keepChoicesIn(&*settings);
     if (folderHeld) {
-        Dialogs::current().ok(nullptr, QString::fromStdString(heldMessage));
+        Dialogs::current().ok(nullptr, texts::show(heldMessage));
         return 1;
     }
 

@@ -4,7 +4,9 @@
 #include "platform/Clock.h"
 #include "platform/Keys.h"
 #include "platform/Picture.h"
+#include "platform/Pictures.h"
 #include "platform/Rng.h"
+#include "shell/Language.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "state/SaveFile.h"
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QUrl>
 
@@ -469,25 +472,42 @@ bool isJapanese(QChar c) {
 }
 
 // The first Japanese character of `text` outside the hero's name, or -1.
-qsizetype firstJapanese(QString text, const QString& heroName) {
-    if (!heroName.isEmpty()) text.replace(heroName, QString());
+// The first Japanese letter of `text` once the words every language shows
+// as they are (the hero's name, the languages' own names) are taken out.
+qsizetype firstJapanese(QString text, const QStringList& asTheyAre) {
+    for (const QString& words : asTheyAre)
+        if (!words.isEmpty()) text.replace(words, QString());
     for (qsizetype i = 0; i < text.size(); ++i)
         if (isJapanese(text[i])) return i;
     return -1;
+}
+
+// The words a picture's artwork carries in its lettering (the SVG's text
+// elements), as the picture shows it now.
+QString letteringOf(const Picture& picture) {
+    if (picture.art().isEmpty()) return {};
+    QFile file(pictures::pathOf(pictures::shown(picture.art())));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    QStringList words;
+    for (auto it = text.globalMatch(svg); it.hasNext();) words << it.next().captured(1);
+    return words.join(u' ');
 }
 
 }  // namespace
 
 ScriptDriver::Outcome ScriptDriver::expectEnglish(const QStringList& w) {
     if (w.size() != 2) return usage();
-    // The hero's own name is shown as it was saved, in any language.
+    // The hero's own name is shown as it was saved, in any language, and
+    // the title's choice names each language in its own words.
     SaveData record;
     std::optional<SaveFileError> error;
-    QString hero;
-    if (SaveFile(nav_.savePath()).load(record, error)) hero = QString::fromStdString(record.heroName.text());
+    QStringList asTheyAre{language::ownName(Language::Japanese), language::ownName(Language::English)};
+    if (SaveFile(nav_.savePath()).load(record, error)) asTheyAre << QString::fromStdString(record.heroName.text());
     QStringList found;
     const auto check = [&](const QString& where, const QString& text) {
-        if (firstJapanese(text, hero) >= 0) found << where + u'=' + quoteForScript(text);
+        if (firstJapanese(text, asTheyAre) >= 0) found << where + u'=' + quoteForScript(text);
     };
     for (const QString& box : std::as_const(boxesMet_)) check(QStringLiteral("box"), box);
     boxesMet_.clear();
@@ -498,6 +518,8 @@ ScriptDriver::Outcome ScriptDriver::expectEnglish(const QStringList& w) {
             const QString name = widget->objectName();
             if (auto* label = qobject_cast<QLabel*>(widget)) check(name, label->text());
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) check(name, button->text());
+            if (auto* picture = qobject_cast<Picture*>(widget))
+                check(name + QStringLiteral(" lettering"), letteringOf(*picture));
             check(name + QStringLiteral(" hint"), widget->toolTip());
             check(name + QStringLiteral(" accessible name"), widget->accessibleName());
             check(name + QStringLiteral(" description"), widget->accessibleDescription());

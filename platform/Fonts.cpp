@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -17,6 +18,14 @@ constexpr Face Faces[] = {
     {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS PGothic", "IPAPGothic"},   {"MS UI Gothic", "IPAPGothic"},
 };
 
+constexpr const char* FixedMincho = "IPAMincho";
+constexpr const char* ProportionalMincho = "IPAPMincho";
+// The face a widget's design names, kept on the widget when its font is
+// first given the installed face.
+constexpr const char* DesignedFace = "korvalisDesignedFace";
+
+bool g_proportionalMincho = false;
+
 }  // namespace
 
 namespace fonts {
@@ -26,6 +35,8 @@ QString face(const QString& family) {
         if (family == QString::fromUtf8(f.designed)) return QString::fromUtf8(f.installed);
     return family;
 }
+
+void useProportionalMincho(bool on) { g_proportionalMincho = on; }
 
 void install() {
     for (const Face& f : Faces)
@@ -47,7 +58,14 @@ void applyTo(QWidget* root) {
     for (QWidget* w : widgets) {
         if (!w->testAttribute(Qt::WA_SetFont)) continue;
         QFont f = w->font();
-        const QString installed = face(f.family());
+        QVariant designed = w->property(DesignedFace);
+        if (!designed.isValid()) {
+            designed = f.family();
+            w->setProperty(DesignedFace, designed);
+        }
+        QString installed = face(designed.toString());
+        if (g_proportionalMincho && installed == QLatin1String(FixedMincho))
+            installed = QString::fromUtf8(ProportionalMincho);
         if (installed == f.family()) continue;
         f.setFamilies({installed});
         w->setFont(f);

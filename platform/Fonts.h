@@ -13,13 +13,21 @@ namespace fonts {
 // Installs the substitutions and the application's default face.
 void install();
 // The installed face that stands for a face name (the name itself when it
-// needs no substitute).
+// needs no substitute), whatever the language: the fortress's map keeps its
+// fixed pitch.
 QString face(const QString& family);
 // The face of the game's messages, which its message boxes use too.
 QFont messages();
 // Gives every widget under `root` whose design names a Windows face the
 // installed face directly; a name Qt has to search for costs a third of
-// the start-up.
+// the start-up. Applied again after a change of language, it follows the
+// faces of the language now in use.
 void applyTo(QWidget* root);
+
+// The fixed-pitch Mincho's Latin letters look typed on a typewriter: a
+// language written in Latin letters shows the designs' "ＭＳ 明朝" in the
+// proportional Mincho of the same family instead, whose Latin is a book
+// face. Japanese keeps the fixed-pitch face.
+void useProportionalMincho(bool on);
 
 }  // namespace fonts

@@ -108,8 +108,11 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
 // same size greys alike on every screen that shows it: made once, then
 // taken from the cache.
 QPixmap greyed(const QString& art, QSize size, qreal ratio) {
-    const QString key =
-        QStringLiteral("greyed:%1:%2x%3@%4").arg(pictures::pathOf(art)).arg(size.width()).arg(size.height()).arg(ratio);
+    const QString key = QStringLiteral("greyed:%1:%2x%3@%4")
+                            .arg(pictures::pathOf(pictures::shown(art)))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ratio);
     QPixmap pix;
     if (QPixmapCache::find(key, &pix)) return pix;
     QImage img = pictures::render(art, size, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -265,6 +268,11 @@ void Picture::focusOutEvent(QFocusEvent* e) {
 
 void Picture::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange) update();
+    if (e->type() == QEvent::LanguageChange) {
+        // Lettered artwork has its own picture in each language.
+        cacheSize_ = QSize();
+        update();
+    }
     QWidget::changeEvent(e);
 }
 

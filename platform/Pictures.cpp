@@ -20,6 +20,7 @@ struct Facts {
 
 struct Catalogue {
     QString root = QStringLiteral(":/");
+    QString variant;  // the language code of the lettered rows in use ("" the design's)
     bool loaded = false;
     QStringList order;
     QHash<QString, QString> files;
@@ -105,8 +106,20 @@ namespace pictures {
 
 void setRoot(const QString& root) {
     Catalogue& c = catalogue();
+    const QString variant = c.variant;
     c = Catalogue{};
     c.root = root.endsWith(u'/') ? root : root + u'/';
+    c.variant = variant;
+}
+
+void useVariant(const QString& code) { catalogue().variant = code; }
+
+QString shown(const QString& name) {
+    const Catalogue& c = catalogue();
+    if (c.variant.isEmpty()) return name;
+    loadTable();
+    const QString variant = name + u'@' + c.variant;
+    return c.files.contains(variant) ? variant : name;
 }
 
 bool hasArtwork(const QString& name) { return factsOf(name).valid; }
@@ -131,8 +144,9 @@ QSize naturalSize(const QString& name) {
     return f.valid ? f.natural : QSize();
 }
 
-QPixmap render(const QString& name, QSize size, qreal devicePixelRatio) {
+QPixmap render(const QString& asked, QSize size, qreal devicePixelRatio) {
     if (size.isEmpty()) return {};
+    const QString name = shown(asked);
     if (catalogue().root == QStringLiteral(":/")) {
         if (std::optional<QImage> made = prerendered::find(name, size, devicePixelRatio)) {
             QPixmap pix = QPixmap::fromImage(std::move(*made));  // no second copy

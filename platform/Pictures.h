@@ -15,6 +15,14 @@ namespace pictures {
 // tools may point this at the source tree instead.
 void setRoot(const QString& root);
 
+// Pictures whose artwork carries lettering have a row of their own for each
+// other language, named "<name>@<code>" ("ボタンnewgame@en"). After
+// useVariant(code) every name that has such a row shows that artwork; an
+// empty code goes back to the pictures as designed.
+void useVariant(const QString& code);
+// The table's name of what `name` shows now: its variant row, or itself.
+QString shown(const QString& name);
+
 // True when the table names a file for `name` and that file is valid SVG.
 bool hasArtwork(const QString& name);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The caption before the hero's gold, as the status sheet shows it and the
 // town shows it until the first payment (with a full-width colon).
-#include "rules/Text.h"
+#include "state/Text.h"
 
 namespace gold {
 // %1: the gold.

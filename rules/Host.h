@@ -4,7 +4,7 @@
 // its own save and platform/Dialogs.h (tests log them). Where the game goes
 // next is no part of it: the rules say that in their `exit()`
 // (rules/Leaving.h) and the screen leaves once the command has returned.
-#include "rules/Text.h"
+#include "state/Text.h"
 
 // A save the command waits on (the battle's victory and defeat).
 class Saver {

@@ -1,5 +1,5 @@
 #include "rules/Roster.h"
-#include "rules/Text.h"
+#include "state/Text.h"
 
 #include "state/EventFlags.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The monsters of the fortress: the kinds, the formations they stand in and
 // the rule that picks a formation from the floor or the pending boss.
-#include "rules/Text.h"
+#include "state/Text.h"
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -4,8 +4,8 @@
 // live in the record (slots 28..32), and the town derives the weapon's
 // attack from them. The status sheet and the battle both name the weapon
 // when they open, with this one rule.
-#include "rules/Text.h"
 #include "state/SaveData.h"
+#include "state/Text.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,8 @@
 #include "shell/Language.h"
 
+#include "platform/Fonts.h"
+#include "platform/Pictures.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QSettings>
@@ -39,6 +42,8 @@ QString ownName(Language language) {
     return language == Language::English ? QStringLiteral("English") : QStringLiteral("日本語");
 }
 
+Language next(Language language) { return language == Language::English ? Language::Japanese : Language::English; }
+
 Language fromUiLanguages(const QStringList& uiLanguages) {
     // The first language the desktop names decides; the game has Japanese
     // and English, and English stands in for every other language.
@@ -55,10 +60,9 @@ Language fromUiLanguages(const QStringList& uiLanguages) {
     return Language::Japanese;
 }
 
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages,
-                bool englishOffered) {
+Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages) {
     if (commandLine) return *commandLine;
-    if (!settings || !englishOffered) return Language::Japanese;  // a script, or English not yet offered
+    if (!settings) return Language::Japanese;  // a script
     if (const auto kept = parse(settings->value(SettingsKey).toString())) return *kept;
     return fromUiLanguages(uiLanguages);
 }
@@ -70,6 +74,10 @@ bool install(Language language) {
     state.game.reset();
     state.qt.reset();
     state.language = language;
+    // Lettered artwork and the faces follow before the widgets hear of the change.
+    const bool english = language == Language::English;
+    pictures::useVariant(english ? code(language) : QString());
+    fonts::useProportionalMincho(english);
     bool ok = true;
     if (language == Language::English) {
         state.game = std::make_unique<QTranslator>();

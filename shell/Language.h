@@ -24,24 +24,22 @@ std::optional<Language> parse(const QString& code);
 QString code(Language language);
 // The language's own name, as the title's choice shows it.
 QString ownName(Language language);
+// The language after `language` in the game's list (the last one goes back
+// to the first): the one the title's choice offers.
+Language next(Language language);
 
 // The desktop's choice from its list of UI languages (QLocale::uiLanguages()).
 Language fromUiLanguages(const QStringList& uiLanguages);
 
-// Whether a player meets English without asking for it on the command line
-// (from the settings or the desktop). Off until every text of the game has
-// its English: the save file's error messages and --show's report are still
-// Japanese only.
-inline constexpr bool EnglishOffered = false;
-
 // The language to start in (see above). `settings` is null for a scripted
-// run; without `englishOffered` only --lang gives English.
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages,
-                bool englishOffered = EnglishOffered);
+// run.
+Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages);
 
 // Installs the translators of `language` into the application (the game's
 // own and, for Japanese, Qt's own buttons) in place of any installed before,
-// and remembers it as current. Returns false when a translation is missing.
+// with the language's own pictures and faces, and remembers it as current;
+// every widget hears of it (QEvent::LanguageChange). Returns false when a
+// translation is missing.
 bool install(Language language);
 // The catalogue of Qt's own texts for `language` ("" for none).
 QString qtCatalogue(Language language);

@@ -7,6 +7,7 @@
 #include "platform/Rng.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "state/SaveFile.h"
 
 #include <QAbstractButton>
@@ -101,6 +102,13 @@ bool Screen::focusNextPrevChild(bool next) {
 
 void Screen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        setWindowTitle(screenCaption(id_));
+        if (!isWindow() && isVisible()) window()->setWindowTitle(windowTitle());
+        retranslate();
+        fonts::applyTo(this);
+        return;
+    }
     if (e->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !Picture::keyboardInUse()) return;
     setAttribute(Qt::WA_KeyboardFocusChange);
     if (QWidget* focused = focusWidget()) focused->update();
@@ -181,7 +189,7 @@ void Screen::announce(const QString& text) {
 bool Screen::loadRecord() {
     std::optional<SaveFileError> error;
     if (SaveFile(nav_.savePath()).load(record, error)) return true;
-    Dialogs::current().ok(this, QString::fromStdString(error->message()));
+    Dialogs::current().ok(this, texts::show(error->text()));
     return false;
 }
 
@@ -191,7 +199,7 @@ bool Screen::saveRecord() {
         nav_.note(QStringLiteral("save"));
         return true;
     }
-    Dialogs::current().ok(this, QString::fromStdString(error->message()));
+    Dialogs::current().ok(this, texts::show(error->text()));
     return false;
 }
 

@@ -88,8 +88,12 @@ protected:
     // control, back presses the escape button.
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    // A box opened from the keyboard shows the focus its button holds.
+    // A box opened from the keyboard shows the focus its button holds. A
+    // change of language shows the screen's texts in the new one.
     void changeEvent(QEvent* e) override;
+    // Puts the design's texts and the screen's own in the language now
+    // installed (a screen that stays open while the player changes it).
+    virtual void retranslate() {}
     bool focusNextPrevChild(bool next) override;
 
     SaveData record;

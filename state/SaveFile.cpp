@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int NameLine = slot::SlotCount + 1;
+// The translation contexts of the messages and of the system's reasons.
+constexpr const char* SaveFileContext = "savefile";
+constexpr const char* SystemErrorContext = "system-error";
 // A quoted bad field shows at most this many characters.
 constexpr int QuotedCharCount = 16;
 // Links followed from kv_data to the file it names, as the system allows.
@@ -237,33 +240,38 @@ mode_t defaultMode() {
 
 }  // namespace
 
-std::string systemErrorText(int e, bool writing) {
+TextArg systemErrorReason(int e, bool writing) {
+    const auto reason = [](const char* japanese) { return TextArg::name(SystemErrorContext, japanese); };
     switch (e) {
-    case ENOENT: return "ファイルまたはフォルダがありません";
+    case ENOENT: return reason(KV_TEXT("system-error", "ファイルまたはフォルダがありません"));
     case EACCES:
-    case EPERM: return writing ? "書き込みが許可されていません" : "読み込みが許可されていません";
+    case EPERM:
+        return writing ? reason(KV_TEXT("system-error", "書き込みが許可されていません"))
+                       : reason(KV_TEXT("system-error", "読み込みが許可されていません"));
     case ENOSPC:
-    case EDQUOT: return "ディスクの空きが足りません";
-    case EROFS: return "読み取り専用の場所です";
-    case EISDIR: return "同じ名前のフォルダがあります";
-    case ENOTDIR: return "途中の名前がフォルダではありません";
-    case ELOOP: return "リンクが多すぎるか、循環しています";
-    case ENAMETOOLONG: return "名前が長すぎます";
-    case EIO: return "ディスクの読み書きに失敗しました";
-    case EFBIG: return "ファイルが大きすぎます";
+    case EDQUOT: return reason(KV_TEXT("system-error", "ディスクの空きが足りません"));
+    case EROFS: return reason(KV_TEXT("system-error", "読み取り専用の場所です"));
+    case EISDIR: return reason(KV_TEXT("system-error", "同じ名前のフォルダがあります"));
+    case ENOTDIR: return reason(KV_TEXT("system-error", "途中の名前がフォルダではありません"));
+    case ELOOP: return reason(KV_TEXT("system-error", "リンクが多すぎるか、循環しています"));
+    case ENAMETOOLONG: return reason(KV_TEXT("system-error", "名前が長すぎます"));
+    case EIO: return reason(KV_TEXT("system-error", "ディスクの読み書きに失敗しました"));
+    case EFBIG: return reason(KV_TEXT("system-error", "ファイルが大きすぎます"));
     case EMFILE:
-    case ENFILE: return "開いているファイルが多すぎます";
-    case ENOMEM: return "メモリが足りません";
+    case ENFILE: return reason(KV_TEXT("system-error", "開いているファイルが多すぎます"));
+    case ENOMEM: return reason(KV_TEXT("system-error", "メモリが足りません"));
     case EBUSY:
-    case ETXTBSY: return "ファイルが使用中です";
-    case EXDEV: return "別のディスクをまたいでいます";
-    case EEXIST: return "同じ名前のファイルがすでにあります";
+    case ETXTBSY: return reason(KV_TEXT("system-error", "ファイルが使用中です"));
+    case EXDEV: return reason(KV_TEXT("system-error", "別のディスクをまたいでいます"));
+    case EEXIST: return reason(KV_TEXT("system-error", "同じ名前のファイルがすでにあります"));
     case ENXIO:
-    case ENODEV: return "パイプや装置などの特殊なファイルです";
-    case EINTR: return "処理が中断されました";
+    case ENODEV: return reason(KV_TEXT("system-error", "パイプや装置などの特殊なファイルです"));
+    case EINTR: return reason(KV_TEXT("system-error", "処理が中断されました"));
     }
-    return "システムエラー " + std::to_string(e);
+    return TextArg::name(SystemErrorContext, KV_TEXT("system-error", "システムエラー %1"), {std::to_string(e)});
 }
+
+std::string systemErrorText(int e, bool writing) { return systemErrorReason(e, writing).japanese(); }
 
 std::string visibleText(std::string_view utf8) {
     std::string out;
@@ -285,42 +293,83 @@ std::string visibleText(std::string_view utf8) {
     return out;
 }
 
-std::string SaveFileError::message() const {
-    const std::string file = "保存データ「" + path + "」";
-    const std::string at = file + "の" + std::to_string(line) + "行目";
-    const std::string damaged = "ファイルが壊れています。";
+Text SaveFileError::text() const {
+    const auto say = [this](const char* japanese, std::vector<TextArg> more = {}) {
+        std::vector<TextArg> args{TextArg::verbatim(path)};
+        for (TextArg& a : more) args.push_back(std::move(a));
+        return Text(SaveFileContext, japanese, std::move(args));
+    };
+    const TextArg at = TextArg::number(line);
     switch (kind) {
-    case Kind::Missing: return file + "が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。";
-    case Kind::Unreadable: return file + "を読み込めません（" + systemErrorText(errorNumber, false) + "）。";
+    case Kind::Missing:
+        return say(KV_TEXT(
+            "savefile", "保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。"));
+    case Kind::Unreadable:
+        return say(KV_TEXT("savefile", "保存データ「%1」を読み込めません（%2）。"),
+                   {systemErrorReason(errorNumber, false)});
     case Kind::NotAFile:
+        if (saving && folder)
+            return say(KV_TEXT(
+                "savefile",
+                "保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。"));
         if (saving)
-            return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
-                   "です。保存データを書き込めません。ゲームの進行は保存されていません。";
-        return file + "は" + (folder ? "フォルダ" : "パイプや装置などの特殊なファイル") +
-               "です。保存データとして読み込めません。";
+            return say(KV_TEXT("savefile",
+                               "保存データ「%"
+                               "1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保"
+                               "存されていません。"));
+        if (folder) return say(KV_TEXT("savefile", "保存データ「%1」はフォルダです。保存データとして読み込めません。"));
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。"));
     case Kind::TooLarge:
-        return file + "が大きすぎます（" + std::to_string(SaveFileLimit / 1024) + "KBを超えています）。" + damaged;
-    case Kind::Empty: return file + "が空です。" + damaged;
-    case Kind::Short: return file + "が途中で切れています（" + std::to_string(count) + "行しかありません）。" + damaged;
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。"),
+            {TextArg::number(SaveFileLimit / 1024)});
+    case Kind::Empty: return say(KV_TEXT("savefile", "保存データ「%1」が空です。ファイルが壊れています。"));
+    case Kind::Short:
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。"),
+            {TextArg::number(count)});
     case Kind::FieldCount:
-        if (count == 0) return at + "が空です。" + damaged;
-        return at + "に値が" + std::to_string(count) + "個あります（3個のはずです）。" + damaged;
-    case Kind::NotANumber: return at + "に数値でない値「" + quoteStart(field) + "」があります。" + damaged;
+        if (count == 0)
+            return say(KV_TEXT("savefile", "保存データ「%1」の%2行目が空です。ファイルが壊れています。"), {at});
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。"),
+                   {at, TextArg::number(count)});
+    case Kind::NotANumber:
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。"),
+            {at, TextArg::verbatim(quoteStart(field))});
     case Kind::OutOfRange:
-        return at + "の値「" + quoteStart(field) + "」が範囲外です（" + std::to_string(low) + "～" +
-               std::to_string(high) + "）。" + damaged;
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。"),
+            {at, TextArg::verbatim(quoteStart(field)), TextArg::number(low), TextArg::number(high)});
     case Kind::NameNotQuoted:
-        return at + "に「\"」で囲んだ名前がありません（「" + quoteStart(field) + "」）。" + damaged;
-    case Kind::NameNotClosed: return at + "の名前「" + quoteStart(field) + "」を閉じる「\"」がありません。" + damaged;
-    case Kind::Trailing: return at + "に余分なデータ「" + quoteStart(field) + "」があります。" + damaged;
+        return say(
+            KV_TEXT("savefile",
+                    "保存データ「%1」の%2行目に「\"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。"),
+            {at, TextArg::verbatim(quoteStart(field))});
+    case Kind::NameNotClosed:
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」の%2行目の名前「%3」を閉じる「\"」がありません。ファイルが壊れています。"),
+                   {at, TextArg::verbatim(quoteStart(field))});
+    case Kind::Trailing:
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。"),
+            {at, TextArg::verbatim(quoteStart(field))});
     case Kind::ReadOnly:
-        return file + "は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。";
+        return say(
+            KV_TEXT("savefile",
+                    "保存データ「%"
+                    "1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。"));
     case Kind::WriteFailed:
-        return file + "に書き込めませんでした（" + systemErrorText(errorNumber, true) +
-               "）。ゲームの進行は保存されていません。";
+        return say(
+            KV_TEXT("savefile", "保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。"),
+            {systemErrorReason(errorNumber, true)});
     }
-    return file + "を扱えません。";
+    return say(KV_TEXT("savefile", "保存データ「%1」を扱えません。"));
 }
+
+std::string SaveFileError::message() const { return text().japanese(); }
 
 bool parseRecord(std::string_view text, const std::string& path, SaveData& record,
                  std::optional<SaveFileError>& error) {

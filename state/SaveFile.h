@@ -10,6 +10,7 @@
 // one stray field would shift every value after it, and the next save
 // would make the damage permanent.
 #include "state/SaveData.h"
+#include "state/Text.h"
 
 #include <cstddef>
 #include <functional>
@@ -46,7 +47,9 @@ struct SaveFileError {
     bool folder = false;  // NotAFile: a folder rather than a pipe or device
     bool saving = false;  // NotAFile: met by a save rather than a load
 
-    // The message the player sees, in Japanese.
+    // The message the player sees, as a text to show in the game's language
+    // (shell/Texts.h), and in Japanese.
+    Text text() const;
     std::string message() const;
 };
 
@@ -54,7 +57,9 @@ struct SaveFileError {
 // the longest values; the rest leaves room for blanks and a long name.
 inline constexpr std::size_t SaveFileLimit = 64 * 1024;
 
-// The reason behind a system error, in Japanese (for the player).
+// The reason behind a system error, for the player: a name to show in the
+// game's language (context "system-error"), and in Japanese.
+TextArg systemErrorReason(int errorNumber, bool writing);
 std::string systemErrorText(int errorNumber, bool writing);
 
 // Text as the player may see it in a box or a terminal: control characters

@@ -25,8 +25,11 @@ SaveFolderLock::Result SaveFolderLock::take(const std::string& folder) {
     return Result::Taken;
 }
 
-std::string SaveFolderLock::heldMessage(const std::string& folder) {
-    return "保存フォルダ「" + folder +
-           "」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進めることはできません。"
-           "先に起動したゲームを終了してから、もう一度起動してください。";
+Text SaveFolderLock::heldMessage(const std::string& folder) {
+    return {
+        "savefile",
+        KV_TEXT("savefile",
+                "保存フォルダ「%1」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進める"
+                "ことはできません。先に起動したゲームを終了してから、もう一度起動してください。"),
+        {TextArg::verbatim(folder)}};
 }

@@ -4,6 +4,8 @@
 // the system's lock on the folder itself (flock), held for as long as the
 // game runs; it ends with the process, so a game that was killed never
 // leaves the folder locked, and it leaves no file behind.
+#include "state/Text.h"
+
 #include <string>
 
 class SaveFolderLock {
@@ -22,8 +24,9 @@ public:
     // Tries to take the folder for this game, without waiting.
     Result take(const std::string& folder);
 
-    // What the player reads when another copy holds the folder.
-    static std::string heldMessage(const std::string& folder);
+    // What the player reads when another copy holds the folder (shown in
+    // the game's language, shell/Texts.h).
+    static Text heldMessage(const std::string& folder);
 
 private:
     int fd_ = -1;

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
+
+constexpr const char* ReportContext = "report";
+constexpr const char* SlotContext = "slot";
 
 const slot::SlotMeaning* meaningOf(int index) {
     for (const auto& m : slot::SlotMeanings)
@@ -43,38 +47,57 @@ int displayWidth(const std::string& s) {
     return width;
 }
 
-std::string stageInWords(int stage, int floor) {
+Text stageText(int stage, int floor) {
     switch (stage) {
     case stage::FromPreviousScenario:
-    case stage::FromPreviousScenarioToo: return "from scenario 2, the opening story not yet seen";
-    case stage::InTown: return "in town (エルサーナ城下町)";
-    case stage::InFortress: return "in the fortress (ブリンダル), floor " + std::to_string(floor);
-    case stage::Finished: return "scenario 3 finished";
+    case stage::FromPreviousScenarioToo:
+        return {ReportContext, KV_TEXT("report", "from scenario 2, the opening story not yet seen")};
+    case stage::InTown: return {ReportContext, KV_TEXT("report", "in town (エルサーナ城下町)")};
+    case stage::InFortress:
+        return {ReportContext, KV_TEXT("report", "in the fortress (ブリンダル), floor %1"), {TextArg::number(floor)}};
+    case stage::Finished: return {ReportContext, KV_TEXT("report", "scenario 3 finished")};
     }
-    return "not a stage of this scenario: the game will refuse this file";
+    return {ReportContext, KV_TEXT("report", "not a stage of this scenario: the game will refuse this file")};
 }
 
-std::string describeRecord(const SaveData& record) {
+std::string stageInWords(int stage, int floor) { return stageText(stage, floor).japanese(); }
+
+std::string describeRecord(const SaveData& record, const SayText& sayIn) {
+    const SayText say = sayIn ? sayIn : [](const Text& t) { return t.japanese(); };
+    const auto word = [&](const char* source) { return say(Text(ReportContext, source)); };
+    std::vector<std::string> meanings;
     int nameWidth = 0;
-    for (const auto& m : slot::SlotMeanings) nameWidth = std::max(nameWidth, displayWidth(m.meaning));
+    for (const auto& m : slot::SlotMeanings) {
+        meanings.push_back(say(Text(SlotContext, m.meaning)));
+        nameWidth = std::max(nameWidth, displayWidth(meanings.back()));
+    }
     constexpr int valueWidth = 11;  // the widest 32-bit value
 
-    std::string out = "slot  " + padded("meaning", nameWidth) + "  " + rightAligned("value", valueWidth) + "\n";
+    std::string out = word(KV_TEXT("report", "slot")) + "  " + padded(word(KV_TEXT("report", "meaning")), nameWidth) +
+                      "  " + rightAligned(word(KV_TEXT("report", "value")), valueWidth) + "\n";
     for (int i = 0; i < slot::SlotCount; ++i) {
         const slot::SlotMeaning* m = meaningOf(i);
         const int value = record.vars[size_t(i)];
         char index[16];
         std::snprintf(index, sizeof index, "%4d", i);
-        std::string line = std::string(index) + "  " + padded(m ? m->meaning : "", nameWidth) + "  " +
+        const std::string meaning = m ? meanings[size_t(m - slot::SlotMeanings)] : std::string();
+        std::string line = std::string(index) + "  " + padded(meaning, nameWidth) + "  " +
                            rightAligned(std::to_string(value), valueWidth);
         if (m && m->setValue != 0)
-            line += value == m->setValue ? "  set" : "  not set (set is " + std::to_string(m->setValue) + ")";
+            line += "  " + (value == m->setValue ? word(KV_TEXT("report", "set"))
+                                                 : say(Text(ReportContext, KV_TEXT("report", "not set (set is %1)"),
+                                                            {TextArg::number(m->setValue)})));
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out += line + "\n";
     }
     // The name as a message box shows it: no byte of it reaches the terminal as a command.
-    out += "\nhero:  " + visibleText(record.heroName.text()) + "\n";
-    out += "stage: " + std::to_string(record.vars[slot::Stage]) + ", " +
-           stageInWords(record.vars[slot::Stage], record.vars[slot::Floor]) + "\n";
+    out += "\n" +
+           say(Text(ReportContext, KV_TEXT("report", "hero:  %1"),
+                    {TextArg::verbatim(visibleText(record.heroName.text()))})) +
+           "\n";
+    out += say(Text(ReportContext, KV_TEXT("report", "stage: %1, %2"),
+                    {TextArg::number(record.vars[slot::Stage]),
+                     TextArg::verbatim(say(stageText(record.vars[slot::Stage], record.vars[slot::Floor])))})) +
+           "\n";
     return out;
 }

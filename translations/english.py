@@ -133,7 +133,7 @@ for a, b in [('５０GOLDになりますよ。',"That'll be 50 GOLD."),('お金�
   ('%1のＨＰとＭＰは全回復した！',"%1's HP and MP are fully restored!"),('いらっしゃいませ。何を買っていかれますか？','Welcome! What would you like to buy?'),
   ('寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。','Will you make a gift to the temple? 100 GOLD each time.'),
   ('寄付金がたりないようじゃのぉ',"Seems you're short of the gift, child."),('祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。',"I've said a prayer for you. Gifts are always welcome."),
-  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','GOLD: %1'),('ＧＯＬＤ:%1','GOLD:%1')]: g(a, b, 'town')
+  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','GOLD: %1'),('ＧＯＬＤ:%1','GOLD: %1')]: g(a, b, 'town')
 
 # --- the weapon's name: English reads owner first, list 3 before lists 1 and 2
 g('%1%2%3%4(%5)', '%3 %1 %2 %4 (%5)', 'weapon')
@@ -207,4 +207,100 @@ g('ＧＯＬＤ：%1', 'GOLD: %1', 'gold')
 
 # --- the display size keys named in the version box
 g('表示の大きさ（タイトル画面で）', 'Display size (on the title screen)')
-g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic')
+g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl++ larger  Ctrl+- smaller  Ctrl+0 auto')
+
+# --- the title's choice of language (the button shows the language's own name)
+g('ゲームの言語を%1に切り替えます', "Switches the game's language to %1", 'TitleScreen')
+
+# --- the save file's messages, the system's reasons and korvalis --show's report
+for a, b in [
+ ('保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。',
+  'The save data "%1" was not found. Put the save data of a finished Scenario 2 in the same folder.'),
+ ('保存データ「%1」を読み込めません（%2）。', 'The save data "%1" cannot be read (%2).'),
+ ('保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。',
+  'The save data "%1" is a folder. The save data cannot be written. Your progress has not been saved.'),
+ ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。',
+  'The save data "%1" is a special file such as a pipe or a device. The save data cannot be written. Your progress has not been saved.'),
+ ('保存データ「%1」はフォルダです。保存データとして読み込めません。', 'The save data "%1" is a folder. It cannot be read as save data.'),
+ ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。',
+  'The save data "%1" is a special file such as a pipe or a device. It cannot be read as save data.'),
+ ('保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。',
+  'The save data "%1" is too large (over %2 KB). The file is damaged.'),
+ ('保存データ「%1」が空です。ファイルが壊れています。', 'The save data "%1" is empty. The file is damaged.'),
+ ('保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。',
+  'The save data "%1" breaks off partway (it has only %2 lines). The file is damaged.'),
+ ('保存データ「%1」の%2行目が空です。ファイルが壊れています。', 'Line %2 of the save data "%1" is empty. The file is damaged.'),
+ ('保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。',
+  'Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged.'),
+ ('保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。',
+  'Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged.'),
+ ('保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。',
+  'The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged.'),
+ ('保存データ「%1」の%2行目に「"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。',
+  'Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged.'),
+ ('保存データ「%1」の%2行目の名前「%3」を閉じる「"」がありません。ファイルが壊れています。',
+  'The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged.'),
+ ('保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。',
+  'Line %2 of the save data "%1" has extra data: "%3". The file is damaged.'),
+ ('保存データ「%1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。',
+  'The save data "%1" is set to read-only, so it was not overwritten. Your progress has not been saved.'),
+ ('保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。',
+  'The save data "%1" could not be written (%2). Your progress has not been saved.'),
+ ('保存データ「%1」を扱えません。', 'The save data "%1" cannot be used.'),
+ ('保存フォルダ「%1」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進めることはできません。先に起動したゲームを終了してから、もう一度起動してください。',
+  'Another KORVALIS is already running on the save folder "%1". One save cannot be played by two games at once. Quit the game that was started first, then start this one again.'),
+]: g(a, b, 'savefile')
+for a, b in [
+ ('ファイルまたはフォルダがありません', 'no such file or folder'), ('書き込みが許可されていません', 'writing is not permitted'),
+ ('読み込みが許可されていません', 'reading is not permitted'), ('ディスクの空きが足りません', 'the disk is full'),
+ ('読み取り専用の場所です', 'the place is read-only'), ('同じ名前のフォルダがあります', 'a folder of the same name is there'),
+ ('途中の名前がフォルダではありません', 'a name on the way is not a folder'),
+ ('リンクが多すぎるか、循環しています', 'too many links, or links in a loop'), ('名前が長すぎます', 'the name is too long'),
+ ('ディスクの読み書きに失敗しました', 'the disk failed to read or write'), ('ファイルが大きすぎます', 'the file is too large'),
+ ('開いているファイルが多すぎます', 'too many open files'), ('メモリが足りません', 'out of memory'),
+ ('ファイルが使用中です', 'the file is in use'), ('別のディスクをまたいでいます', 'it lies across two disks'),
+ ('同じ名前のファイルがすでにあります', 'a file of the same name is already there'),
+ ('パイプや装置などの特殊なファイルです', 'a special file such as a pipe or a device'),
+ ('処理が中断されました', 'the operation was interrupted'), ('システムエラー %1', 'system error %1'),
+]: g(a, b, 'system-error')
+for a, b in [
+ ('slot', 'slot'), ('meaning', 'meaning'), ('value', 'value'), ('set', 'set'), ('not set (set is %1)', 'not set (set is %1)'),
+ ('hero:  %1', 'hero:  %1'), ('stage: %1, %2', 'stage: %1, %2'),
+ ('from scenario 2, the opening story not yet seen', 'from scenario 2, the opening story not yet seen'),
+ ('in town (エルサーナ城下町)', 'in town (Elsana Castle Town)'),
+ ('in the fortress (ブリンダル), floor %1', 'in the fortress (Brindal), floor %1'),
+ ('scenario 3 finished', 'scenario 3 finished'),
+ ('not a stage of this scenario: the game will refuse this file', 'not a stage of this scenario: the game will refuse this file'),
+]: g(a, b, 'report')
+
+# The slots' meanings (state/SlotMeanings.h) name each slot in Japanese, then
+# in English: English keeps its half, with the glossary's names.
+def _slot_meanings():
+    import os, re
+    here = os.path.dirname(os.path.abspath(__file__))
+    with open(os.path.join(here, '..', 'state', 'SlotMeanings.h'), encoding='utf-8') as f:
+        return re.findall(r'KV_TEXT\("slot", "((?:[^"\\]|\\.)*)"\)', f.read())
+_own = {
+ '性別 gender (0 男, 1 女)': 'gender (0 male, 1 female)', '魔力 magic power': 'magic', '集中力 concentration': 'focus',
+ '薬A small HP potions': 'Potion A, small HP potions', '薬B medium HP potions': 'Potion B, medium HP potions',
+ '薬C large HP potions': 'Potion C, large HP potions', '魔法薬A small MP potions': 'Ether A, small MP potions',
+ '魔法薬B medium MP potions': 'Ether B, medium MP potions', '魔法薬C large MP potions': 'Ether C, large MP potions',
+ '武器名 weapon word 1 (知力)': 'weapon word 1 (intellect)', '知力 intelligence': 'intellect', '武器名 weapon word 2 (魅力)': 'weapon word 2 (charm)',
+ '武器名 weapon word 3 (腕力)': 'weapon word 3 (strength)', '武器名 weapon word 4 (敏捷値)': 'weapon word 4 (agility)',
+ '武器名 weapon word 5 (精神力)': 'weapon word 5 (mind)', '付加攻撃力 spirit attack': 'bonus attack',
+ '付加防御力 spirit defence': 'bonus defence', '付加敏捷値 spirit agility': 'bonus agility', '付加精神力 spirit mind': 'bonus mind',
+ '付加魅力 spirit charm': 'bonus charm',
+ 'ディメンショングラビティ unlocked': T[('skill', 'ディメンショングラビティ')] + ' unlocked',
+ '大蛇 beaten, 大蛇のうろこ': T[('monster', '大蛇')] + ' beaten, ' + T[('item', '大蛇のうろこ')],
+ 'ペンギンさん beaten, 換金所の鍵': T[('monster', 'ペンギンさん')] + ' beaten, ' + T[('item', '換金所の鍵')],
+ '剣士の勲章': T[('item', '剣士の勲章')], '焔のまがだま': T[('item', '焔のまがだま')], '要塞の鍵': T[('item', '要塞の鍵')],
+}
+for src in _slot_meanings():
+    if src in _own: en = _own[src]
+    elif src.startswith('スキル '): en = 'skill ' + T[('skill', src[4:])]
+    elif src[0].isascii(): en = src
+    else: en = src.split(' ', 1)[1]
+    g(src, en, 'slot')
+
+# --- the version box names its maker on one short line beside the name
+g('製作・企画', 'Made by', 'VersionScreen')

@@ -1169,6 +1169,10 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <source>ゲームを終了します</source>
         <translation>Quits the game</translation>
     </message>
+    <message>
+        <source>ゲームの言語を%1に切り替えます</source>
+        <translation>Switches the game's language to %1</translation>
+    </message>
 </context>
 <context>
     <name>TownScreen</name>
@@ -1369,7 +1373,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>製作・企画</source>
-        <translation>Produced and designed by</translation>
+        <translation>Made by</translation>
     </message>
     <message>
         <source>工房みなそこ</source>
@@ -1401,7 +1405,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>Ctrl＋＋ 大きく&#x3000;Ctrl＋－ 小さく&#x3000;Ctrl＋０ 自動</source>
-        <translation>Ctrl++ larger   Ctrl+- smaller   Ctrl+0 automatic</translation>
+        <translation>Ctrl++ larger  Ctrl+- smaller  Ctrl+0 auto</translation>
     </message>
 </context>
 <context>
@@ -2009,6 +2013,140 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
 </context>
 <context>
+    <name>report</name>
+    <message>
+        <source>from scenario 2, the opening story not yet seen</source>
+        <translation>from scenario 2, the opening story not yet seen</translation>
+    </message>
+    <message>
+        <source>in town (エルサーナ城下町)</source>
+        <translation>in town (Elsana Castle Town)</translation>
+    </message>
+    <message>
+        <source>in the fortress (ブリンダル), floor %1</source>
+        <translation>in the fortress (Brindal), floor %1</translation>
+    </message>
+    <message>
+        <source>scenario 3 finished</source>
+        <translation>scenario 3 finished</translation>
+    </message>
+    <message>
+        <source>not a stage of this scenario: the game will refuse this file</source>
+        <translation>not a stage of this scenario: the game will refuse this file</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>slot</translation>
+    </message>
+    <message>
+        <source>meaning</source>
+        <translation>meaning</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>set</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>not set (set is %1)</source>
+        <translation>not set (set is %1)</translation>
+    </message>
+    <message>
+        <source>hero:  %1</source>
+        <translation>hero:  %1</translation>
+    </message>
+    <message>
+        <source>stage: %1, %2</source>
+        <translation>stage: %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>savefile</name>
+    <message>
+        <source>保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。</source>
+        <translation>The save data "%1" was not found. Put the save data of a finished Scenario 2 in the same folder.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」を読み込めません（%2）。</source>
+        <translation>The save data "%1" cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。</source>
+        <translation>The save data "%1" is a folder. The save data cannot be written. Your progress has not been saved.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。</source>
+        <translation>The save data "%1" is a special file such as a pipe or a device. The save data cannot be written. Your progress has not been saved.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はフォルダです。保存データとして読み込めません。</source>
+        <translation>The save data "%1" is a folder. It cannot be read as save data.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。</source>
+        <translation>The save data "%1" is a special file such as a pipe or a device. It cannot be read as save data.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。</source>
+        <translation>The save data "%1" is too large (over %2 KB). The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が空です。ファイルが壊れています。</source>
+        <translation>The save data "%1" is empty. The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。</source>
+        <translation>The save data "%1" breaks off partway (it has only %2 lines). The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目が空です。ファイルが壊れています。</source>
+        <translation>Line %2 of the save data "%1" is empty. The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。</source>
+        <translation>Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。</source>
+        <translation>Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。</source>
+        <translation>The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に「&quot;」で囲んだ名前がありません（「%3」）。ファイルが壊れています。</source>
+        <translation>Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目の名前「%3」を閉じる「&quot;」がありません。ファイルが壊れています。</source>
+        <translation>The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。</source>
+        <translation>Line %2 of the save data "%1" has extra data: "%3". The file is damaged.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。</source>
+        <translation>The save data "%1" is set to read-only, so it was not overwritten. Your progress has not been saved.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。</source>
+        <translation>The save data "%1" could not be written (%2). Your progress has not been saved.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」を扱えません。</source>
+        <translation>The save data "%1" cannot be used.</translation>
+    </message>
+    <message>
+        <source>保存フォルダ「%1」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進めることはできません。先に起動したゲームを終了してから、もう一度起動してください。</source>
+        <translation>Another KORVALIS is already running on the save folder "%1". One save cannot be played by two games at once. Quit the game that was started first, then start this one again.</translation>
+    </message>
+</context>
+<context>
     <name>screen</name>
     <message>
         <source>オープニング</source>
@@ -2139,6 +2277,325 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
 </context>
 <context>
+    <name>slot</name>
+    <message>
+        <source>顔絵 portrait (1..9)</source>
+        <translation>portrait (1..9)</translation>
+    </message>
+    <message>
+        <source>性別 gender (0 男, 1 女)</source>
+        <translation>gender (0 male, 1 female)</translation>
+    </message>
+    <message>
+        <source>腕力 strength</source>
+        <translation>strength</translation>
+    </message>
+    <message>
+        <source>知力 intelligence</source>
+        <translation>intellect</translation>
+    </message>
+    <message>
+        <source>敏捷値 agility</source>
+        <translation>agility</translation>
+    </message>
+    <message>
+        <source>体力 vitality</source>
+        <translation>vitality</translation>
+    </message>
+    <message>
+        <source>魔力 magic power</source>
+        <translation>magic</translation>
+    </message>
+    <message>
+        <source>洞察力 insight</source>
+        <translation>insight</translation>
+    </message>
+    <message>
+        <source>精神力 mind</source>
+        <translation>mind</translation>
+    </message>
+    <message>
+        <source>集中力 concentration</source>
+        <translation>focus</translation>
+    </message>
+    <message>
+        <source>魅力 charm</source>
+        <translation>charm</translation>
+    </message>
+    <message>
+        <source>レベル level (1..25)</source>
+        <translation>level (1..25)</translation>
+    </message>
+    <message>
+        <source>経験値 experience</source>
+        <translation>experience</translation>
+    </message>
+    <message>
+        <source>次のレベルの経験値 next level at</source>
+        <translation>next level at</translation>
+    </message>
+    <message>
+        <source>剣 sword value</source>
+        <translation>sword value</translation>
+    </message>
+    <message>
+        <source>盾 shield value</source>
+        <translation>shield value</translation>
+    </message>
+    <message>
+        <source>パンチ punch value</source>
+        <translation>punch value</translation>
+    </message>
+    <message>
+        <source>キック kick value</source>
+        <translation>kick value</translation>
+    </message>
+    <message>
+        <source>火 fire level</source>
+        <translation>fire level</translation>
+    </message>
+    <message>
+        <source>水 water level</source>
+        <translation>water level</translation>
+    </message>
+    <message>
+        <source>風 wind level</source>
+        <translation>wind level</translation>
+    </message>
+    <message>
+        <source>土 earth level</source>
+        <translation>earth level</translation>
+    </message>
+    <message>
+        <source>武器攻撃力 weapon attack</source>
+        <translation>weapon attack</translation>
+    </message>
+    <message>
+        <source>ゴールド gold</source>
+        <translation>gold</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>最大HP max HP</source>
+        <translation>max HP</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>最大MP max MP</source>
+        <translation>max MP</translation>
+    </message>
+    <message>
+        <source>武器名 weapon word 1 (知力)</source>
+        <translation>weapon word 1 (intellect)</translation>
+    </message>
+    <message>
+        <source>武器名 weapon word 2 (魅力)</source>
+        <translation>weapon word 2 (charm)</translation>
+    </message>
+    <message>
+        <source>武器名 weapon word 3 (腕力)</source>
+        <translation>weapon word 3 (strength)</translation>
+    </message>
+    <message>
+        <source>武器名 weapon word 4 (敏捷値)</source>
+        <translation>weapon word 4 (agility)</translation>
+    </message>
+    <message>
+        <source>武器名 weapon word 5 (精神力)</source>
+        <translation>weapon word 5 (mind)</translation>
+    </message>
+    <message>
+        <source>階 fortress floor (1..6)</source>
+        <translation>fortress floor (1..6)</translation>
+    </message>
+    <message>
+        <source>進行 progress stage (5..9)</source>
+        <translation>progress stage (5..9)</translation>
+    </message>
+    <message>
+        <source>X position</source>
+        <translation>X position</translation>
+    </message>
+    <message>
+        <source>Y position (+24 a floor)</source>
+        <translation>Y position (+24 a floor)</translation>
+    </message>
+    <message>
+        <source>薬A small HP potions</source>
+        <translation>Potion A, small HP potions</translation>
+    </message>
+    <message>
+        <source>薬B medium HP potions</source>
+        <translation>Potion B, medium HP potions</translation>
+    </message>
+    <message>
+        <source>薬C large HP potions</source>
+        <translation>Potion C, large HP potions</translation>
+    </message>
+    <message>
+        <source>魔法薬A small MP potions</source>
+        <translation>Ether A, small MP potions</translation>
+    </message>
+    <message>
+        <source>魔法薬B medium MP potions</source>
+        <translation>Ether B, medium MP potions</translation>
+    </message>
+    <message>
+        <source>魔法薬C large MP potions</source>
+        <translation>Ether C, large MP potions</translation>
+    </message>
+    <message>
+        <source>精神体 spirit held (0 none)</source>
+        <translation>spirit held (0 none)</translation>
+    </message>
+    <message>
+        <source>付加攻撃力 spirit attack</source>
+        <translation>bonus attack</translation>
+    </message>
+    <message>
+        <source>付加防御力 spirit defence</source>
+        <translation>bonus defence</translation>
+    </message>
+    <message>
+        <source>付加敏捷値 spirit agility</source>
+        <translation>bonus agility</translation>
+    </message>
+    <message>
+        <source>付加精神力 spirit mind</source>
+        <translation>bonus mind</translation>
+    </message>
+    <message>
+        <source>付加魅力 spirit charm</source>
+        <translation>bonus charm</translation>
+    </message>
+    <message>
+        <source>精神体の場所 where the spirit was taken</source>
+        <translation>where the spirit was taken</translation>
+    </message>
+    <message>
+        <source>前作の品 earlier item, line 1</source>
+        <translation>earlier item, line 1</translation>
+    </message>
+    <message>
+        <source>前作の品 earlier item, line 2</source>
+        <translation>earlier item, line 2</translation>
+    </message>
+    <message>
+        <source>前作の品 earlier item, line 3</source>
+        <translation>earlier item, line 3</translation>
+    </message>
+    <message>
+        <source>前作の品 earlier item, line 4</source>
+        <translation>earlier item, line 4</translation>
+    </message>
+    <message>
+        <source>ボス戦 boss fight pending (0, 9, 10, 11)</source>
+        <translation>boss fight pending (0, 9, 10, 11)</translation>
+    </message>
+    <message>
+        <source>スキル みだれ斬り</source>
+        <translation>skill Flurry Slash</translation>
+    </message>
+    <message>
+        <source>スキル みだれ打ち</source>
+        <translation>skill Flurry Strike</translation>
+    </message>
+    <message>
+        <source>スキル みだれ蹴り</source>
+        <translation>skill Flurry Kick</translation>
+    </message>
+    <message>
+        <source>スキル 掌技・朔夜</source>
+        <translation>skill Palm Art: Sakuya</translation>
+    </message>
+    <message>
+        <source>スキル 蹴技・皐月</source>
+        <translation>skill Kick Art: Satsuki</translation>
+    </message>
+    <message>
+        <source>スキル ファイアーボール</source>
+        <translation>skill Fireball</translation>
+    </message>
+    <message>
+        <source>スキル アイスジャベリン</source>
+        <translation>skill Ice Javelin</translation>
+    </message>
+    <message>
+        <source>スキル ウィンドカッター</source>
+        <translation>skill Wind Cutter</translation>
+    </message>
+    <message>
+        <source>スキル ストーンクラッシュ</source>
+        <translation>skill Stone Crush</translation>
+    </message>
+    <message>
+        <source>スキル 精霊の鉄槌</source>
+        <translation>skill Spirit Hammer</translation>
+    </message>
+    <message>
+        <source>スキル インペリアルブレード</source>
+        <translation>skill Imperial Blade</translation>
+    </message>
+    <message>
+        <source>スキル ミラーヴァルキリー</source>
+        <translation>skill Mirror Valkyrie</translation>
+    </message>
+    <message>
+        <source>スキル ドラゴンファング</source>
+        <translation>skill Dragon Fang</translation>
+    </message>
+    <message>
+        <source>スキル フレイムバースト</source>
+        <translation>skill Flame Burst</translation>
+    </message>
+    <message>
+        <source>スキル アイスレイン</source>
+        <translation>skill Ice Rain</translation>
+    </message>
+    <message>
+        <source>スキル ドラゴンウィング</source>
+        <translation>skill Dragon Wing</translation>
+    </message>
+    <message>
+        <source>スキル アースシェイク</source>
+        <translation>skill Earthshake</translation>
+    </message>
+    <message>
+        <source>ディメンショングラビティ unlocked</source>
+        <translation>Dimension Gravity unlocked</translation>
+    </message>
+    <message>
+        <source>大蛇 beaten, 大蛇のうろこ</source>
+        <translation>Great Serpent beaten, Great Serpent's Scale</translation>
+    </message>
+    <message>
+        <source>剣士の勲章</source>
+        <translation>Swordsman's Medal</translation>
+    </message>
+    <message>
+        <source>ペンギンさん beaten, 換金所の鍵</source>
+        <translation>Sir Penguin beaten, Exchange Key</translation>
+    </message>
+    <message>
+        <source>焔のまがだま</source>
+        <translation>Flame Magatama</translation>
+    </message>
+    <message>
+        <source>要塞の鍵</source>
+        <translation>Fortress Key</translation>
+    </message>
+    <message>
+        <source>not used here, kept for other scenarios</source>
+        <translation>not used here, kept for other scenarios</translation>
+    </message>
+</context>
+<context>
     <name>spirit</name>
     <message>
         <source>ウィルオーウィスプ</source>
@@ -2198,6 +2655,85 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
 </context>
 <context>
+    <name>system-error</name>
+    <message>
+        <source>ファイルまたはフォルダがありません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>書き込みが許可されていません</source>
+        <translation>writing is not permitted</translation>
+    </message>
+    <message>
+        <source>読み込みが許可されていません</source>
+        <translation>reading is not permitted</translation>
+    </message>
+    <message>
+        <source>ディスクの空きが足りません</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>読み取り専用の場所です</source>
+        <translation>the place is read-only</translation>
+    </message>
+    <message>
+        <source>同じ名前のフォルダがあります</source>
+        <translation>a folder of the same name is there</translation>
+    </message>
+    <message>
+        <source>途中の名前がフォルダではありません</source>
+        <translation>a name on the way is not a folder</translation>
+    </message>
+    <message>
+        <source>リンクが多すぎるか、循環しています</source>
+        <translation>too many links, or links in a loop</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました</source>
+        <translation>the disk failed to read or write</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>ファイルが使用中です</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>別のディスクをまたいでいます</source>
+        <translation>it lies across two disks</translation>
+    </message>
+    <message>
+        <source>同じ名前のファイルがすでにあります</source>
+        <translation>a file of the same name is already there</translation>
+    </message>
+    <message>
+        <source>パイプや装置などの特殊なファイルです</source>
+        <translation>a special file such as a pipe or a device</translation>
+    </message>
+    <message>
+        <source>処理が中断されました</source>
+        <translation>the operation was interrupted</translation>
+    </message>
+    <message>
+        <source>システムエラー %1</source>
+        <translation>system error %1</translation>
+    </message>
+</context>
+<context>
     <name>town</name>
     <message>
         <source>５０GOLDになりますよ。</source>
@@ -2237,7 +2773,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>ＧＯＬＤ:%1</source>
-        <translation>GOLD:%1</translation>
+        <translation>GOLD: %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 #include "screens/battle/Skills.h"
-#include "rules/Text.h"
+#include "state/Text.h"
 
 #include "rules/Abilities.h"
 #include "rules/Arithmetic.h"

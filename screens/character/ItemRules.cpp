@@ -1,9 +1,9 @@
 #include "screens/character/ItemRules.h"
 
 #include "rules/Potions.h"
-#include "rules/Text.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
+#include "state/Text.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "screens/character/SpiritRules.h"
 
 #include "rules/Roster.h"
-#include "rules/Text.h"
 #include "state/Slots.h"
+#include "state/Text.h"
 
 #include <span>
 #include <string_view>

@@ -18,5 +18,7 @@ void CreditsScreen::backToTitle() {
     nav().open(ScreenId::Title);
 }
 
+void CreditsScreen::retranslate() { ui->retranslateUi(this); }
+
 // Closing the credits with the frame returns to the title, as their button does.
 void CreditsScreen::closedByFrame() { backToTitle(); }

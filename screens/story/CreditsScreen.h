@@ -16,6 +16,9 @@ public:
 
     void closedByFrame() override;
 
+protected:
+    void retranslate() override;
+
 private:
     void backToTitle();
 

@@ -21,6 +21,11 @@ void VersionScreen::backToTitle() {
     nav().open(ScreenId::Title);  // the title takes its buttons back
 }
 
+void VersionScreen::retranslate() {
+    ui->retranslateUi(this);
+    showSaveFolder();
+}
+
 // Closing the box with its frame is its OK.
 void VersionScreen::closedByFrame() { backToTitle(); }
 

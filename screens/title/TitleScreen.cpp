@@ -3,7 +3,9 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "screens/title/TitleRules.h"
+#include "shell/Language.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
 #include "state/EventFlags.h"
 #include "state/SaveFile.h"
 #include "state/Slots.h"
@@ -42,6 +44,8 @@ const char* const ChooserCaption =
 // The sample hero, as scenario 2 would leave him, carried inside the program.
 const QString SampleHero = QStringLiteral(":/sample/kv_data");
 const char* const SampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
+// The language button's description for screen readers.
+const char* const SwitchesLanguage = QT_TRANSLATE_NOOP("TitleScreen", "ゲームの言語を%1に切り替えます");
 // What a replaced kv_data is kept as, beside the new one.
 const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
@@ -77,6 +81,10 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
         this->nav().open(ScreenId::Version);
     });
     connect(ui->ボタンexit, &Picture::clicked, this, [this] { this->nav().end(); });
+    // The title shows the new language at once (retranslate); a played game
+    // remembers it.
+    connect(ui->言語ボタン, &QPushButton::clicked, this, [] { language::choose(language::next(language::current())); });
+    showLanguageChoice();
     // A save file dropped from a file manager is brought in.
     setAcceptDrops(true);
 }
@@ -99,6 +107,18 @@ void TitleScreen::resumed() {
 void TitleScreen::setButtonsEnabled(bool on) {
     for (Picture* b : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit})
         b->setEnabled(on);
+    ui->言語ボタン->setEnabled(on);
+}
+
+void TitleScreen::retranslate() {
+    ui->retranslateUi(this);
+    showLanguageChoice();
+}
+
+void TitleScreen::showLanguageChoice() {
+    const Language offered = language::next(language::current());
+    ui->言語ボタン->setText(language::ownName(offered));
+    ui->言語ボタン->setAccessibleDescription(tr(SwitchesLanguage).arg(language::ownName(offered)));
 }
 
 void TitleScreen::continueGame() {
@@ -132,7 +152,7 @@ void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
     missing.path = nav().savePath();
-    const QString text = QString::fromStdString(missing.message()) + QStringLiteral("\n\n") + tr(OfferAHero);
+    const QString text = texts::show(missing.text()) + QStringLiteral("\n\n") + tr(OfferAHero);
     SaveData hero;
     switch (Dialogs::current().choice(this, text, {tr(OfferChoices[0]), tr(OfferChoices[1]), tr(OfferChoices[2])},
                                       Cancel)) {
@@ -152,7 +172,7 @@ void TitleScreen::offerAHero() {
 bool TitleScreen::readHero(const QString& file, SaveData& hero) {
     std::optional<SaveFileError> error;
     if (!SaveFile(QFile::encodeName(file).toStdString()).load(hero, error)) {
-        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        Dialogs::current().ok(this, texts::show(error->text()));
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
@@ -178,7 +198,7 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
 void TitleScreen::bringIn(const SaveData& hero) {
     std::optional<SaveFileError> error;
     if (!SaveFile(nav().savePath()).create(hero, error)) {
-        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        Dialogs::current().ok(this, texts::show(error->text()));
         return;
     }
     nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
@@ -225,14 +245,14 @@ void TitleScreen::dropHero(const QString& file) {
         Dialogs::current().ok(
             this, tr(QT_TRANSLATE_NOOP("TitleScreen",
                                        "保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。"))
-                      .arg(QString::fromStdString(savePath), kept, QString::fromStdString(systemErrorText(err, true))));
+                      .arg(QString::fromStdString(savePath), kept, texts::show(systemErrorReason(err, true))));
         return;
     }
     nav().note(QStringLiteral("kept ") + kept);
     if (!SaveFile(nav().savePath()).create(hero, error)) {
         // The old hero goes back where he was.
         SaveFile((folder + u'/' + kept).toStdString()).setAside("kv_data", err);
-        Dialogs::current().ok(this, QString::fromStdString(error->message()));
+        Dialogs::current().ok(this, texts::show(error->text()));
         return;
     }
     nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));

@@ -5,8 +5,8 @@
 #include "rules/Dice.h"
 #include "rules/Gold.h"
 #include "rules/Leaving.h"
-#include "rules/Text.h"
 #include "state/SaveData.h"
+#include "state/Text.h"
 
 #include <array>
 #include <cstdint>

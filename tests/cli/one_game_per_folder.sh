@@ -11,6 +11,9 @@ rm -rf "$work"
 mkdir -p "$work/save" "$work/home" "$work/config"
 cp "$fixture" "$work/save/kv_data"
 export QT_QPA_PLATFORM=offscreen HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+# The desktop's language decides when the settings name none: Japanese here.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 first=
 cleanup() { [ -n "$first" ] && kill -9 "$first" 2>/dev/null; wait 2>/dev/null; }

@@ -69,8 +69,9 @@ def write_save(stage):
 
 def start(args, **kw):
     home = tempfile.mkdtemp(dir=folder)  # the game's settings stay here
+    # LC_ALL=C: the game follows the desktop's language, and this reader reads Japanese.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", HOME=home,
-               XDG_CONFIG_HOME=os.path.join(home, "config"))
+               XDG_CONFIG_HOME=os.path.join(home, "config"), LC_ALL="C.UTF-8", LANGUAGE="")
     return subprocess.Popen([game, "--dir", folder] + args, env=env, **kw)
 
 
@@ -170,7 +171,9 @@ def played_by_hand():
         check_read(title)
         choices = buttons(title)
         check("the title's choices", [b.name for b in choices],
-              ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了"])
+              ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了", "English"])
+        # The language button reads the language it offers, in its own words, and what it does.
+        check("the language button's description", choices[-1].description, "ゲームの言語をEnglishに切り替えます")
         for b in choices:
             if not b.getState().contains(pyatspi.STATE_FOCUSABLE):
                 fail(f"{b.name} cannot take the focus")

@@ -17,9 +17,13 @@ string(REPEAT "\r\n" 40000 padding)
 file(WRITE ${FOLDER}/huge/kv_data "${hero}${padding}")
 file(CREATE_LINK ../good/kv_data ${FOLDER}/link/kv_data SYMBOLIC)
 
+# The game's own settings folder, empty, and a desktop whose language gives
+# Japanese: --show speaks the language a played game would.
+file(MAKE_DIRECTORY ${FOLDER}/config)
 function(run dir expected_rc)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-                          ${GAME} --show --dir ${dir}
+                          --unset=LANGUAGE LC_ALL=C.UTF-8 HOME=${FOLDER} XDG_CONFIG_HOME=${FOLDER}/config
+                          ${GAME} --show --dir ${dir} ${ARGN}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
   if(NOT rc EQUAL expected_rc)
     message(FATAL_ERROR "--show --dir ${dir}: status ${rc}, expected ${expected_rc}\n${out}${err}")
@@ -76,6 +80,31 @@ foreach(code RANGE 1 31)
     endif()
   endif()
 endforeach()
+
+# In English: the table's meanings and the messages, from --lang or from the
+# player's choice kept in the settings; only the hero's name stays as saved.
+function(expect_no_japanese text)
+  string(REGEX REPLACE "\nhero:  [^\n]*" "" text "${text}")
+  # English is plain ASCII here: any other byte is Japanese left over.
+  string(REGEX MATCH "[^ -~\n]+" found "${text}")
+  if(found)
+    message(FATAL_ERROR "not English: \"${found}\" in\n${text}")
+  endif()
+endfunction()
+run(${FOLDER}/good 0 --lang en)
+expect_in("${out}" "\n  23  gold +[0-9]+\n")
+expect_in("${out}" "\n  74  Swordsman's Medal +[0-9]+  (not )?set")
+expect_in("${out}" "\nstage: [5-9], ")
+expect_no_japanese("${out}")
+file(WRITE ${FOLDER}/config/KORVALIS/KORVALIS.conf "[General]\nlanguage=en\n")
+run(${FOLDER}/short 1)
+expect_in("${err}" "breaks off partway")
+expect_no_japanese("${err}")
+run(${FOLDER}/pipe 1)
+expect_in("${err}" "is a special file such as a pipe or a device")
+run(${FOLDER}/none 1 --lang ja)
+expect_in("${err}" "が見つかりません")
+file(REMOVE ${FOLDER}/config/KORVALIS/KORVALIS.conf)
 
 run(${FOLDER}/link 0)
 expect_in("${out}" "\nhero:  [^\n]+\nstage: [5-9], ")

@@ -2,6 +2,10 @@
 # $source and defined fail(). Starts nothing by itself.
 
 pids=()
+# The game follows the desktop's language when the settings name none: these
+# tests read its Japanese, whatever the machine's language.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; }
 trap cleanup EXIT
 

@@ -36,6 +36,9 @@ mkdir -p "$work/save" "$work/home" "$work/config" "$work/runtime" "$work/shots"
 chmod 700 "$work/runtime"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 export WAYLAND_DISPLAY=korvalis-test QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1
+# The desktop's language decides when the settings name none: Japanese here.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 unset DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
 pids=()

@@ -109,6 +109,44 @@ TEST(Artwork, FilesUseOnlyWhatTheRendererDrawsAndAreAllInTheTable) {
     pictures::setRoot(QStringLiteral(":/"));
 }
 
+// A picture lettered in Japanese (its SVG's text elements) has a row of its
+// own for English, "<name>@en", of the same size and lettered in English;
+// shown in its place while the game speaks English, it keeps Japanese off
+// the English screens.
+TEST(Artwork, PicturesLetteredInJapaneseHaveTheirOwnInEnglish) {
+    app();
+    pictures::setRoot(Source + QStringLiteral("/assets"));
+    const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+    const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+    const auto lettering = [&](const QString& name) {
+        QFile f(pictures::pathOf(name));
+        if (!f.open(QIODevice::ReadOnly)) return QString();
+        QStringList words;
+        const QString svg = QString::fromUtf8(f.readAll());
+        for (auto m = text.globalMatch(svg); m.hasNext();) words << m.next().captured(1);
+        return words.join(u' ');
+    };
+    int lettered = 0;
+    for (const QString& name : pictures::names()) {
+        if (name.contains(u'@') || !lettering(name).contains(japanese)) continue;
+        ++lettered;
+        const QString english = name + QStringLiteral("@en");
+        ASSERT_FALSE(pictures::fileOf(english).isEmpty()) << name.toStdString() << " has no English row";
+        EXPECT_EQ(pictures::naturalSize(english), pictures::naturalSize(name)) << english.toStdString();
+        const QString words = lettering(english);
+        EXPECT_FALSE(words.isEmpty()) << english.toStdString() << " carries no lettering";
+        EXPECT_FALSE(words.contains(japanese)) << english.toStdString() << ": " << words.toStdString();
+    }
+    EXPECT_GT(lettered, 0) << "the check found no lettered picture at all";
+    // The game shows the English row while it speaks English, the design's otherwise.
+    pictures::useVariant(QStringLiteral("en"));
+    EXPECT_EQ(pictures::shown(QStringLiteral("ボタンcontinue")), QStringLiteral("ボタンcontinue@en"));
+    EXPECT_EQ(pictures::shown(QStringLiteral("剣")), QStringLiteral("剣"));
+    pictures::useVariant(QString());
+    EXPECT_EQ(pictures::shown(QStringLiteral("ボタンcontinue")), QStringLiteral("ボタンcontinue"));
+    pictures::setRoot(QStringLiteral(":/"));
+}
+
 }  // namespace
 
 namespace {
@@ -124,6 +162,8 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
         std::vector<qreal> ratios;
     } shown[] = {{"タイトル絵", {480, 270}, {1.0, 2.0}},
                  {"ボタンcontinue", {112, 28}, {1.0, 2.0}},
+                 {"ボタンcontinue@en", {112, 28}, {1.0, 2.0}},
+                 {"次へ@en", {96, 32}, {1.0}},
                  {"大ネズミ", {210, 210}, {1.0}},
                  {"魔水の王", {210, 210}, {1.0}}};
     for (const auto& s : shown) {

@@ -202,3 +202,6 @@ if __name__ == "__main__":
     ending()
     small_button("story/page_next.svg", "次へ", "right")
     small_button("story/story_end.svg", "終わり", None)
+    # The same buttons lettered in English (pictures.tsv's "@en" rows).
+    small_button("story/page_next.en.svg", "Next", "right")
+    small_button("story/story_end.en.svg", "The End", None)

@@ -154,4 +154,11 @@ if __name__ == "__main__":
     button("title_about", "バージョン情報", 16)
     button("title_exit", "終了")
     small_button("title/credits_back.svg", "戻る", "left")
+    # The same buttons lettered in English (pictures.tsv's "@en" rows).
+    button("title_newgame.en", "New Game")
+    button("title_continue.en", "Continue")
+    button("title_staff.en", "Staff")
+    button("title_about.en", "About")
+    button("title_exit.en", "Quit")
+    small_button("title/credits_back.en.svg", "Back", "left")
     version_icon()

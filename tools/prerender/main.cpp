@@ -1,7 +1,8 @@
 // Renders the pictures that a screen design shows, at the sizes the design
 // gives them and at pixel ratios 1 and 2, into one bundle for the game's
 // resources. A design's hidden pictures are copied into its pictures without
-// artwork of their own: those sizes are rendered too.
+// artwork of their own: those sizes are rendered too. A picture lettered in
+// Japanese has its twins in other languages rendered beside it.
 //
 //   prerender OUT ASSETS_DIR [--ratios 1,2] SCREEN.ui... [--ratios 1 SCREEN.ui...]
 //
@@ -102,13 +103,18 @@ int main(int argc, char** argv) {
                 err << "no artwork for " << p.art << " in " << argv[i] << "\n";
                 return 1;
             }
-            for (const qreal ratio : ratios) {
-                const QString key =
-                    QStringLiteral("%1/%2x%3@%4").arg(p.art).arg(p.size.width()).arg(p.size.height()).arg(ratio);
-                if (made.contains(key)) continue;
-                made.insert(key);
-                renderings.push_back({p.art, ratio, pictures::render(p.art, p.size, ratio).toImage()});
-            }
+            // The picture and its twins lettered in other languages ("<art>@<code>").
+            QStringList arts{p.art};
+            for (const QString& name : pictures::names())
+                if (name.startsWith(p.art + u'@')) arts << name;
+            for (const QString& art : arts)
+                for (const qreal ratio : ratios) {
+                    const QString key =
+                        QStringLiteral("%1/%2x%3@%4").arg(art).arg(p.size.width()).arg(p.size.height()).arg(ratio);
+                    if (made.contains(key)) continue;
+                    made.insert(key);
+                    renderings.push_back({art, ratio, pictures::render(art, p.size, ratio).toImage()});
+                }
         }
         if (!error.isEmpty()) {
             err << error << "\n";

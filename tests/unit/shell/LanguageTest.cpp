@@ -1,5 +1,8 @@
 #include "shell/Language.h"
 
+#include "TestApp.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -28,17 +31,43 @@ TEST(Language, TheCommandLineThenTheKeptChoiceThenTheDesktopDecide) {
     const QStringList german{QStringLiteral("de-DE")};
     const QStringList japanese{QStringLiteral("ja-JP")};
     // A scripted run (no settings) speaks Japanese unless told.
-    EXPECT_EQ(language::choose(std::nullopt, nullptr, german, true), Language::Japanese);
-    EXPECT_EQ(language::choose(Language::English, nullptr, japanese, true), Language::English);
+    EXPECT_EQ(language::choose(std::nullopt, nullptr, german), Language::Japanese);
+    EXPECT_EQ(language::choose(Language::English, nullptr, japanese), Language::English);
     // A played game: the desktop, then what the player chose on the title.
-    EXPECT_EQ(language::choose(std::nullopt, &kept, german, true), Language::English);
+    EXPECT_EQ(language::choose(std::nullopt, &kept, german), Language::English);
     kept.setValue(QStringLiteral("language"), QStringLiteral("ja"));
-    EXPECT_EQ(language::choose(std::nullopt, &kept, german, true), Language::Japanese);
-    EXPECT_EQ(language::choose(Language::English, &kept, german, true), Language::English);
+    EXPECT_EQ(language::choose(std::nullopt, &kept, german), Language::Japanese);
+    EXPECT_EQ(language::choose(Language::English, &kept, german), Language::English);
     kept.setValue(QStringLiteral("language"), QStringLiteral("xx"));
-    EXPECT_EQ(language::choose(std::nullopt, &kept, german, true), Language::English);
-    // While English is not offered, only --lang reaches it.
-    EXPECT_EQ(language::choose(std::nullopt, &kept, german, false), Language::Japanese);
-    EXPECT_EQ(language::choose(Language::English, &kept, german, false), Language::English);
+    EXPECT_EQ(language::choose(std::nullopt, &kept, german), Language::English);
     EXPECT_EQ(language::parse(QStringLiteral("fr")), std::nullopt);
+}
+
+TEST(Language, ThePlayersChoiceIsKeptWhereTheGameKeepsSettingsAndDecidesTheNextStart) {
+    testApp();
+    QTemporaryDir dir;
+    QSettings kept(dir.filePath(QStringLiteral("k.ini")), QSettings::IniFormat);
+    const QStringList japanese{QStringLiteral("ja-JP")};
+    const QString key = QStringLiteral("language");
+
+    // A scripted run keeps no settings: the choice shows, nothing is written.
+    language::keepChoicesIn(nullptr);
+    language::choose(Language::English);
+    EXPECT_EQ(language::current(), Language::English);
+    EXPECT_EQ(QCoreApplication::translate("screen", "オープニング"), QStringLiteral("Opening"));
+
+    // A played game: the choice is written at once and wins over the desktop.
+    language::keepChoicesIn(&kept);
+    language::choose(language::next(Language::English));
+    EXPECT_EQ(language::current(), Language::Japanese);
+    EXPECT_EQ(kept.value(key).toString(), QStringLiteral("ja"));
+    language::choose(language::next(Language::Japanese));
+    EXPECT_EQ(kept.value(key).toString(), QStringLiteral("en"));
+    EXPECT_EQ(QSettings(kept.fileName(), QSettings::IniFormat).value(key).toString(), QStringLiteral("en"))
+        << "on disk before the game ends";
+    EXPECT_EQ(language::choose(std::nullopt, &kept, japanese), Language::English);
+
+    language::keepChoicesIn(nullptr);
+    language::install(Language::Japanese);
+    EXPECT_EQ(QCoreApplication::translate("screen", "オープニング"), QStringLiteral("オープニング"));
 }

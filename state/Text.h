@@ -1,10 +1,11 @@
 #pragma once
-// A text the rules show the player, said without knowing the language: the
-// Japanese source sentence, whole, with the placeholders %1..%9 where names
-// and numbers go, and the arguments for them. A screen shows it in the
-// chosen language (shell/Texts.h): the sentence is translated whole, so each
-// language orders its own words, and a name argument is translated as a name
-// (a monster, an item, a skill) before it takes its place.
+// A text the rules or the save file show the player, said without knowing
+// the language: the Japanese source sentence, whole, with the placeholders
+// %1..%9 where names and numbers go, and the arguments for them. The shell
+// shows it in the chosen language (shell/Texts.h): the sentence is
+// translated whole, so each language orders its own words, and a name
+// argument is translated as a name (a monster, an item, a skill, the reason
+// of a system error) before it takes its place.
 //
 // KV_TEXT(context, "…") marks a Japanese source text for the translators'
 // tools (lupdate reads it as QT_TRANSLATE_NOOP) and is the text itself.
@@ -19,14 +20,19 @@
 struct TextArg {
     enum class Kind { Verbatim, Number, Name };
     Kind kind = Kind::Verbatim;
-    std::string value;         // UTF-8; a Name's Japanese source text
-    const char* context = "";  // a Name's translation context
+    std::string value;               // UTF-8; a Name's Japanese source text
+    const char* context = "";        // a Name's translation context
+    std::vector<std::string> inner;  // a Name's own %1..%9, shown as they are (a system error's number)
 
     // The hero's own name and other words shown as they are.
-    static TextArg verbatim(std::string value) { return {Kind::Verbatim, std::move(value), ""}; }
-    static TextArg number(std::int64_t value) { return {Kind::Number, std::to_string(value), ""}; }
+    static TextArg verbatim(std::string value) { return {Kind::Verbatim, std::move(value), "", {}}; }
+    static TextArg number(std::int64_t value) { return {Kind::Number, std::to_string(value), "", {}}; }
     // A name from one of the game's tables, marked with KV_TEXT(context, …).
-    static TextArg name(const char* context, std::string value) { return {Kind::Name, std::move(value), context}; }
+    static TextArg name(const char* context, std::string value, std::vector<std::string> inner = {}) {
+        return {Kind::Name, std::move(value), context, std::move(inner)};
+    }
+    // The Japanese words, a Name's own placeholders filled.
+    std::string japanese() const;
 };
 
 struct Text {

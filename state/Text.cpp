@@ -1,4 +1,4 @@
-#include "rules/Text.h"
+#include "state/Text.h"
 
 #include <ostream>
 
@@ -20,10 +20,12 @@ std::string fillPlaceholders(std::string_view pattern, const std::vector<std::st
     return out;
 }
 
+std::string TextArg::japanese() const { return inner.empty() ? value : fillPlaceholders(value, inner); }
+
 std::string Text::japanese() const {
     std::vector<std::string> values;
     values.reserve(args.size());
-    for (const TextArg& a : args) values.push_back(a.value);
+    for (const TextArg& a : args) values.push_back(a.japanese());
     return fillPlaceholders(source, values);
 }
 
