@@ -13,6 +13,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 // "#rrggbb" or "rgba(r, g, b, a)"; invalid for anything else.
@@ -204,20 +206,21 @@ void dressOne(QWidget* w) {
     }
 }
 
-void dressButtons(QWidget* root) {
-    const QStringList focus = words(root, "buttonFocus");
-    const QStringList face = words(root, "buttonFace");
-    if (focus.isEmpty() && face.isEmpty()) return;
+// The face `holder` gives push buttons, if it gives one.
+std::optional<Face> faceGivenBy(const QWidget* holder) {
+    const QStringList focus = words(holder, "buttonFocus");
+    const QStringList face = words(holder, "buttonFace");
+    if (focus.isEmpty() && face.isEmpty()) return std::nullopt;
     Face f;
     if (!face.isEmpty()) {
         f.ink = colour(face.value(0));
         f.paper = colour(face.value(1));
         f.frame = frameOf(face, 2);
         f.padding = paddingOf({face.value(5), face.value(6)});
-        f.hover = colour(root->property("buttonHover").toString());
-        f.pressed = colour(root->property("buttonPressed").toString());
-        f.focus = frameOf(words(root, "buttonFocusFrame"));
-        const QStringList disabled = words(root, "buttonDisabled");
+        f.hover = colour(holder->property("buttonHover").toString());
+        f.pressed = colour(holder->property("buttonPressed").toString());
+        f.focus = frameOf(words(holder, "buttonFocusFrame"));
+        const QStringList disabled = words(holder, "buttonDisabled");
         f.disabledInk = colour(disabled.value(0));
         f.disabledPaper = colour(disabled.value(1));
         f.disabledFrame = colour(disabled.value(2));
@@ -225,12 +228,27 @@ void dressButtons(QWidget* root) {
         f.focus = frameOf(focus);
         f.focusPaper = colour(focus.value(3));
     }
-    auto* painter = new ButtonFace(root, f);
-    painter->setObjectName(QStringLiteral("looks-buttons"));
+    return f;
+}
+
+void wear(QPushButton* b, ButtonFace* painter, const Face& f) {
+    b->installEventFilter(painter);
+    // Repainted as the pointer comes and goes.
+    if (f.hover.isValid()) b->setAttribute(Qt::WA_Hover);
+}
+
+// A screen's face for all its push buttons (and the boxes opened over it);
+// a button that gives its own face keeps it, for itself alone.
+void dressButtons(QWidget* root) {
+    const std::optional<Face> shared = faceGivenBy(root);
+    ButtonFace* painter = nullptr;
+    if (shared) {
+        painter = new ButtonFace(root, *shared);
+        painter->setObjectName(QStringLiteral("looks-buttons"));
+    }
     for (QPushButton* b : root->findChildren<QPushButton*>()) {
-        b->installEventFilter(painter);
-        // Repainted as the pointer comes and goes.
-        if (f.hover.isValid()) b->setAttribute(Qt::WA_Hover);
+        if (const std::optional<Face> own = faceGivenBy(b)) wear(b, new ButtonFace(b, *own), *own);
+        else if (painter) wear(b, painter, *shared);
     }
 }
 

@@ -15,7 +15,8 @@
 //                and the contents
 // On a screen (the top of a design):
 //   toolTips     "INK PAPER": the colours of the tips of everything in it
-// and for all of its push buttons:
+// and for all of its push buttons and those of the boxes opened over it
+// (or on one push button, for it alone):
 //   buttonFocus  "WIDTH COLOUR RADIUS PAPER": a focused button is drawn as
 //                a plain face with that border; other buttons keep the
 //                desktop's look

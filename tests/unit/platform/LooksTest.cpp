@@ -79,3 +79,29 @@ TEST(Looks, AFramedLabelKeepsItsTextInsideTheFrame) {
     EXPECT_EQ(label->contentsRect().left(), 9);
     EXPECT_GT(label->indent(), 0);
 }
+
+// A button may give its own face; it keeps it for itself, and a box opened
+// over its screen does not take it (the box's buttons take only a face the
+// screen gives all its buttons).
+TEST(Looks, AButtonsOwnFaceStaysItsOwn) {
+    testApp();
+    QWidget screen;
+    auto* own = new QPushButton(QStringLiteral("English"), &screen);
+    own->setProperty("buttonFace", QStringLiteral("#f4d27a #102a44 1 #c8a040 4 2 8"));
+    own->setGeometry(10, 10, 100, 26);
+    auto* plain = new QPushButton(QStringLiteral("OK"), &screen);
+    plain->setGeometry(10, 40, 100, 26);
+    looks::dress(&screen);
+    screen.resize(120, 80);
+    screen.show();
+
+    QWidget box;
+    auto* boxButton = new QPushButton(QStringLiteral("OK"), &box);
+    boxButton->setGeometry(0, 0, 100, 26);
+    looks::dressBox(&box, &screen);
+    box.resize(100, 26);
+
+    EXPECT_EQ(middleOf(*own), qRgb(0x10, 0x2a, 0x44));
+    EXPECT_NE(middleOf(*plain), qRgb(0x10, 0x2a, 0x44));
+    EXPECT_EQ(middleOf(*boxButton), middleOf(*plain));
+}
