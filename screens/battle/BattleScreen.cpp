@@ -19,7 +19,6 @@
 #include <vector>
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The buttons of the common "次へ" place, front first (the later a button
 // lies in the design, the nearer the front), with the phase that shows
