@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QImage>
 #include <QTimer>
 
 #include <algorithm>
@@ -90,13 +89,12 @@ void Navigator::warmUpNext() {
     if (cold == std::end(AllScreens)) return;
     built_.push_back(*cold);
     // Built as the navigator builds it, but never opened: out of the game's
-    // window at once, drawn into a picture the size of the window's, gone.
+    // window at once, polished, gone. (Drawing it as well made first
+    // showings about a millisecond quicker still, for 5 MB more memory: the
+    // pictures and glyphs of every screen, visited or not.)
     std::unique_ptr<Screen> screen(factory_(*cold, *this));
     screen->setParent(nullptr);
-    const qreal ratio = window()->devicePixelRatio();
-    QImage canvas(screen->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(ratio);
-    screen->render(&canvas);
+    screen->ensurePolished();
     screen.reset();
     // The next one after whatever the player does meanwhile.
     QTimer::singleShot(0, this, &Navigator::warmUpNext);

@@ -63,11 +63,11 @@ public:
     QWidget* window();
 
     // While the player looks at `waiting` (the title), every screen not
-    // yet built in this run is built and drawn once off screen and thrown
-    // away, one at a time whenever the game has nothing else to do, so that
-    // its first showing finds the code, fonts, glyphs and pictures it needs
-    // ready. It begins WarmUpDelayMs after the call and stops as soon as
-    // `waiting` is no longer in front.
+    // yet built in this run is built once off screen and thrown away, one
+    // at a time whenever the game has nothing else to do, so that its first
+    // showing finds the code and the fonts it needs ready. It begins
+    // WarmUpDelayMs after the call and stops as soon as `waiting` is no
+    // longer in front.
     void warmUpWhileWaitingOn(Screen* waiting);
     static constexpr int WarmUpDelayMs = 250;
 
