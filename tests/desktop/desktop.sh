@@ -1,5 +1,5 @@
-# What the desktop tests share: sourced after the test has set $work and
-# $source and defined fail(). Starts nothing by itself.
+# What the desktop tests share: sourced after the test has set $work,
+# $source and $game and defined fail(). Starts nothing by itself.
 
 pids=()
 # The game follows the desktop's language when the settings name none: these
@@ -34,3 +34,55 @@ rect_of() {
 }
 # The size of a screen's design: "width height".
 size_of() { sed -n '5s|.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2|p' "$source/screens/$1.ui"; }
+
+# The game on the save folder, with ARGS after --dir (a script, say), its
+# output in LOG; waits until its window shows CAPTION and the window manager
+# has framed it. Sets game_pid and window.
+launch_game() {
+  local log=$1 caption=$2
+  shift 2
+  "$game" --dir "$work/save" "$@" >"$log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^$caption\$'" ||
+    fail "$caption did not show: $(tail -n3 "$log")"
+  window=$(xdotool search --onlyvisible --pid "$game_pid" --name "^$caption\$" | head -n1)
+  # The window has settled when the manager has framed it.
+  await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+}
+
+# Geometry of a window's contents on the root window, and its frame:
+# X Y WIDTH HEIGHT, LEFT RIGHT TOP BOTTOM.
+geometry() {
+  local info extents
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
+}
+
+# Fails unless the window geometry measured last lies wholly on the
+# desktop of $desk_w x $desk_h with its frame; CAPTION names it.
+on_desktop() {
+  [ $((X - LEFT)) -ge 0 ] && [ $((Y - TOP)) -ge 0 ] &&
+    [ $((X + WIDTH + RIGHT)) -le "$desk_w" ] && [ $((Y + HEIGHT + BOTTOM)) -le "$desk_h" ] ||
+    fail "$1 reaches off the desktop: $((X - LEFT)),$((Y - TOP)) to $((X + WIDTH + RIGHT)),$((Y + HEIGHT + BOTTOM)) (${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM)"
+}
+
+# Title → town → the character sheets and back → fortress, a click each:
+# "DESIGN WIDGET NEXT-DESIGN NEXT-CAPTION".
+town_walk=(
+  "title/TitleScreen ボタンcontinue town/TownScreen エルサーナ城下町"
+  "town/TownScreen Image2 character/StatusScreen ステータス"
+  "character/StatusScreen アイテムアイコン character/ItemScreen アイテム表示"
+  "character/ItemScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen Image1 character/SkillScreen スキル表示"
+  "character/SkillScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen Image2 character/SpiritScreen 精神体ステータス"
+  "character/SpiritScreen 戻るアイコン character/StatusScreen ステータス"
+  "character/StatusScreen 戻るアイコン town/TownScreen エルサーナ城下町"
+  "town/TownScreen Image7 dungeon/FortressScreen 忘れられた砦「ブリンダル」"
+)

@@ -26,12 +26,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 start_desktop 1600x1200
 
-"$game" --dir "$work/save" >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
-window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
-await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the game's window was not framed"
+launch_game "$work/game.log" KORVALIS
 
 "$drag" "$work/files/kv_data" >"$work/drag.log" 2>&1 &
 drag_pid=$!
@@ -41,8 +36,7 @@ source_window=$(xdotool search --onlyvisible --pid "$drag_pid" --name '^drag_fil
 await sh -c "xprop -id $source_window _NET_FRAME_EXTENTS | grep -q '='" || fail "the drag source was not framed"
 sleep 0.3
 
-# Where both are on the screen: sets X Y WIDTH HEIGHT.
-geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+# Where both are on the screen.
 geometry "$source_window"
 from_x=$((X + WIDTH / 2)) from_y=$((Y + HEIGHT / 2))
 geometry "$window"

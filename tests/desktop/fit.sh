@@ -28,18 +28,6 @@ calc() { awk "BEGIN { print ($*) }"; }
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 start_desktop "${desk_w}x${desk_h}"
 
-# Geometry of a window's contents on the root window, and its frame:
-# X Y WIDTH HEIGHT, LEFT RIGHT TOP BOTTOM.
-geometry() {
-  local info extents
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-  IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
-}
 
 # The scale the game draws at, read off the title's window.
 factor=""
@@ -71,18 +59,11 @@ check_screen() {
   echo "$caption: ${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM"
   sized "$window" "$dw" "$dh" ||
     fail "$caption is ${WIDTH}x$HEIGHT, not its design ${dw}x$dh drawn at $factor"
-  [ $((X - LEFT)) -ge 0 ] && [ $((Y - TOP)) -ge 0 ] &&
-    [ $((X + WIDTH + RIGHT)) -le "$desk_w" ] && [ $((Y + HEIGHT + BOTTOM)) -le "$desk_h" ] ||
-    fail "$caption reaches off the desktop: $((X - LEFT)),$((Y - TOP)) to $((X + WIDTH + RIGHT)),$((Y + HEIGHT + BOTTOM))"
+  on_desktop "$caption"
 }
 
 start_game() {
-  "$game" --dir "$work/save" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
-  window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
-  await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+  launch_game "$work/game.log" KORVALIS
   sleep 0.3
   geometry "$window"
   factor=$(calc "$WIDTH / 640")
@@ -114,18 +95,7 @@ click "$window" title/TitleScreen ボタンstaff
 check_screen "$window" story/CreditsScreen スタッフ
 click "$window" story/CreditsScreen Image1
 check_screen "$window" title/TitleScreen KORVALIS
-walk=(
-  "title/TitleScreen ボタンcontinue town/TownScreen エルサーナ城下町"
-  "town/TownScreen Image2 character/StatusScreen ステータス"
-  "character/StatusScreen アイテムアイコン character/ItemScreen アイテム表示"
-  "character/ItemScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen Image1 character/SkillScreen スキル表示"
-  "character/SkillScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen Image2 character/SpiritScreen 精神体ステータス"
-  "character/SpiritScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen 戻るアイコン town/TownScreen エルサーナ城下町"
-  "town/TownScreen Image7 dungeon/FortressScreen 忘れられた砦「ブリンダル」"
-)
+walk=("${town_walk[@]}")
 for step in "${walk[@]}"; do
   read -r from widget to caption <<<"$step"
   click "$window" "$from" "$widget"

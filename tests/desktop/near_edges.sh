@@ -33,18 +33,6 @@ fail() { echo "FAILED: $*"; exit 1; }
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 start_desktop "${desk_w}x$desk_h"
 
-# Geometry of a window's contents on the root window, and its frame:
-# X Y WIDTH HEIGHT, LEFT RIGHT TOP BOTTOM.
-geometry() {
-  local info extents
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-  IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
-}
 # Twice the centre of the window's contents (no rounding): CX CY.
 centre() { geometry "$1" && CX=$((2 * X + WIDTH)) CY=$((2 * Y + HEIGHT)); }
 
@@ -67,9 +55,7 @@ await_screen() {
     fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
   sleep 0.3  # the manager's answer to the move, if any, has come
   geometry "$window"
-  [ $((X - LEFT)) -ge 0 ] && [ $((Y - TOP)) -ge 0 ] &&
-    [ $((X + WIDTH + RIGHT)) -le $desk_w ] && [ $((Y + HEIGHT + BOTTOM)) -le $desk_h ] ||
-    fail "$caption reaches off the desktop: $((X - LEFT)),$((Y - TOP)) to $((X + WIDTH + RIGHT)),$((Y + HEIGHT + BOTTOM)) (${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM)"
+  on_desktop "$caption"
 }
 
 # The player drags the window so that its contents' top left corner lies
@@ -111,13 +97,7 @@ fight_and_flee() {
   echo "always 0"
   for _ in $(seq 5); do echo "pause 60000"; done
 } >"$work/setup.kvs"
-"$game" --dir "$work/save" --script "$work/setup.kvs" >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^忘れられた砦「ブリンダル」\$'" ||
-  fail "the fortress did not show: $(tail -n3 "$work/game.log")"
-window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^忘れられた砦「ブリンダル」$' | head -n1)
-await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+launch_game "$work/game.log" 忘れられた砦「ブリンダル」 --script "$work/setup.kvs"
 sleep 0.3
 geometry "$window"
 
@@ -173,12 +153,7 @@ wait "$game_pid" 2>/dev/null
 # kept for the next session is the fortress's, not the pulled battle's.
 awk -F, -v OFS=, 'NR == 35 { $2 = 8 } NR == 36 { $2 = 3 } NR == 37 { $2 = 10 } { print }' \
   "$source/tests/scripts/fixtures/char_all_skills.kv" >"$work/save/kv_data"  # one step from the boss
-"$game" --dir "$work/save" >"$work/played.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
-window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
-await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+launch_game "$work/played.log" KORVALIS
 sleep 0.3
 click title/TitleScreen ボタンcontinue
 await_screen dungeon/FortressScreen 忘れられた砦「ブリンダル」

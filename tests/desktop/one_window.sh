@@ -29,15 +29,6 @@ fail() { echo "FAILED: $*"; exit 1; }
 . "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 start_desktop 1600x1200
 
-# Geometry of a window's contents on the root window: sets X Y WIDTH HEIGHT.
-geometry() {
-  local info
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-}
 visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | sort; }
 
 # Clicks the middle of widget NAME of design UI in window WINDOW.
@@ -49,13 +40,7 @@ click() {
 }
 
 start_game() {
-  "$game" --dir "$work/save" >"$work/game.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  await sh -c "xdotool search --onlyvisible --pid $game_pid --name '^KORVALIS\$'" || fail "the title did not show"
-  window=$(xdotool search --onlyvisible --pid "$game_pid" --name '^KORVALIS$' | head -n1)
-  # The window has settled when the manager has framed it.
-  await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the window was not framed"
+  launch_game "$work/game.log" KORVALIS
   sleep 0.3
 }
 
@@ -97,16 +82,7 @@ await sh -c "[ \$(xdotool search --onlyvisible --pid $game_pid | wc -l) -eq 1 ]"
 
 # Twelve hand-overs between screens of seven sizes, each by a real click.
 walk=(
-  "title/TitleScreen ボタンcontinue town/TownScreen エルサーナ城下町"
-  "town/TownScreen Image2 character/StatusScreen ステータス"
-  "character/StatusScreen アイテムアイコン character/ItemScreen アイテム表示"
-  "character/ItemScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen Image1 character/SkillScreen スキル表示"
-  "character/SkillScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen Image2 character/SpiritScreen 精神体ステータス"
-  "character/SpiritScreen 戻るアイコン character/StatusScreen ステータス"
-  "character/StatusScreen 戻るアイコン town/TownScreen エルサーナ城下町"
-  "town/TownScreen Image7 dungeon/FortressScreen 忘れられた砦「ブリンダル」"
+  "${town_walk[@]}"
   "dungeon/FortressScreen Image1 character/StatusScreen ステータス"
   "character/StatusScreen 戻るアイコン dungeon/FortressScreen 忘れられた砦「ブリンダル」"
 )
