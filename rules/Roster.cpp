@@ -1,7 +1,7 @@
 #include "rules/Roster.h"
-#include "state/Text.h"
 
 #include "state/EventFlags.h"
+#include "state/Text.h"
 
 namespace roster {
 namespace {

@@ -47,9 +47,6 @@ Screen::Screen(Navigator& nav, ScreenId id)
         return true;
     }();
     (void)installed;
-    // Inside the window a screen draws the background its design gives it
-    // (a window of its own would have been filled with it).
-    setAttribute(Qt::WA_StyledBackground);
 }
 
 Screen* Screen::holding(QObject* w) {

@@ -17,17 +17,26 @@
 
 #include <optional>
 
+namespace {
+
+// A screen dressed as the game's are: light text on a dark background.
+void showDarkScreen(QWidget& screen) {
+    screen.setProperty("paper", QStringLiteral("#0b1f33"));
+    screen.setProperty("ink", QStringLiteral("#e8e2d0"));
+    looks::dress(&screen);
+    screen.resize(300, 200);
+    screen.show();
+}
+
+}  // namespace
+
 // The screens colour their labels light for their dark backgrounds; a box
 // opened over one of them must still show its text readably on its own
 // light background.
 TEST(Dialogs, ABoxOverADarkScreenShowsReadableText) {
     testApp();
     QWidget screen;
-    screen.setProperty("paper", QStringLiteral("#0b1f33"));
-    screen.setProperty("ink", QStringLiteral("#e8e2d0"));
-    looks::dress(&screen);
-    screen.resize(300, 200);
-    screen.show();
+    showDarkScreen(screen);
 
     int contrast = -1;
     QTimer::singleShot(0, [&] {
@@ -72,15 +81,11 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
 
 // Every text of Qt's own file chooser (the one the game shows where the
 // desktop has none) is in the game's face at the size of its messages, as
-// the boxes' text is, also over a screen whose style sheet it inherits.
+// the boxes' text is, also over a dark screen.
 TEST(Dialogs, EveryTextOfTheChooserIsInTheGamesFace) {
     testApp();
     QWidget screen;
-    screen.setProperty("paper", QStringLiteral("#0b1f33"));
-    screen.setProperty("ink", QStringLiteral("#e8e2d0"));
-    looks::dress(&screen);
-    screen.resize(300, 200);
-    screen.show();
+    showDarkScreen(screen);
 
     int texts = 0;
     QStringList others;  // widgets in another face or size
