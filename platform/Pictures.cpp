@@ -149,7 +149,10 @@ QPixmap render(const QString& asked, QSize size, qreal devicePixelRatio) {
     const QString name = shown(asked);
     if (catalogue().root == QStringLiteral(":/")) {
         if (std::optional<QImage> made = prerendered::find(name, size, devicePixelRatio)) {
-            QPixmap pix = QPixmap::fromImage(std::move(*made));  // no second copy
+            // At ratio 1 the pixmap shows the bundle's bytes as they lie (giving
+            // it another ratio makes it a copy of its own). The bundle keeps
+            // opaque pictures opaque: no need to look for transparency.
+            QPixmap pix = QPixmap::fromImage(std::move(*made), Qt::NoOpaqueDetection);
             pix.setDevicePixelRatio(devicePixelRatio);
             return pix;
         }

@@ -8,11 +8,67 @@
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
-constexpr quint32 Magic = 0x4B565031;  // "KVP1"
+constexpr quint32 Magic = 0x4B565032;  // "KVP2"
+// Each image's pixels start on a cache line of the bundle.
+constexpr qint64 Alignment = 64;
 const QString Bundle = QStringLiteral(":/title.pictures");
+
+// One rendering in the bundle's index.
+struct Entry {
+    QString name;
+    qreal ratio = 1;
+    qint32 width = 0, height = 0;
+    bool opaque = false;
+    quint64 offset = 0;  // of its pixels, from the bundle's start
+};
+
+qint64 aligned(qint64 n) { return (n + Alignment - 1) / Alignment * Alignment; }
+
+qint64 bytesOf(const Entry& e) { return qint64(e.width) * e.height * 4; }
+
+QImage::Format formatOf(const Entry& e) {
+    return e.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+}
+
+void writeIndex(QDataStream& s, const std::vector<Entry>& entries) {
+    s << Magic << quint32(entries.size());
+    for (const Entry& e : entries) s << e.name << e.ratio << e.width << e.height << quint8(e.opaque) << e.offset;
+}
+
+// The index at the start of `bundle`: empty when it is not a bundle or an
+// entry points outside it.
+std::vector<Entry> readIndex(const QByteArray& bundle) {
+    QDataStream s(bundle);
+    quint32 magic = 0, count = 0;
+    s >> magic >> count;
+    if (magic != Magic) return {};
+    std::vector<Entry> out;
+    for (quint32 i = 0; i < count; ++i) {
+        Entry e;
+        quint8 opaque = 0;
+        s >> e.name >> e.ratio >> e.width >> e.height >> opaque >> e.offset;
+        e.opaque = opaque != 0;
+        if (s.status() != QDataStream::Ok || e.width <= 0 || e.height <= 0 || e.width > 8192 || e.height > 8192 ||
+            e.offset % 4 != 0 || e.offset > quint64(bundle.size()) ||
+            quint64(bytesOf(e)) > quint64(bundle.size()) - e.offset)
+            return {};
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+bool hasTransparency(const QImage& premultiplied) {
+    for (int y = 0; y < premultiplied.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        for (int x = 0; x < premultiplied.width(); ++x)
+            if (qAlpha(line[x]) != 255) return true;
+    }
+    return false;
+}
 
 // Gives back the resident pages of [data, data + bytes) that lie wholly inside
 // it. The bundle is part of the program file: pages read once would stay
@@ -25,6 +81,9 @@ void release(const uchar* data, qint64 bytes) {
     // NOLINTNEXTLINE(performance-no-int-to-ptr): madvise takes the page-aligned address as computed.
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
+
+// Whether pictures were taken from the bundle since its pages were last given back.
+bool g_read = false;
 
 QResource& bundle() {
     static QResource resource(Bundle);
@@ -40,76 +99,74 @@ QString keyOf(const QString& name, QSize devicePixels, qreal ratio) {
 namespace prerendered {
 
 QByteArray pack(const std::vector<Rendering>& renderings) {
-    QByteArray out;
-    QDataStream s(&out, QIODevice::WriteOnly);
-    s << Magic << quint32(renderings.size());
+    std::vector<QImage> images;
+    std::vector<Entry> entries;
     for (const Rendering& r : renderings) {
-        const QImage img = r.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        s << r.name << r.ratio << qint32(img.width()) << qint32(img.height());
-        for (int y = 0; y < img.height(); ++y)
-            s.writeRawData(reinterpret_cast<const char*>(img.constScanLine(y)), img.width() * 4);
+        QImage img = r.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const bool opaque = !hasTransparency(img);
+        if (opaque) img = img.convertToFormat(QImage::Format_RGB32);
+        entries.push_back({r.name, r.ratio, img.width(), img.height(), opaque, 0});
+        images.push_back(std::move(img));
+    }
+    // The index's size does not depend on the offsets it holds.
+    QByteArray index;
+    {
+        QDataStream s(&index, QIODevice::WriteOnly);
+        writeIndex(s, entries);
+    }
+    qint64 end = aligned(index.size());
+    for (Entry& e : entries) {
+        e.offset = quint64(end);
+        end = aligned(end + bytesOf(e));
+    }
+    QByteArray out;
+    {
+        QDataStream s(&out, QIODevice::WriteOnly);
+        writeIndex(s, entries);
+    }
+    out.resize(end, '\0');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const qsizetype row = qsizetype(entries[i].width) * 4;
+        for (int y = 0; y < entries[i].height; ++y)
+            std::memcpy(out.data() + entries[i].offset + y * row, images[i].constScanLine(y), row);
     }
     return out;
 }
 
 std::vector<Rendering> unpack(const QByteArray& bundle) {
     std::vector<Rendering> out;
-    QDataStream s(bundle);
-    quint32 magic = 0, count = 0;
-    s >> magic >> count;
-    if (magic != Magic) return out;
-    for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-        Rendering r;
-        qint32 w = 0, h = 0;
-        s >> r.name >> r.ratio >> w >> h;
-        if (w <= 0 || h <= 0 || w > 8192 || h > 8192) break;
-        r.image = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < h; ++y) s.readRawData(reinterpret_cast<char*>(r.image.scanLine(y)), w * 4);
-        if (s.status() != QDataStream::Ok) break;
-        out.push_back(std::move(r));
+    for (const Entry& e : readIndex(bundle)) {
+        QImage image(e.width, e.height, formatOf(e));
+        const qsizetype row = qsizetype(e.width) * 4;
+        for (int y = 0; y < e.height; ++y) std::memcpy(image.scanLine(y), bundle.constData() + e.offset + y * row, row);
+        out.push_back({e.name, e.ratio, std::move(image)});
     }
     return out;
 }
 
 std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
-    // The bundle's index, read once; an image is copied out only when asked for.
-    struct Entry {
-        qint64 offset;
-        int width, height;
-    };
     const QResource& resource = bundle();
+    // The bundle's index, read once; it fills the first pages of the bundle.
     static const QHash<QString, Entry> index = [&resource] {
         QHash<QString, Entry> map;
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) return map;
-        const QByteArray bundle =
-            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
-        QDataStream s(bundle);
-        quint32 magic = 0, count = 0;
-        s >> magic >> count;
-        if (magic != Magic) return map;
-        for (quint32 i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
-            QString n;
-            qreal r = 0;
-            qint32 w = 0, h = 0;
-            s >> n >> r >> w >> h;
-            const qint64 offset = s.device()->pos();
-            if (w <= 0 || h <= 0 || offset + qint64(w) * h * 4 > bundle.size()) break;
-            map.insert(keyOf(n, QSize(w, h), r), Entry{offset, w, h});
-            s.skipRawData(w * h * 4);
-        }
-        // Reading each entry's header brought in the pages around it.
-        release(resource.data(), resource.size());
+        // Images read their pixels in place: stored as built, on 4-byte boundaries.
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+            reinterpret_cast<quintptr>(resource.data()) % 4 != 0)
+            return map;
+        for (Entry& e :
+             readIndex(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())))
+            map.insert(keyOf(e.name, QSize(e.width, e.height), e.ratio), std::move(e));
         return map;
     }();
     const auto it = index.constFind(keyOf(name, size * ratio, ratio));
     if (it == index.constEnd()) return std::nullopt;
-    QImage image(it->width, it->height, QImage::Format_ARGB32_Premultiplied);
-    const uchar* pixels = resource.data() + it->offset;
-    for (int y = 0; y < it->height; ++y) memcpy(image.scanLine(y), pixels + qint64(y) * it->width * 4, it->width * 4);
-    return image;
+    g_read = true;
+    // Read-only pixels: whoever changes the image changes a copy.
+    return QImage(resource.data() + it->offset, it->width, it->height, qsizetype(it->width) * 4, formatOf(*it));
 }
 
 void releasePages() {
+    if (!std::exchange(g_read, false)) return;
     const QResource& resource = bundle();
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
         release(resource.data(), resource.size());

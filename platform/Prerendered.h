@@ -18,19 +18,24 @@ namespace prerendered {
 struct Rendering {
     QString name;  // picture name in the table
     qreal ratio;   // device pixel ratio
-    QImage image;  // device pixels, premultiplied ARGB32
+    QImage image;  // device pixels
 };
 
-// The bundle file that holds renderings.
+// The bundle file that holds renderings: an index first, then each image's
+// pixels. A rendering without transparent pixels is kept opaque (RGB32),
+// the rest premultiplied ARGB32.
 QByteArray pack(const std::vector<Rendering>& renderings);
 
 // The rendering of `name` at `size` logical pixels and `ratio` in the game's
-// bundle, if the build made one.
+// bundle, if the build made one. The image reads its pixels where the bundle
+// keeps them, in the program file, without a copy; as with any shared image,
+// painting on it paints on a copy of its own.
 std::optional<QImage> find(const QString& name, QSize size, qreal ratio);
 
-// Hands back the pages of the bundle that copies have read so far. The bundle
+// Hands back the pages of the bundle that have been read so far. The bundle
 // is part of the program file: pages read stay resident for as long as the
-// program runs, though what is shown is the copy; the file still holds them.
+// program runs unless given back, and the file still holds them should a
+// picture be drawn again.
 void releasePages();
 
 // Reads a bundle (for tests and tools).

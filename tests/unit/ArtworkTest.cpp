@@ -175,13 +175,18 @@ TEST(Artwork, BuildTimeRenderingsMatchTheArtwork) {
             const QImage drawn =
                 pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
             pictures::setRoot(QStringLiteral(":/"));
-            EXPECT_EQ(made->size(), drawn.size());
-            EXPECT_TRUE(*made == drawn) << s.name << " @" << ratio << " differs from its SVG";
-            // ...and what the game shows at that size.
-            QImage shownImage =
-                pictures::render(name, s.size, ratio).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            shownImage.setDevicePixelRatio(1.0);
-            EXPECT_TRUE(shownImage == *made) << s.name << " @" << ratio << " is not the build's rendering";
+            const QImage kept = made->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(kept.size(), drawn.size());
+            EXPECT_TRUE(kept == drawn) << s.name << " @" << ratio << " differs from its SVG";
+            // ...and what the game shows at that size, at ratio 1 straight from
+            // the program's bytes, without a copy.
+            const QImage shownImage = pictures::render(name, s.size, ratio).toImage();
+            QImage compared = shownImage.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            compared.setDevicePixelRatio(1.0);
+            EXPECT_TRUE(compared == kept) << s.name << " @" << ratio << " is not the build's rendering";
+            if (ratio == 1.0) {
+                EXPECT_EQ(shownImage.constBits(), made->constBits()) << s.name << " was copied";
+            }
         }
     }
     EXPECT_FALSE(prerendered::find(QStringLiteral("タイトル絵"), QSize(400, 225), 1.0).has_value());
@@ -230,15 +235,26 @@ TEST(Artwork, DisabledPicturesShowTheirArtworkGreyed) {
 }
 
 TEST(Artwork, BundlesReadBackWhatWasPacked) {
-    QImage a(3, 2, QImage::Format_ARGB32_Premultiplied);
-    a.fill(qRgba(10, 20, 30, 255));
-    a.setPixel(1, 1, qRgba(0, 0, 0, 0));
-    const auto back = prerendered::unpack(prerendered::pack({{QStringLiteral("剣"), 2.0, a}}));
-    ASSERT_EQ(back.size(), 1u);
+    QImage clear(3, 2, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(qRgba(10, 20, 30, 255));
+    clear.setPixel(1, 1, qRgba(0, 0, 0, 0));
+    QImage opaque(5, 3, QImage::Format_ARGB32);
+    opaque.fill(qRgba(200, 100, 50, 255));
+    opaque.setPixel(4, 2, qRgba(1, 2, 3, 255));
+    const QByteArray bundle =
+        prerendered::pack({{QStringLiteral("剣"), 2.0, clear}, {QStringLiteral("盾"), 1.0, opaque}});
+    const auto back = prerendered::unpack(bundle);
+    ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0].name, QStringLiteral("剣"));
     EXPECT_EQ(back[0].ratio, 2.0);
-    EXPECT_TRUE(back[0].image == a);
+    EXPECT_TRUE(back[0].image == clear);
+    // Kept opaque, the same colours.
+    EXPECT_EQ(back[1].name, QStringLiteral("盾"));
+    EXPECT_FALSE(back[1].image.hasAlphaChannel());
+    EXPECT_TRUE(back[1].image.convertToFormat(QImage::Format_ARGB32) == opaque);
+    // Not a bundle, or one cut off inside its last picture, reads as none.
     EXPECT_TRUE(prerendered::unpack(QByteArray("not a bundle")).empty());
+    EXPECT_TRUE(prerendered::unpack(bundle.first(bundle.size() - 64)).empty());
 }
 
 }  // namespace
