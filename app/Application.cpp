@@ -32,8 +32,4 @@ bool GameApplication::notify(QObject* receiver, QEvent* event) {
     return watcher_->around(receiver, event, [&] { return QApplication::notify(receiver, event); });
 }
 
-QIcon gameIcon() {
-    // An SVG icon is drawn only when the desktop asks for it, at the size it
-    // asks for.
-    return QIcon(pictures::pathOf(IconPicture));
-}
+QIcon gameIcon() { return pictures::icon(IconPicture); }

@@ -3,6 +3,7 @@
 #include "platform/Prerendered.h"
 
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -100,6 +101,20 @@ void paintPlaceholder(QPainter& p, QSize size) {
     p.drawLine(box.topRight(), box.bottomLeft());
 }
 
+class PictureIconEngine final : public QIconEngine {
+public:
+    explicit PictureIconEngine(QString name) : name_(std::move(name)) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, pictures::render(name_, rect.size(), painter->device()->devicePixelRatioF()));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override { return pictures::render(name_, size); }
+    QIconEngine* clone() const override { return new PictureIconEngine(name_); }
+    QString key() const override { return QStringLiteral("KorvalisPicture"); }
+
+private:
+    QString name_;
+};
+
 }  // namespace
 
 namespace pictures {
@@ -178,5 +193,7 @@ QPixmap render(const QString& asked, QSize size, qreal devicePixelRatio) {
     QPixmapCache::insert(key, pix);
     return pix;
 }
+
+QIcon icon(const QString& name) { return QIcon(new PictureIconEngine(name)); }
 
 }  // namespace pictures

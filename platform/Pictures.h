@@ -2,6 +2,7 @@
 // Pictures by name. Every picture of the game is an SVG in the resources,
 // found through the table assets/pictures.tsv (picture name -> file).
 #include <QHash>
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -42,5 +43,10 @@ QSize naturalSize(const QString& name);
 // Renders the picture into `size` logical pixels at the given device pixel
 // ratio. A name without artwork gives a neutral framed placeholder.
 QPixmap render(const QString& name, QSize size, qreal devicePixelRatio = 1.0);
+
+// The picture as an icon, drawn only when something asks for it, at the size
+// asked for, the same in every mode. Making it costs nothing: no icon plugin
+// loads and no SVG is read until then.
+QIcon icon(const QString& name);
 
 }  // namespace pictures
