@@ -16,6 +16,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     setApplicationName(QStringLiteral("KORVALIS"));
     setDesktopFileName(QStringLiteral("korvalis"));
     fonts::install();
+    fontList_ = fonts::readListAside();
     setWindowIcon(gameIcon());
     useLanguage(QLocale(QLocale::Japanese, QLocale::Japan));
 }

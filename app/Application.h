@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QTranslator>
 
+#include <thread>
+
 class GameApplication : public QApplication, public EventHook {
 public:
     GameApplication(int& argc, char** argv);
@@ -23,6 +25,7 @@ public:
 private:
     EventWatcher* watcher_ = nullptr;
     QTranslator qtTexts_;
+    std::jthread fontList_;  // the last member: joined before the rest goes
 };
 
 // The game's icon (the emblem of the series), carried by every window.

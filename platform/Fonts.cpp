@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QVariant>
 #include <QWidget>
 
@@ -44,6 +45,10 @@ void install() {
     QFont base(face(QStringLiteral("ＭＳ Ｐゴシック")));
     base.setPointSize(10);
     QApplication::setFont(base);
+}
+
+std::jthread readListAside() {
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 QFont messages() {

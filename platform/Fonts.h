@@ -6,12 +6,20 @@
 #include <QFont>
 #include <QString>
 
+#include <thread>
+
 class QWidget;
 
 namespace fonts {
 
 // Installs the substitutions and the application's default face.
 void install();
+// Reads the desktop's list of fonts on a thread of its own, which the
+// application joins before it goes. Reading it is the longest single step
+// before the first screen can draw its text, and nothing needs it sooner:
+// the first screen is built meanwhile on the main thread, whose first text
+// waits for the list if it is not read yet. The list is one for every thread.
+std::jthread readListAside();
 // The installed face that stands for a face name (the name itself when it
 // needs no substitute), whatever the language: the fortress's map keeps its
 // fixed pitch.
