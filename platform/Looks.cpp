@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QToolTip>
@@ -19,10 +18,17 @@ namespace {
 
 // "#rrggbb" or "rgba(r, g, b, a)"; invalid for anything else.
 QColor colour(const QString& text) {
-    static const QRegularExpression rgba(QStringLiteral(R"(^rgba\((\d+),\s*(\d+),\s*(\d+),\s*(\d+)\)$)"));
-    if (const QRegularExpressionMatch m = rgba.match(text.trimmed()); m.hasMatch())
-        return {m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt()};
-    return QColor::fromString(text.trimmed());
+    const QString t = text.trimmed();
+    if (!t.startsWith(QLatin1String("rgba(")) || !t.endsWith(u')')) return QColor::fromString(t);
+    const QStringList parts = t.sliced(5, t.size() - 6).split(u',');
+    if (parts.size() != 4) return {};
+    int v[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok || v[i] < 0 || v[i] > 255) return {};
+    }
+    return {v[0], v[1], v[2], v[3]};
 }
 
 QStringList words(const QWidget* w, const char* property) {
