@@ -2,6 +2,11 @@
 // and a window with one line of Japanese text, started the same way in the
 // same run. Both run on the offscreen platform
 // and quit as soon as their window has painted.
+//
+// A shared machine's speed drifts over seconds, so the three are not timed
+// one block after another: each is started in twenty short rounds, the
+// rounds of all three shuffled together, and the ratios are taken between
+// the medians of the rounds.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -69,9 +74,15 @@ void BM_TitleShown(benchmark::State& state) {
             state.SkipWithError("the game did not show its title");
 }
 
-BENCHMARK(BM_EmptyQtWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_WindowWithJapaneseLine)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_TitleShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Twenty rounds of three starts each; the console shows their mean, median
+// and spread.
+void inRounds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(20)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_EmptyQtWindow)->Apply(inRounds);
+BENCHMARK(BM_WindowWithJapaneseLine)->Apply(inRounds);
+BENCHMARK(BM_TitleShown)->Apply(inRounds);
 
 // Prints the runs as usual and, at the end, the title's cost as a multiple
 // of the empty window's.
@@ -79,15 +90,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                seconds_[r.run_name.function_name] = r.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double empty = seconds_["BM_EmptyQtWindow/min_time:2.000/real_time"];
-        const double text = seconds_["BM_WindowWithJapaneseLine/min_time:2.000/real_time"];
-        const double title = seconds_["BM_TitleShown/min_time:2.000/real_time"];
+        const double empty = seconds_["BM_EmptyQtWindow"];
+        const double text = seconds_["BM_WindowWithJapaneseLine"];
+        const double title = seconds_["BM_TitleShown"];
         if (empty > 0 && title > 0) {
             std::printf("title start-up / empty window:            %.2f (aim: at most 1.20)\n", title / empty);
             std::printf("window with one Japanese line / empty:    %.2f (the font database alone)\n", text / empty);
@@ -102,7 +113,13 @@ private:
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
+    // The rounds of the three shuffled together unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
