@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <pthread.h>
+
 namespace {
 
 struct Face {
@@ -48,7 +50,10 @@ void install() {
 }
 
 std::jthread readListAside() {
-    return std::jthread([] { QFontDatabase::families(); });
+    return std::jthread([] {
+        pthread_setname_np(pthread_self(), "fontlist");
+        QFontDatabase::families();
+    });
 }
 
 QFont messages() {
