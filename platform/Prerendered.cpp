@@ -160,9 +160,9 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
         if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
             reinterpret_cast<quintptr>(resource.data()) % 4 != 0)
             return map;
-        for (Entry& e :
+        for (const Entry& e :
              readIndex(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())))
-            map.insert(keyOf(e.name, QSize(e.width, e.height), e.ratio), std::move(e));
+            map.insert(keyOf(e.name, QSize(e.width, e.height), e.ratio), e);
         return map;
     }();
     const auto it = index.constFind(keyOf(name, size * ratio, ratio));
