@@ -24,9 +24,6 @@ struct Entry {
     qint32 width = 0, height = 0;
     bool opaque = false;
     quint64 offset = 0;  // of its pixels, from the bundle's start
-    // Images now showing these pixels (find() counts them up, their last
-    // copy's end counts down).
-    mutable int showing = 0;
 };
 
 qint64 aligned(qint64 n) { return (n + Alignment - 1) / Alignment * Alignment; }
@@ -85,16 +82,12 @@ void release(const uchar* data, qint64 bytes) {
     if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
+// Whether pictures were taken from the bundle since its pages were last given back.
+bool g_read = false;
+
 QResource& bundle() {
     static QResource resource(Bundle);
     return resource;
-}
-
-// The last image over an entry's pixels is gone: its pages need not stay
-// resident (the file still holds them should the picture be shown again).
-void noLongerShown(void* info) {
-    const auto* e = static_cast<const Entry*>(info);
-    if (--e->showing == 0) release(bundle().data() + e->offset, bytesOf(*e));
 }
 
 QString keyOf(const QString& name, QSize devicePixels, qreal ratio) {
@@ -167,10 +160,16 @@ std::optional<QImage> find(const QString& name, QSize size, qreal ratio) {
     }();
     const auto it = index.constFind(keyOf(name, size * ratio, ratio));
     if (it == index.constEnd()) return std::nullopt;
+    g_read = true;
     // Read-only pixels: whoever changes the image changes a copy.
-    ++it->showing;
-    return QImage(resource.data() + it->offset, it->width, it->height, qsizetype(it->width) * 4, formatOf(*it),
-                  noLongerShown, const_cast<Entry*>(&*it));
+    return QImage(resource.data() + it->offset, it->width, it->height, qsizetype(it->width) * 4, formatOf(*it));
+}
+
+void releasePages() {
+    if (!std::exchange(g_read, false)) return;
+    const QResource& resource = bundle();
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        release(resource.data(), resource.size());
 }
 
 }  // namespace prerendered

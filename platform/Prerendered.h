@@ -29,11 +29,14 @@ QByteArray pack(const std::vector<Rendering>& renderings);
 // The rendering of `name` at `size` logical pixels and `ratio` in the game's
 // bundle, if the build made one. The image reads its pixels where the bundle
 // keeps them, in the program file, without a copy; as with any shared image,
-// painting on it paints on a copy of its own. When the last image over a
-// rendering's pixels is gone, their pages are given back: the bundle is part
-// of the program file, whose pages would otherwise stay resident for as long
-// as the program runs, and the file still holds them.
+// painting on it paints on a copy of its own.
 std::optional<QImage> find(const QString& name, QSize size, qreal ratio);
+
+// Hands back the pages of the bundle that have been read so far. The bundle
+// is part of the program file: pages read stay resident for as long as the
+// program runs unless given back, and the file still holds them should a
+// picture be drawn again.
+void releasePages();
 
 // Reads a bundle (for tests and tools).
 std::vector<Rendering> unpack(const QByteArray& bundle);

@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "platform/Picture.h"
+#include "platform/Prerendered.h"
 #include "shell/GameWindow.h"
 #include "shell/Screen.h"
 
@@ -54,6 +55,9 @@ void Navigator::open(ScreenId id) {
         if (!wasHidden) existing->resumed();
         return;
     }
+    // The screens before this one are drawn: the pictures they copied out
+    // of the program's bundle need not stay resident in it.
+    prerendered::releasePages();
     Screen* screen = factory_(id, *this);
     built_.push_back(id);
     raise(screen);
