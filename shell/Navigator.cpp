@@ -55,8 +55,8 @@ void Navigator::open(ScreenId id) {
         if (!wasHidden) existing->resumed();
         return;
     }
-    // The screens before this one are drawn: the pictures they copied out
-    // of the program's bundle need not stay resident in it.
+    // The screens before this one are drawn: the bundle's pages they read
+    // need not stay resident (one shown again reads its pictures afresh).
     prerendered::releasePages();
     Screen* screen = factory_(id, *this);
     built_.push_back(id);
