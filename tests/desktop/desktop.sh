@@ -35,6 +35,18 @@ rect_of() {
 # The size of a screen's design: "width height".
 size_of() { sed -n '5s|.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2|p' "$source/screens/$1.ui"; }
 
+# Waits until WINDOW shows CAPTION at the size of design UI, then SETTLE
+# seconds (0.1 unless given) for the window manager's answer to the move.
+await_screen() {
+  local window=$1 ui=$2 caption=$3 settle=${4:-0.1} width height
+  read -r width height <<<"$(size_of "$ui")"
+  await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ] &&
+               xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$width' &&
+               xdotool getwindowgeometry --shell $window | grep -qx 'HEIGHT=$height'" ||
+    fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
+  sleep "$settle"
+}
+
 # The game on the save folder, with ARGS after --dir (a script, say), its
 # output in LOG; waits until its window shows CAPTION and the window manager
 # has framed it. Sets game_pid and window.

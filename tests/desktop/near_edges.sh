@@ -46,16 +46,10 @@ click() {
 
 # Waits until the window shows CAPTION at the size of design UI, then
 # checks that it lies wholly on the desktop with its frame.
-await_screen() {
-  local ui=$1 caption=$2 width height
-  read -r width height <<<"$(size_of "$ui")"
-  await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ] &&
-               xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$width' &&
-               xdotool getwindowgeometry --shell $window | grep -qx 'HEIGHT=$height'" ||
-    fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
-  sleep 0.3  # the manager's answer to the move, if any, has come
+await_on_desktop() {
+  await_screen "$window" "$1" "$2" 0.3
   geometry "$window"
-  on_desktop "$caption"
+  on_desktop "$2"
 }
 
 # The player drags the window so that its contents' top left corner lies
@@ -74,14 +68,14 @@ fight_and_flee() {
   xdotool key --clearmodifiers "$1"
   sleep 0.3
   click dungeon/FortressScreen 決定ボタン
-  await_screen battle/BattleScreen 戦闘
+  await_on_desktop battle/BattleScreen 戦闘
   centre "$window"
   battle_x=$CX battle_y=$CY
   echo "  the battle at $X,$Y"
   click battle/BattleScreen 逃げる
   sleep 0.3
   click battle/BattleScreen 逃げ成功
-  await_screen dungeon/FortressScreen 忘れられた砦「ブリンダル」
+  await_on_desktop dungeon/FortressScreen 忘れられた砦「ブリンダル」
   centre "$window"
   echo "  the fortress back at $X,$Y"
 }
@@ -131,14 +125,14 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key --clearmodifiers Left
 sleep 0.3
 click dungeon/FortressScreen 決定ボタン
-await_screen battle/BattleScreen 戦闘
+await_on_desktop battle/BattleScreen 戦闘
 move_to 200 50
 centre "$window"
 moved_x=$CX moved_y=$CY
 click battle/BattleScreen 逃げる
 sleep 0.3
 click battle/BattleScreen 逃げ成功
-await_screen dungeon/FortressScreen 忘れられた砦「ブリンダル」
+await_on_desktop dungeon/FortressScreen 忘れられた砦「ブリンダル」
 centre "$window"
 dx=$((CX - moved_x)) dy=$((CY - moved_y))
 [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
@@ -156,7 +150,7 @@ awk -F, -v OFS=, 'NR == 35 { $2 = 8 } NR == 36 { $2 = 3 } NR == 37 { $2 = 10 } {
 launch_game "$work/played.log" KORVALIS
 sleep 0.3
 click title/TitleScreen ボタンcontinue
-await_screen dungeon/FortressScreen 忘れられた砦「ブリンダル」
+await_on_desktop dungeon/FortressScreen 忘れられた砦「ブリンダル」
 move_to 10 20
 centre "$window"
 kept="$(((CX - 1) / 2)) $(((CY - 1) / 2))"  # the middle pixel of the contents
@@ -164,7 +158,7 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 xdotool key --clearmodifiers Left
 sleep 0.3
 click dungeon/FortressScreen ボス戦闘へ
-await_screen battle/BattleScreen 戦闘
+await_on_desktop battle/BattleScreen 戦闘
 centre "$window"
 [ "$(((CX - 1) / 2)) $(((CY - 1) / 2))" != "$kept" ] || fail "the boss's battle was not pulled onto the desktop"
 xdotool key --clearmodifiers alt+F4

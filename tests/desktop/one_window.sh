@@ -44,17 +44,6 @@ start_game() {
   sleep 0.3
 }
 
-# Waits until WINDOW shows CAPTION at the size of design UI.
-await_screen() {
-  local window=$1 ui=$2 caption=$3 width height
-  read -r width height <<<"$(size_of "$ui")"
-  await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ] &&
-               xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$width' &&
-               xdotool getwindowgeometry --shell $window | grep -qx 'HEIGHT=$height'" ||
-    fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
-  sleep 0.1  # the manager's answer to the move, if any, has come
-}
-
 # --- The first session: opens where the settings say -----------------------
 printf '[window]\ncentre=@Point(700 560)\n' >"$work/config/KORVALIS/KORVALIS.conf"
 start_game
