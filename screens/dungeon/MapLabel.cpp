@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QStyle>
 
 MapLabel::MapLabel(QWidget* parent) : QLabel(parent) {
@@ -15,8 +14,12 @@ MapLabel::MapLabel(QWidget* parent) : QLabel(parent) {
 int MapLabel::cell() const { return QFontMetrics(font()).horizontalAdvance(QChar(0x3000)); }
 
 QStringList MapLabel::lines() const {
-    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
-    return text().split(lineBreak);
+    // A line ends at "\n" or "\r\n"; a plain split keeps the regular
+    // expression engine out of every repaint.
+    QStringList rows = text().split(QLatin1Char('\n'));
+    for (QString& row : rows)
+        if (row.endsWith(QLatin1Char('\r'))) row.chop(1);
+    return rows;
 }
 
 QSize MapLabel::sizeHint() const {
