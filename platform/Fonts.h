@@ -2,9 +2,11 @@
 // The screens name the Windows faces the series was designed with
 // ("ＭＳ 明朝", "ＭＳ Ｐゴシック", ...). They resolve to the IPA fonts, which
 // share their metrics: fixed-pitch faces stay fixed-pitch, so the
-// full-width map symbols line up.
+// full-width map symbols line up. The game carries its own cut of each IPA
+// face, holding the characters it prints, and draws from it first.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 #include <thread>
 
@@ -12,7 +14,8 @@ class QWidget;
 
 namespace fonts {
 
-// Installs the substitutions and the application's default face.
+// Loads the game's cuts of the faces and installs the substitutions and the
+// application's default face.
 void install();
 // Reads the desktop's list of fonts on a thread of its own, which the
 // application joins before it goes. Reading it is the longest single step
@@ -20,10 +23,11 @@ void install();
 // the first screen is built meanwhile on the main thread, whose first text
 // waits for the list if it is not read yet. The list is one for every thread.
 std::jthread readListAside();
-// The installed face that stands for a face name (the name itself when it
-// needs no substitute), whatever the language: the fortress's map keeps its
-// fixed pitch.
-QString face(const QString& family);
+// The families that stand for a face name, whatever the language (the
+// fortress's map keeps its fixed pitch): the game's cut of the installed
+// face, then the installed face for any character the cut lacks; the name
+// itself when it needs no substitute.
+QStringList families(const QString& family);
 // The face of the game's messages, which its message boxes use too.
 QFont messages();
 // Gives every widget under `root` whose design names a Windows face the

@@ -3,7 +3,8 @@
 #include "platform/Fonts.h"
 
 QFont fortressMapFont() {
-    QFont f(fonts::face(QStringLiteral("ＭＳ 明朝")));
+    QFont f;
+    f.setFamilies(fonts::families(QStringLiteral("ＭＳ 明朝")));
     f.setPointSize(30);
     // No kerning: every cell keeps its full width next to any neighbour.
     f.setKerning(false);

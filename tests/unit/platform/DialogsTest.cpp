@@ -75,7 +75,7 @@ TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
     buttons.sort();
     EXPECT_EQ(buttons.join(u' '),
               QStringLiteral("いいえ(N) はい(Y)"));  // with their keys, as Japanese boxes write them
-    EXPECT_EQ(text.family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(text.family(), QStringLiteral("KorvalisPGothic"));
     EXPECT_EQ(text.pointSize(), 12);
 }
 
@@ -98,7 +98,7 @@ TEST(Dialogs, EveryTextOfTheChooserIsInTheGamesFace) {
                   qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w)))
                 continue;
             ++texts;
-            if (w->font().family() != QStringLiteral("IPAPGothic") || w->font().pointSize() != 12)
+            if (w->font().family() != QStringLiteral("KorvalisPGothic") || w->font().pointSize() != 12)
                 others << QStringLiteral("%1 %2 %3pt")
                               .arg(QString::fromUtf8(w->metaObject()->className()), w->font().family())
                               .arg(w->font().pointSize());

@@ -1,35 +1,20 @@
 // The map lines up only if every symbol it draws takes the same advance in
 // the face the screen really gets.
+#include "TestApp.h"
 #include "screens/dungeon/MapFont.h"
 #include "screens/dungeon/MapView.h"
-
-#include "platform/Fonts.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QRawFont>
 
-namespace {
-void needApp() {
-    static int argc = 1;
-    static char name[] = "map_font_test";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static QGuiApplication instance(argc, argv);
-    }
-}
-}  // namespace
-
 TEST(MapFont, EverySymbolTakesOneFullWidthCellInTheFaceUsed) {
-    needApp();
+    testApp();
     const QFont font = fortressMapFont();
     const QFontInfo used(font);
-    EXPECT_EQ(used.family().toStdString(), fonts::face(QStringLiteral("ＭＳ 明朝")).toStdString())
-        << "the installed Mincho is not found";
+    EXPECT_EQ(used.family().toStdString(), "KorvalisMincho") << "the game's Mincho is not loaded";
     EXPECT_EQ(used.pointSize(), 30);
 
     std::vector<std::string_view> symbols(dungeon::CellSymbols.begin(), dungeon::CellSymbols.end());
