@@ -5,8 +5,8 @@
 #                                  /usr, the menu entry naming /usr/games, the
 #                                  copyright and changelog in share/doc/korvalis
 #                                  (component "debian", left out of cmake --install)
-# Both carry the icon, the sample hero, the manual page and the AppStream data
-# (component "data").
+# Both carry the icon, the sample hero, the game's cuts of the IPA fonts, the
+# manual page and the AppStream data (component "data").
 include(GNUInstallDirs)
 
 set(KORVALIS_APPSTREAM_ID "org.example.korvalis" CACHE STRING
@@ -66,6 +66,7 @@ add_custom_target(korvalis_dist ALL DEPENDS ${dist}/man/korvalis.6.gz ${dist}/de
 install(FILES assets/art/title/version_icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME korvalis.svg COMPONENT data)
 install(FILES saves/kv_data DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalis/sample COMPONENT data)
+install(FILES ${KORVALIS_FONTS} DESTINATION ${CMAKE_INSTALL_DATADIR}/korvalis/fonts COMPONENT data)
 install(FILES ${dist}/${KORVALIS_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT data)
 install(FILES ${dist}/man/korvalis.6.gz ${dist}/man/korvalis-launch.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6
         COMPONENT data)

@@ -11,6 +11,8 @@ endif()
 
 foreach(f bin/korvalis bin/korvalis-launch share/applications/korvalis.desktop
           share/icons/hicolor/scalable/apps/korvalis.svg share/korvalis/sample/kv_data
+          share/korvalis/fonts/KorvalisMincho.ttf share/korvalis/fonts/KorvalisPMincho.ttf
+          share/korvalis/fonts/KorvalisGothic.ttf share/korvalis/fonts/KorvalisPGothic.ttf
           share/man/man6/korvalis.6.gz share/man/man6/korvalis-launch.6.gz)
   if(NOT EXISTS ${prefix}/${f})
     message(FATAL_ERROR "the install has no ${f}")

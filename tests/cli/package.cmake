@@ -59,6 +59,10 @@ if(STEP STREQUAL "build")
     usr/share/doc/korvalis/changelog.Debian.gz
     usr/share/doc/korvalis/copyright
     usr/share/icons/hicolor/scalable/apps/korvalis.svg
+    usr/share/korvalis/fonts/KorvalisGothic.ttf
+    usr/share/korvalis/fonts/KorvalisMincho.ttf
+    usr/share/korvalis/fonts/KorvalisPGothic.ttf
+    usr/share/korvalis/fonts/KorvalisPMincho.ttf
     usr/share/korvalis/sample/kv_data
     usr/share/lintian/overrides/korvalis
     usr/share/man/man6/korvalis-launch.6.gz
@@ -92,6 +96,16 @@ elseif(STEP STREQUAL "unpacked")
   if(NOT IS_DIRECTORY ${home}/KORVALIS)
     message(FATAL_ERROR "the packaged launcher did not make ~/KORVALIS")
   endif()
+  # The packaged game finds its cuts of the fonts in the package (Qt's font
+  # database names each face it adds).
+  run(COMMAND ${CMAKE_COMMAND} -E env HOME=${home} XDG_CONFIG_HOME=${home}/.config QT_QPA_PLATFORM=offscreen
+              QT_LOGGING_RULES=qt.text.font.db.debug=true
+              ${root}/usr/games/korvalis --dir ${home}/KORVALIS --script ${FOLDER}/quit.kvs)
+  foreach(cut KorvalisMincho KorvalisPMincho KorvalisGothic KorvalisPGothic)
+    if(NOT err MATCHES "\"${cut}\"")
+      message(FATAL_ERROR "the packaged game did not load its ${cut}:\n${err}")
+    endif()
+  endforeach()
 
   run(COMMAND desktop-file-validate ${root}/usr/share/applications/korvalis.desktop)
   if(NOT out STREQUAL "")
