@@ -3,6 +3,9 @@
 #include "shell/Screen.h"
 #include "shell/WindowPlaces.h"
 
+#include "platform/Prerendered.h"
+
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -70,6 +73,12 @@ void GameWindow::present(Screen* screen) {
         update();
     } else if (isVisible()) {
         screen->move(0, 0);
+        // A window of a new size gets a new buffer at its next paint, which
+        // repaints it whole. Some platforms make the new buffer before they
+        // free the old one; given back first, the two (up to 2 MB each) are
+        // never held at once.
+        if (screen->size() != this->size())
+            if (QBackingStore* store = backingStore()) store->resize(QSize(1, 1));
         // Shown first, so that the window's one repaint at its new size
         // already draws the new screen.
         screen->show();
@@ -89,6 +98,12 @@ void GameWindow::present(Screen* screen) {
     // screen back to its next frame, a few milliseconds after the click. A
     // window that changed its size is drawn anew when the platform answers.
     if (!drawn) repaint();
+}
+
+bool GameWindow::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::UpdateRequest) prerendered::releasePages();
+    return handled;
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {

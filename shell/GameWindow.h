@@ -23,6 +23,9 @@ public:
     void present(Screen* screen);
 
 protected:
+    // After a paint that drew pictures newly taken from the bundle, their
+    // pages are given back: the window's buffer holds the pixels now.
+    bool event(QEvent* e) override;
     // Around a screen smaller than the window: the game's background.
     void paintEvent(QPaintEvent* e) override;
     // The frame's close button is the close of the screen inside.
