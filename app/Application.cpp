@@ -28,6 +28,10 @@ void GameApplication::useLanguage(const QLocale& locale) {
         installTranslator(&qtTexts_);
 }
 
+void GameApplication::waitForFontList() {
+    if (fontList_.joinable()) fontList_.join();
+}
+
 bool GameApplication::notify(QObject* receiver, QEvent* event) {
     if (!watcher_) return QApplication::notify(receiver, event);
     return watcher_->around(receiver, event, [&] { return QApplication::notify(receiver, event); });

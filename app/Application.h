@@ -22,6 +22,11 @@ public:
     // starts in Japanese.
     void useLanguage(const QLocale& locale);
 
+    // Waits until the desktop's font list is read, as the destructor does:
+    // for a process that ends without destroying its application, whose
+    // exit must not take the font database away under the reading thread.
+    void waitForFontList();
+
 private:
     EventWatcher* watcher_ = nullptr;
     QTranslator qtTexts_;

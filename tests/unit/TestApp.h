@@ -5,6 +5,8 @@
 // results alone and together.
 #include "app/Application.h"
 
+#include <cstdlib>
+
 inline GameApplication* testApp() {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
@@ -12,6 +14,9 @@ inline GameApplication* testApp() {
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
         new GameApplication(argc, argv);  // lives to the end of the process: windows may outlive a test
+        // A test shorter than the reading of the font list must not end the
+        // process under it.
+        std::atexit([] { static_cast<GameApplication*>(QCoreApplication::instance())->waitForFontList(); });
     }
     return static_cast<GameApplication*>(QCoreApplication::instance());
 }
