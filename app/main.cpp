@@ -8,6 +8,7 @@
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Dialogs.h"
+#include "platform/Memory.h"
 #include "platform/Rng.h"
 #include "shell/Language.h"
 #include "shell/Navigator.h"
@@ -187,6 +188,7 @@ int play(int argc, char** argv, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    memory::tuneAllocator();
     Options options;
     if (const int rc = parse(argc, argv, options)) return rc < 0 ? 0 : rc;
     if (!QFileInfo(QString::fromLocal8Bit(options.dir.c_str())).isDir()) {
