@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <mutex>
+
 #include <pthread.h>
 
 namespace {
@@ -28,14 +30,13 @@ constexpr Face Faces[] = {
 struct Cut {
     const char* installed;
     const char* bundled;
-    bool loaded;
 };
 
-Cut g_cuts[] = {
-    {"IPAMincho", "KorvalisMincho", false},
-    {"IPAPMincho", "KorvalisPMincho", false},
-    {"IPAGothic", "KorvalisGothic", false},
-    {"IPAPGothic", "KorvalisPGothic", false},
+constexpr Cut Cuts[] = {
+    {"IPAMincho", "KorvalisMincho"},
+    {"IPAPMincho", "KorvalisPMincho"},
+    {"IPAGothic", "KorvalisGothic"},
+    {"IPAPGothic", "KorvalisPGothic"},
 };
 
 constexpr const char* FixedMincho = "IPAMincho";
@@ -45,6 +46,9 @@ constexpr const char* ProportionalMincho = "IPAPMincho";
 constexpr const char* DesignedFace = "korvalisDesignedFace";
 
 bool g_proportionalMincho = false;
+// Where the cuts lie (empty: nowhere), found by install().
+QString g_cutsFolder;
+std::once_flag g_cutsLoaded;
 
 QString installedFace(const QString& family) {
     for (const Face& f : Faces)
@@ -55,14 +59,16 @@ QString installedFace(const QString& family) {
 // The cut first, then the installed face, which draws what the cut lacks
 // (any kanji of a hero's name) with the very same glyphs.
 QStringList familiesOfInstalled(const QString& installed) {
-    for (const Cut& c : g_cuts)
-        if (c.loaded && installed == QLatin1String(c.installed)) return {QString::fromUtf8(c.bundled), installed};
+    if (!g_cutsFolder.isEmpty())
+        for (const Cut& c : Cuts)
+            if (installed == QLatin1String(c.installed)) return {QString::fromUtf8(c.bundled), installed};
     return {installed};
 }
 
 // The cuts' folder: share/korvalis/fonts where the game is installed;
 // fonts/ in the build tree, beside the game and one folder up from the test
-// and bench programs.
+// and bench programs. Without them (or should one not load) the game draws
+// from the original IPA fonts alone.
 QString cutsFolder() {
     const QDir program(QCoreApplication::applicationDirPath());
     for (const char* folder : {"../share/korvalis/fonts", "fonts", "../fonts"})
@@ -71,32 +77,35 @@ QString cutsFolder() {
     return {};
 }
 
-// Registers the cuts; a cut that is missing or does not load leaves its
-// face to the installed font (so does deleting the cuts: the game then
-// draws from the original IPA fonts alone).
+// Registers the cuts, once, on whichever thread asks first: the font list's
+// thread as the game starts (registering first starts fontconfig, which
+// takes several milliseconds), or a caller below that needs a face before
+// it is done, which waits for it.
 void loadCuts() {
-    const QString folder = cutsFolder();
-    if (folder.isEmpty()) return;
-    for (Cut& c : g_cuts)
-        if (!c.loaded)
-            c.loaded = QFontDatabase::addApplicationFont(
-                           QStringLiteral("%1/%2.ttf").arg(folder, QLatin1String(c.bundled))) >= 0;
+    std::call_once(g_cutsLoaded, [] {
+        if (g_cutsFolder.isEmpty()) return;
+        for (const Cut& c : Cuts)
+            QFontDatabase::addApplicationFont(QStringLiteral("%1/%2.ttf").arg(g_cutsFolder, QLatin1String(c.bundled)));
+    });
 }
 
 }  // namespace
 
 namespace fonts {
 
-QStringList families(const QString& family) { return familiesOfInstalled(installedFace(family)); }
+QStringList families(const QString& family) {
+    loadCuts();
+    return familiesOfInstalled(installedFace(family));
+}
 
 void useProportionalMincho(bool on) { g_proportionalMincho = on; }
 
 void install() {
-    loadCuts();
+    g_cutsFolder = cutsFolder();
     for (const Face& f : Faces)
-        QFont::insertSubstitutions(QString::fromUtf8(f.designed), families(QString::fromUtf8(f.designed)));
+        QFont::insertSubstitutions(QString::fromUtf8(f.designed), familiesOfInstalled(QString::fromUtf8(f.installed)));
     QFont base;
-    base.setFamilies(families(QStringLiteral("ＭＳ Ｐゴシック")));
+    base.setFamilies(familiesOfInstalled(installedFace(QStringLiteral("ＭＳ Ｐゴシック"))));
     base.setPointSize(10);
     QApplication::setFont(base);
 }
@@ -104,6 +113,7 @@ void install() {
 std::jthread readListAside() {
     return std::jthread([] {
         pthread_setname_np(pthread_self(), "fontlist");
+        loadCuts();
         QFontDatabase::families();
     });
 }
@@ -116,6 +126,7 @@ QFont messages() {
 }
 
 void applyTo(QWidget* root) {
+    loadCuts();
     QList<QWidget*> widgets = root->findChildren<QWidget*>();
     widgets.prepend(root);
     for (QWidget* w : widgets) {

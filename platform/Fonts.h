@@ -14,14 +14,16 @@ class QWidget;
 
 namespace fonts {
 
-// Loads the game's cuts of the faces and installs the substitutions and the
+// Finds the game's cuts of the faces and installs the substitutions and the
 // application's default face.
 void install();
-// Reads the desktop's list of fonts on a thread of its own, which the
-// application joins before it goes. Reading it is the longest single step
-// before the first screen can draw its text, and nothing needs it sooner:
-// the first screen is built meanwhile on the main thread, whose first text
-// waits for the list if it is not read yet. The list is one for every thread.
+// Registers the game's cuts of the faces and reads the desktop's list of
+// fonts on a thread of its own, which the application joins before it goes.
+// Both are the longest steps before the first screen can draw its text, and
+// nothing needs them sooner: the first screen is built meanwhile on the main
+// thread, which waits for the cuts where it first asks for a face below
+// (families, messages, applyTo) and for the list at its first text. The list
+// is one for every thread.
 std::jthread readListAside();
 // The families that stand for a face name, whatever the language (the
 // fortress's map keeps its fixed pitch): the game's cut of the installed
