@@ -22,9 +22,9 @@ public:
     // starts in Japanese.
     void useLanguage(const QLocale& locale);
 
-    // Waits until the desktop's font list is read, as the destructor does:
-    // for a process that ends without destroying its application, whose
-    // exit must not take the font database away under the reading thread.
+    // Waits until the font list's thread is done, as the destructor does:
+    // for a process that never destroys its application (the unit tests),
+    // whose exit must not take Qt's globals away under that thread.
     void waitForFontList();
 
 private:

@@ -5,18 +5,16 @@
 // results alone and together.
 #include "app/Application.h"
 
-#include <cstdlib>
-
 inline GameApplication* testApp() {
     if (!QCoreApplication::instance()) {
         static int argc = 1;
         static char name[] = "unit_tests";
         static char* argv[] = {name, nullptr};
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new GameApplication(argc, argv);  // lives to the end of the process: windows may outlive a test
-        // A test shorter than the reading of the font list must not end the
-        // process under it.
-        std::atexit([] { static_cast<GameApplication*>(QCoreApplication::instance())->waitForFontList(); });
+        auto* app = new GameApplication(argc, argv);  // lives to the end of the process: windows may outlive a test
+        // The font list's thread is done before any test runs: a test shorter
+        // than it must not end the process under it.
+        app->waitForFontList();
     }
     return static_cast<GameApplication*>(QCoreApplication::instance());
 }
