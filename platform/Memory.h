@@ -5,11 +5,11 @@
 namespace memory {
 
 // Called first thing in main. Large blocks stay in the heap, where a
-// hand-over's new buffer reuses the pages the old one leaves (the allocator
-// would otherwise map each anew, page fault by page fault, or keep them all
-// after it has seen one freed); what lies free at the heap's top beyond a
-// megabyte goes back to the system, so that the fortress does not keep the
-// pages of the battle last fought.
+// hand-over's new buffer reuses the pages the old one leaves: by default the
+// allocator maps the first ones on their own, page fault by page fault, and
+// once it has seen one freed it raises its limits as far as 32 MB, after
+// which the heap keeps whatever it has grown to. Fixed limits keep it
+// smaller and fault in fewer pages.
 void tuneAllocator();
 
 }  // namespace memory
