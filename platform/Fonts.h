@@ -32,8 +32,8 @@ std::jthread readListAside();
 QStringList families(const QString& family);
 // The face of the game's messages, which its message boxes use too.
 QFont messages();
-// Gives every widget under `root` whose design names a Windows face the
-// installed face directly; a name Qt has to search for costs a third of
+// Gives every widget under `root` whose design names a Windows face its
+// families (above) directly; a name Qt has to search for costs a third of
 // the start-up. Applied again after a change of language, it follows the
 // faces of the language now in use.
 void applyTo(QWidget* root);

@@ -1,7 +1,7 @@
 #pragma once
 // How the C library's allocator treats the game's large blocks: the window's
-// buffer and the pictures drawn into it, one to two megabytes each, freed
-// and made again at every hand-over that changes the window's size.
+// buffer, one to two megabytes, freed and made again at every hand-over that
+// changes the window's size, and the pictures drawn at a size of their own.
 namespace memory {
 
 // Called first thing in main. Large blocks stay in the heap, where a
