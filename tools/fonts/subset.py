@@ -83,7 +83,8 @@ def cut(source, name, unicodes, out_dir):
     options.prune_unicode_ranges = False
     options.prune_codepage_ranges = False
     options.hinting = True
-    font = TTFont(source)
+    # The original's timestamps stay: the same sources give the same files.
+    font = TTFont(source, recalcTimestamp=False)
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=unicodes)
     subsetter.subset(font)
