@@ -200,6 +200,7 @@ int ScriptDriver::choice(QWidget* parent, const QString& text, const QStringList
 }
 
 std::optional<QString> ScriptDriver::openFile(QWidget*, const QString& caption, const QString&) {
+    boxesMet_ << caption;
     if (chosen_.empty()) {
         print(QStringLiteral("choose ") + quoteForScript(caption));
         if (pendingError_.isEmpty())
@@ -386,6 +387,7 @@ ScriptDriver::Outcome ScriptDriver::choose(const QStringList& w) {
     const QString file = scriptFile(w[1]);
     if (!QFileInfo::exists(file)) return {WrongScript, QStringLiteral("choose: there is no file %1").arg(file)};
     chosen_.push_back(QFileInfo(file).absoluteFilePath());
+    noteHeroOf(file);
     return {};
 }
 
@@ -395,6 +397,7 @@ ScriptDriver::Outcome ScriptDriver::dropfile(const QStringList& w) {
     if (w.size() != 2) return usage();
     const QString file = scriptFile(w[1]);
     if (!QFileInfo::exists(file)) return {WrongScript, QStringLiteral("dropfile: there is no file %1").arg(file)};
+    noteHeroOf(file);
     Screen* front = nav_.front();
     if (!front) return {WrongScript, QStringLiteral("no screen is shown")};
     QMimeData mime;
@@ -497,14 +500,26 @@ QString letteringOf(const Picture& picture) {
 
 }  // namespace
 
+// A hero a file dropped or chosen carries: the boxes that ask about him
+// show his name as it was saved.
+void ScriptDriver::noteHeroOf(const QString& file) {
+    SaveData record;
+    std::optional<SaveFileError> error;
+    if (SaveFile(QFile::encodeName(file).toStdString()).load(record, error))
+        heroesMet_ << QString::fromStdString(record.heroName.text());
+}
+
 ScriptDriver::Outcome ScriptDriver::expectEnglish(const QStringList& w) {
     if (w.size() != 2) return usage();
-    // The hero's own name is shown as it was saved, in any language, and
-    // the title's choice names each language in its own words.
+    // The hero's own name is shown as it was saved, in any language (the
+    // folder's hero and those of the files dropped or chosen since the last
+    // check), and the title's choice names each language in its own words.
     SaveData record;
     std::optional<SaveFileError> error;
     QStringList asTheyAre{language::ownName(Language::Japanese), language::ownName(Language::English)};
     if (SaveFile(nav_.savePath()).load(record, error)) asTheyAre << QString::fromStdString(record.heroName.text());
+    asTheyAre << heroesMet_;
+    heroesMet_.clear();
     QStringList found;
     const auto check = [&](const QString& where, const QString& text) {
         if (firstJapanese(text, asTheyAre) >= 0) found << where + u'=' + quoteForScript(text);
@@ -513,6 +528,7 @@ ScriptDriver::Outcome ScriptDriver::expectEnglish(const QStringList& w) {
     boxesMet_.clear();
     if (Screen* front = nav_.front()) {
         check(QStringLiteral("caption"), front->window()->windowTitle());
+        check(QStringLiteral("screen's accessible name"), front->accessibleName());
         for (QWidget* widget : front->findChildren<QWidget*>()) {
             if (!widget->isVisibleTo(front)) continue;
             const QString name = widget->objectName();

@@ -97,6 +97,7 @@ private:
     Outcome expectRecord(const QStringList& words);
     Outcome expectEnded(const QStringList& words);
     Outcome expectEnglish(const QStringList& words);
+    void noteHeroOf(const QString& file);
     Outcome expectWidget(const QStringList& words);
     Outcome kvdata(const QStringList& words);
     Outcome nofile(const QStringList& words);
@@ -146,8 +147,9 @@ private:
     std::optional<Box> lastBoxShown_;
     // Every box text and button met since the last `expect english`.
     QStringList boxesMet_;
-    QString pendingError_;  // a script error raised inside a screen's handler
-    QList<bool> quoted_;    // which words of the current line were quoted
+    QStringList heroesMet_;  // the heroes of files dropped or chosen since the last `expect english`
+    QString pendingError_;   // a script error raised inside a screen's handler
+    QList<bool> quoted_;     // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;
     bool timing_ = false;               // `timing on`: print how long each action took
     int opened_ = 0;                    // screens opened so far: an action that opens one is a hand-over

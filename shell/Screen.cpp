@@ -63,7 +63,7 @@ void Screen::finishDesign() {
     looks::dress(this);
     setFixedSize(size());
     setWindowTitle(screenCaption(id_));
-    setAccessibleName(screenName(id_));
+    setAccessibleName(screenSpokenName(id_));
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFocusPolicy(Qt::TabFocus);
 }
 
@@ -101,6 +101,7 @@ void Screen::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::LanguageChange) {
         setWindowTitle(screenCaption(id_));
+        setAccessibleName(screenSpokenName(id_));
         if (!isWindow() && isVisible()) window()->setWindowTitle(windowTitle());
         retranslate();
         fonts::applyTo(this);

@@ -5,22 +5,23 @@
 namespace {
 struct Entry {
     ScreenId id;
-    const char* name;
+    const char* name;  // also what a screen reader says, translated
     const char* caption;
 };
 constexpr Entry Screens[] = {
-    {ScreenId::Title, "タイトル", "KORVALIS"},
-    {ScreenId::Opening, "オープニング", QT_TRANSLATE_NOOP("screen", "オープニング")},
-    {ScreenId::Town, "エルサーナ城下町", QT_TRANSLATE_NOOP("screen", "エルサーナ城下町")},
-    {ScreenId::Fortress, "ブリンダル", QT_TRANSLATE_NOOP("screen", "忘れられた砦「ブリンダル」")},
-    {ScreenId::Battle, "戦闘", QT_TRANSLATE_NOOP("screen", "戦闘")},
-    {ScreenId::Status, "ステータス", QT_TRANSLATE_NOOP("screen", "ステータス")},
-    {ScreenId::Items, "アイテム表示", QT_TRANSLATE_NOOP("screen", "アイテム表示")},
-    {ScreenId::Skills, "スキル表示", QT_TRANSLATE_NOOP("screen", "スキル表示")},
-    {ScreenId::Spirit, "精神体", QT_TRANSLATE_NOOP("screen", "精神体ステータス")},
-    {ScreenId::Ending, "シナリオ終了", QT_TRANSLATE_NOOP("screen", "シナリオ終了")},
-    {ScreenId::Credits, "スタッフ", QT_TRANSLATE_NOOP("screen", "スタッフ")},
-    {ScreenId::Version, "バージョン", QT_TRANSLATE_NOOP("screen", "バージョン情報")},
+    {ScreenId::Title, QT_TRANSLATE_NOOP("screen", "タイトル"), "KORVALIS"},
+    {ScreenId::Opening, QT_TRANSLATE_NOOP("screen", "オープニング"), QT_TRANSLATE_NOOP("screen", "オープニング")},
+    {ScreenId::Town, QT_TRANSLATE_NOOP("screen", "エルサーナ城下町"), QT_TRANSLATE_NOOP("screen", "エルサーナ城下町")},
+    {ScreenId::Fortress, QT_TRANSLATE_NOOP("screen", "ブリンダル"),
+     QT_TRANSLATE_NOOP("screen", "忘れられた砦「ブリンダル」")},
+    {ScreenId::Battle, QT_TRANSLATE_NOOP("screen", "戦闘"), QT_TRANSLATE_NOOP("screen", "戦闘")},
+    {ScreenId::Status, QT_TRANSLATE_NOOP("screen", "ステータス"), QT_TRANSLATE_NOOP("screen", "ステータス")},
+    {ScreenId::Items, QT_TRANSLATE_NOOP("screen", "アイテム表示"), QT_TRANSLATE_NOOP("screen", "アイテム表示")},
+    {ScreenId::Skills, QT_TRANSLATE_NOOP("screen", "スキル表示"), QT_TRANSLATE_NOOP("screen", "スキル表示")},
+    {ScreenId::Spirit, QT_TRANSLATE_NOOP("screen", "精神体"), QT_TRANSLATE_NOOP("screen", "精神体ステータス")},
+    {ScreenId::Ending, QT_TRANSLATE_NOOP("screen", "シナリオ終了"), QT_TRANSLATE_NOOP("screen", "シナリオ終了")},
+    {ScreenId::Credits, QT_TRANSLATE_NOOP("screen", "スタッフ"), QT_TRANSLATE_NOOP("screen", "スタッフ")},
+    {ScreenId::Version, QT_TRANSLATE_NOOP("screen", "バージョン"), QT_TRANSLATE_NOOP("screen", "バージョン情報")},
 };
 const Entry& entry(ScreenId id) {
     for (const Entry& e : Screens)
@@ -30,6 +31,7 @@ const Entry& entry(ScreenId id) {
 }  // namespace
 
 QString screenName(ScreenId id) { return QString::fromUtf8(entry(id).name); }
+QString screenSpokenName(ScreenId id) { return QCoreApplication::translate("screen", entry(id).name); }
 QString screenCaption(ScreenId id) { return QCoreApplication::translate("screen", entry(id).caption); }
 
 ScreenId screenAt(Place place) {

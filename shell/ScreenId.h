@@ -26,6 +26,8 @@ inline constexpr ScreenId AllScreens[] = {
 
 // The screen's identifier, as scripts and the log name it.
 QString screenName(ScreenId id);
+// The screen's accessible name: its identifier in the player's language.
+QString screenSpokenName(ScreenId id);
 // The window caption.
 QString screenCaption(ScreenId id);
 // A box opens as a small window over the game's window (the version

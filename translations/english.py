@@ -304,3 +304,19 @@ for src in _slot_meanings():
 
 # --- the version box names its maker on one short line beside the name
 g('製作・企画', 'Made by', 'VersionScreen')
+
+# --- the title's question when a save file is dropped on it, and its refusal
+for a, b in [
+ ('「%1」（レベル%2）', '%1 (Level %2)'),
+ ('保存データ「%1」の主人公%2を、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。',
+  'Replace %2 in the save data "%1" with %3?\nThe current save data will be kept in the same folder as "%4".'),
+ ('保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n今の保存データは同じフォルダに「%3」として残します。',
+  'Replace the save data "%1" (a file that cannot be read) with %2?\nThe current file will be kept in the same folder as "%3".'),
+ ('保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。',
+  'The save data "%1" could not be moved to "%2" (%3). Nothing has been changed.'),
+]: g(a, b, 'TitleScreen')
+# --- what a screen reader calls each screen
+g('タイトル', 'Title', 'screen')
+g('ブリンダル', 'Brindal', 'screen')
+# --- a statistic's value on the status sheet
+g('：\u3000%1', ': %1', 'StatusScreen')

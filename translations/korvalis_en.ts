@@ -1078,6 +1078,10 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
         <source>前の画面に戻ります</source>
         <translation>Returns to the previous screen</translation>
     </message>
+    <message>
+        <source>：&#x3000;%1</source>
+        <translation>: %1</translation>
+    </message>
 </context>
 <context>
     <name>TitleScreen</name>
@@ -1172,6 +1176,26 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>ゲームの言語を%1に切り替えます</source>
         <translation>Switches the game's language to %1</translation>
+    </message>
+    <message>
+        <source>「%1」（レベル%2）</source>
+        <translation>%1 (Level %2)</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の主人公%2を、%3と入れ替えますか？
+今の保存データは同じフォルダに「%4」として残します。</source>
+        <translation>Replace %2 in the save data "%1" with %3?
+The current save data will be kept in the same folder as "%4".</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？
+今の保存データは同じフォルダに「%3」として残します。</source>
+        <translation>Replace the save data "%1" (a file that cannot be read) with %2?
+The current file will be kept in the same folder as "%3".</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。</source>
+        <translation>The save data "%1" could not be moved to "%2" (%3). Nothing has been changed.</translation>
     </message>
 </context>
 <context>
@@ -2191,6 +2215,22 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     <message>
         <source>バージョン情報</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>ブリンダル</source>
+        <translation>Brindal</translation>
+    </message>
+    <message>
+        <source>精神体</source>
+        <translation>Spirit</translation>
+    </message>
+    <message>
+        <source>バージョン</source>
+        <translation>Version</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,8 @@ namespace {
 const char* const HowToRead =
     QT_TRANSLATE_NOOP("StatusScreen", "戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。");
 
-QString statistic(int32_t value) { return QStringLiteral("：　") + QString::number(value); }
+// A statistic's value beside its name, punctuated as the language writes it.
+QString statistic(int32_t value) { return StatusScreen::tr("：　%1").arg(value); }
 }  // namespace
 
 StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(std::make_unique<Ui::StatusScreen>()) {

@@ -23,9 +23,8 @@
 #include <filesystem>
 
 namespace {
-// Texts a box shows, in the language the game speaks.
-QString tr(const char* japanese) { return QCoreApplication::translate("TitleScreen", japanese); }
-
+// Texts a box shows, marked for the translators here and put in the
+// player's language with TitleScreen::tr where they are shown.
 const char* const NewGameRefused =
     QT_TRANSLATE_NOOP("TitleScreen", "キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
 const char* const WrongStage = QT_TRANSLATE_NOOP(
@@ -50,7 +49,7 @@ const char* const SwitchesLanguage = QT_TRANSLATE_NOOP("TitleScreen", "ゲーム
 const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
-    return tr(QT_TRANSLATE_NOOP("TitleScreen", "「%1」（レベル%2）"))
+    return TitleScreen::tr("「%1」（レベル%2）")
         .arg(QString::fromStdString(hero.heroName.text()))
         .arg(hero.vars[slot::Level]);
 }
@@ -228,23 +227,19 @@ void TitleScreen::dropHero(const QString& file) {
     const SaveFile current(savePath);
     SaveData present;
     std::optional<SaveFileError> error;
-    const QString question =
-        current.load(present, error)
-            ? tr(QT_TRANSLATE_NOOP("TitleScreen",
-                                   "保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
-                                   "今の保存データは同じフォルダに「%4」として残します。"))
-                  .arg(QString::fromStdString(savePath), heroOf(present), heroOf(hero), kept)
-            : tr(QT_TRANSLATE_NOOP("TitleScreen",
-                                   "保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
-                                   "今の保存データは同じフォルダに「%3」として残します。"))
-                  .arg(QString::fromStdString(savePath), heroOf(hero), kept);
+    const QString question = current.load(present, error)
+                                 ? tr("保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
+                                      "今の保存データは同じフォルダに「%4」として残します。")
+                                       .arg(QString::fromStdString(savePath), heroOf(present), heroOf(hero), kept)
+                                 : tr("保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
+                                      "今の保存データは同じフォルダに「%3」として残します。")
+                                       .arg(QString::fromStdString(savePath), heroOf(hero), kept);
     if (!Dialogs::current().yesNo(this, question)) return;
 
     int err = 0;
     if (!current.setAside(kept.toStdString(), err)) {
         Dialogs::current().ok(
-            this, tr(QT_TRANSLATE_NOOP("TitleScreen",
-                                       "保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。"))
+            this, tr("保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。")
                       .arg(QString::fromStdString(savePath), kept, texts::show(systemErrorReason(err, true))));
         return;
     }
