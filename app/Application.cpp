@@ -3,9 +3,6 @@
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-
 namespace {
 // The picture that serves as the game's icon; the install puts the same file
 // into the desktop's icon theme.
@@ -18,14 +15,7 @@ GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, ar
     fonts::install();
     fontList_ = fonts::readListAside();
     setWindowIcon(gameIcon());
-    useLanguage(QLocale(QLocale::Japanese, QLocale::Japan));
-}
-
-void GameApplication::useLanguage(const QLocale& locale) {
-    removeTranslator(&qtTexts_);
-    if (qtTexts_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTexts_);
+    // Qt's own texts follow the game's language (language::install).
 }
 
 void GameApplication::waitForFontList() {

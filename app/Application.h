@@ -17,11 +17,6 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Qt's own texts (the buttons of the boxes, the file chooser) in the
-    // language `locale` names, from the system's Qt translations; the game
-    // starts in Japanese.
-    void useLanguage(const QLocale& locale);
-
     // Waits until the font list's thread is done, as the destructor does:
     // for a process that never destroys its application (the unit tests),
     // whose exit must not take Qt's globals away under that thread.
@@ -29,7 +24,6 @@ public:
 
 private:
     EventWatcher* watcher_ = nullptr;
-    QTranslator qtTexts_;
     std::jthread fontList_;  // the last member: joined before the rest goes
 };
 

@@ -95,11 +95,10 @@ bool install(Language language) {
     return ok;
 }
 
-QString qtCatalogue(Language) {
-    // Qt's source texts are English. The game's boxes name their Japanese
-    // buttons themselves (platform/Dialogs), so no catalogue is loaded for
-    // either language yet; Japanese would take "qtbase_ja" here.
-    return {};
+QString qtCatalogue(Language language) {
+    // Qt's source texts are English: English needs no catalogue, and the
+    // Japanese one is taken out again when the player turns to English.
+    return language == Language::Japanese ? QStringLiteral("qtbase_ja") : QString();
 }
 
 Language current() { return installed().language; }

@@ -36,7 +36,7 @@ Language fromUiLanguages(const QStringList& uiLanguages);
 Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages);
 
 // Installs the translators of `language` into the application (the game's
-// own and, for Japanese, Qt's own buttons) in place of any installed before,
+// own and, for Japanese, Qt's own texts: the boxes' buttons, the file chooser) in place of any installed before,
 // with the language's own pictures and faces, and remembers it as current;
 // every widget hears of it (QEvent::LanguageChange). Returns false when a
 // translation is missing.

@@ -163,10 +163,6 @@ for a, b in [
  ('保存データを取り込む…','Bring in Save Data...'),('サンプルの主人公で始める','Begin with the Sample Hero'),('キャンセル','Cancel'),
  ('シナリオ２の保存データ（kv_data）を選んでください','Choose the save data (kv_data) of Scenario 2'),
  ('付属のサンプルの主人公を読み込めません。',"The sample hero that comes with the game can't be read."),
- ('「%1」（レベル%2）','"%1" (level %2)'),
- ('保存データ「%1」の主人公%2を、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。','Replace the hero %2 of the save data "%1" with %3?\nThe current save data is kept in the same folder as "%4".'),
- ('保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n今の保存データは同じフォルダに「%3」として残します。','Replace the save data "%1" (a file that cannot be read) with %2?\nThe current save data is kept in the same folder as "%3".'),
- ('保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。','The save data "%1" could not be moved to "%2" (%3). Nothing was changed.'),
  ('戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。','Click a battle skill icon to see what it means.'),
  ('剣を使っての攻撃力です。','Your attack power with the sword.'),('基本防御力です。','Your basic defence.'),
  ('体術・掌技の攻撃力です。','Your attack power with martial palm arts.'),('体術・蹴技の攻撃力です。','Your attack power with martial kick arts.'),
@@ -314,7 +310,7 @@ for a, b in [
   'Replace the save data "%1" (a file that cannot be read) with %2?\nThe current file will be kept in the same folder as "%3".'),
  ('保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。',
   'The save data "%1" could not be moved to "%2" (%3). Nothing has been changed.'),
-]: g(a, b, 'TitleScreen')
+]: g(a, b)
 # --- what a screen reader calls each screen
 g('タイトル', 'Title', 'screen')
 g('ブリンダル', 'Brindal', 'screen')

@@ -4,6 +4,10 @@ First the game is played by hand through the bus: the title's choices,
 つづきから pressed by the accessibility action (as a screen reader's user
 would), the town, and 保存して終了 the same way.
 
+Qt's own texts follow the game's language: the file chooser that brings a
+hero in reads in English in the English game and in Japanese in the
+Japanese one.
+
 Then a scripted tour shows every screen, pausing on each, while this reader
 reads whatever shows and listens to the bus as a screen reader does: the
 news of the fortress and the battle (a notification that shows with the text
@@ -18,6 +22,7 @@ Usage: screen_reader.py GAME FOLDER FIXTURE SOURCE
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -332,7 +337,64 @@ def scripted_tour():
     print("heard:", *announced, sep="\n  ")
 
 
+JAPANESE_LETTERS = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
+
+
+def qt_dialogs_follow_the_language():
+    """Qt's own texts speak the game's language: the title of a folder
+    without a hero offers to bring one in, and the file chooser it opens is
+    Qt's, read here in English and in Japanese."""
+    for lang, title, choices, bring_in, cancel in (
+            ("en", "Title", ["New Game", "Continue"], "Bring in Save Data...", "Cancel"),
+            ("ja", "タイトル", ["はじめから", "つづきから"], "保存データを取り込む…", "キャンセル")):
+        for name in os.listdir(folder):
+            if name == "kv_data":
+                os.remove(os.path.join(folder, name))
+        process = start(["--lang", lang])
+        try:
+            w = window(process, "KORVALIS")
+            if w is None:
+                sys.exit(f"the title ({lang}) never showed on the accessibility bus")
+            panes = [c.name for c in descendants(w) if c.getRole() == pyatspi.ROLE_PANEL and c.name]
+            if title not in panes:
+                fail(f"the title ({lang}) is not read as {title!r}: {panes}")
+            names = [b.name for b in buttons(w)]
+            check(f"the title's first choices ({lang})", names[:2], choices)
+            press(next(b for b in buttons(w) if b.name == choices[1]))
+            offer = None
+            end = time.time() + 20
+            while offer is None and time.time() < end:
+                offer = next((b for win in game_windows(process) for b in buttons(win) if b.name == bring_in), None)
+                time.sleep(0.2)
+            if offer is None:
+                fail(f"no box offers {bring_in!r} ({lang})")
+                continue
+            press(offer)
+            chooser, heard = None, []
+            end = time.time() + 20
+            while chooser is None and time.time() < end:
+                for win in game_windows(process):
+                    heard = [c.name for c in descendants(win) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+                    if cancel in heard:
+                        chooser = win
+                time.sleep(0.2)
+            if chooser is None:
+                fail(f"the file chooser ({lang}) shows no {cancel!r} button: {heard}")
+                continue
+            read = [c.name for c in descendants(chooser) if c.name] + [chooser.name]
+            japanese = [n for n in read if JAPANESE_LETTERS.search(n)]
+            if lang == "en" and japanese:
+                fail(f"the English file chooser reads Japanese: {japanese}")
+            if lang == "ja" and not any("開く" in n for n in read):
+                fail(f"the Japanese file chooser has no 開く: {read}")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
 played_by_hand()
+qt_dialogs_follow_the_language()
 scripted_tour()
 for f in failures:
     print("FAIL:", f)

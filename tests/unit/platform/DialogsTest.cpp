@@ -1,6 +1,7 @@
 #include "TestApp.h"
 #include "platform/Dialogs.h"
 #include "platform/Looks.h"
+#include "shell/Language.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,7 @@ TEST(Dialogs, ABoxOverADarkScreenShowsReadableText) {
 // messages: Qt's own buttons come translated, the text is not shrunk.
 TEST(Dialogs, BoxesAreInJapaneseInTheGamesFace) {
     testApp();
+    language::install(Language::Japanese);  // Qt's own buttons follow the game's language
     QStringList buttons;
     QFont text;
     QTimer::singleShot(0, [&] {

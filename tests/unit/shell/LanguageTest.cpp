@@ -55,6 +55,8 @@ TEST(Language, ThePlayersChoiceIsKeptWhereTheGameKeepsSettingsAndDecidesTheNextS
     language::choose(Language::English);
     EXPECT_EQ(language::current(), Language::English);
     EXPECT_EQ(QCoreApplication::translate("screen", "オープニング"), QStringLiteral("Opening"));
+    // Qt's own buttons (a question's, the file chooser's) follow, both ways.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 
     // A played game: the choice is written at once and wins over the desktop.
     language::keepChoicesIn(&kept);
@@ -70,4 +72,8 @@ TEST(Language, ThePlayersChoiceIsKeptWhereTheGameKeepsSettingsAndDecidesTheNextS
     language::keepChoicesIn(nullptr);
     language::install(Language::Japanese);
     EXPECT_EQ(QCoreApplication::translate("screen", "オープニング"), QStringLiteral("オープニング"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
+    language::install(Language::English);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
