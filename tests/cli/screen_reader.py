@@ -160,6 +160,15 @@ def press(button):
     action.doAction(names.index("press") if "press" in names else 0)
 
 
+def press_into_box(button):
+    """Presses a button whose press opens a modal box: the game answers the
+    bus only once the box is gone, so the press is not waited for."""
+    try:
+        press(button)
+    except GLib.GError:
+        pass
+
+
 def check(what, seen, wanted):
     if seen != wanted:
         fail(f"{what}: wanted {wanted}, heard {seen}")
@@ -360,7 +369,7 @@ def qt_dialogs_follow_the_language():
                 fail(f"the title ({lang}) is not read as {title!r}: {panes}")
             names = [b.name for b in buttons(w)]
             check(f"the title's first choices ({lang})", names[:2], choices)
-            press(next(b for b in buttons(w) if b.name == choices[1]))
+            press_into_box(next(b for b in buttons(w) if b.name == choices[1]))
             offer = None
             end = time.time() + 20
             while offer is None and time.time() < end:
@@ -369,7 +378,7 @@ def qt_dialogs_follow_the_language():
             if offer is None:
                 fail(f"no box offers {bring_in!r} ({lang})")
                 continue
-            press(offer)
+            press_into_box(offer)
             chooser, heard = None, []
             end = time.time() + 20
             while chooser is None and time.time() < end:
