@@ -8,10 +8,12 @@
 #include "automation/Recorder.h"
 #include "automation/ScriptDriver.h"
 #include "platform/Dialogs.h"
+#include "platform/Gamepads.h"
 #include "platform/Memory.h"
 #include "platform/Rng.h"
 #include "shell/Language.h"
 #include "shell/Navigator.h"
+#include "shell/Screen.h"
 #include "shell/Texts.h"
 #include "state/SaveFile.h"
 #include "state/SaveFolderLock.h"
@@ -27,6 +29,8 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -142,6 +146,18 @@ void keepOnWayland(Navigator& nav) {
         nav.keepOneWindowSize(display::EveryScreen);
 }
 
+// A pad's keys go where the keyboard's do: to the control that holds the
+// focus in an open box, else on the front screen, else to that screen.
+void aimPads(Gamepads& pads, Navigator& nav) {
+    pads.setTarget([&nav](QWidget* focused) -> QWidget* {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return focused && modal->isAncestorOf(focused) ? focused : modal;
+        Screen* front = nav.front();
+        if (!front) return focused;
+        return focused && Screen::holding(focused) == front ? focused : front;
+    });
+}
+
 bool startRecording(std::unique_ptr<Recorder>& recorder, Navigator& nav, GameApplication& app, const Options& options) {
     if (options.record.empty()) return true;
     recorder = std::make_unique<Recorder>(nav, Rng::shared(), app, QString::fromLocal8Bit(options.record.c_str()));
@@ -169,6 +185,8 @@ int play(int argc, char** argv, const Options& options) {
         language::keepChoicesIn(&settings);
         Navigator nav(options.dir, createScreen);
         keepOnWayland(nav);
+        Gamepads pads;
+        aimPads(pads, nav);
         std::unique_ptr<Recorder> recorder;
         if (!startRecording(recorder, nav, app, options)) return 2;
         // A recorded session stays at one size from its start to its end.
@@ -177,6 +195,8 @@ int play(int argc, char** argv, const Options& options) {
         // The window opens where the player last left it.
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
+        // SDL starts once the title is up, on a thread of its own.
+        QTimer::singleShot(0, &pads, &Gamepads::start);
         const int rc = QApplication::exec();
         if (recorder) recorder->finish();
         if (!sizes.chosen()) return rc;
@@ -260,6 +280,12 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
     ScriptDriver driver(nav, Rng::shared(), out, folder);
+    // A script plays with SDL's virtual pads only (`pad connect`): the
+    // machine's own pads take no part, and SDL starts at the first.
+    Gamepads pads;
+    pads.ignoreRealPads();
+    aimPads(pads, nav);
+    driver.setGamepads(&pads);
     // The recorder wraps the boxes of whoever answers them (the player or a
     // script), so it starts after the script driver.
     if (!startRecording(recorder, nav, app, options)) return 2;

@@ -2,6 +2,7 @@
 
 #include "automation/SyntheticClick.h"
 #include "platform/Clock.h"
+#include "platform/Gamepads.h"
 #include "platform/Keys.h"
 #include "platform/Picture.h"
 #include "platform/Pictures.h"
@@ -322,6 +323,59 @@ ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
     QKeyEvent release(QEvent::KeyRelease, key, mods, quint32(code), quint32(code), 0, text);
     if (target) QApplication::sendEvent(target, &release);
     return {};
+}
+
+ScriptDriver::Outcome ScriptDriver::pad(const QStringList& w) {
+    // pad connect: one more of SDL's virtual pads, numbered 1, 2, … in
+    // order; pad disconnect [N]: unplug it. pad [N] BUTTON: press and let go
+    // (down or up: only one of them); pad [N] AXIS VALUE: move the stick or
+    // trigger to VALUE, where it stays. N: the first pad still plugged in.
+    if (w.size() < 2) return usage();
+    if (!pads_) return {WrongScript, QStringLiteral("pad: this game has no pads")};
+    if (w.size() == 2 && w[1] == u"connect") {
+        if (!pads_->connectVirtual())
+            return {WrongScript, QStringLiteral("pad: SDL cannot give a virtual pad: %1").arg(pads_->error())};
+        return {};
+    }
+    QStringList a = w.mid(1);
+    const bool unplug = a[0] == u"disconnect";
+    if (unplug) a.removeFirst();
+    qint64 n = 0;
+    if (!a.isEmpty() && parseInt(a[0], n)) {
+        a.removeFirst();
+    } else {
+        for (int i = 1; i <= pads_->virtualPads() && !n; ++i)
+            if (pads_->isVirtualConnected(i)) n = i;
+    }
+    if (n < 1 || n > pads_->virtualPads() || !pads_->isVirtualConnected(int(n)))
+        return {WrongScript, n ? QStringLiteral("pad: no pad %1 is plugged in").arg(n)
+                               : QStringLiteral("pad: no pad is plugged in (pad connect)")};
+    if (unplug) {
+        if (!a.isEmpty()) return usage();
+        pads_->disconnectVirtual(int(n));
+        return {};
+    }
+    qint64 value = 0;
+    if (a.size() == 2 && parseInt(a[1], value)) {
+        if (value < -32768 || value > 32767)
+            return {WrongScript, QStringLiteral("pad: VALUE %1 is not in -32768..32767").arg(a[1])};
+        if (!pads_->setVirtualAxis(int(n), a[0], int(value)))
+            return {WrongScript, QStringLiteral("pad: no axis %1").arg(a[0])};
+        return {};
+    }
+    if (a.size() == 1 || (a.size() == 2 && (a[1] == u"down" || a[1] == u"up"))) {
+        const bool both = a.size() == 1;
+        const bool down = both || a[1] == u"down";
+        if (!pads_->setVirtualButton(int(n), a[0], down))
+            return {WrongScript, QStringLiteral("pad: no button %1").arg(a[0])};
+        if (both) {
+            settle();
+            if (nav_.ended()) return {};
+            pads_->setVirtualButton(int(n), a[0], false);
+        }
+        return {};
+    }
+    return usage();
 }
 
 ScriptDriver::Outcome ScriptDriver::focus(const QStringList& w) {
@@ -843,6 +897,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"boxshot", "boxshot FILE.png", &D::boxshot},
         {"timing", "timing on|off", &D::timing},
         {"pause", "pause MS", &D::pause},
+        {"pad", "pad connect | pad disconnect [N] | pad [N] BUTTON [down|up] | pad [N] AXIS VALUE", &D::pad},
     };
     return table;
 }

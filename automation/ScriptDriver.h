@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class Gamepads;
 class Navigator;
 class Rng;
 struct SaveData;
@@ -32,6 +33,9 @@ public:
     // Sees each set-up command that changed the game outside the player's
     // hands (kvdata, nofile, poke, open, savefail) once it has run; the
     // session recorder writes them down.
+    // The pads `pad …` plugs in and presses (SDL's virtual pads).
+    void setGamepads(Gamepads* pads) { pads_ = pads; }
+
     void setSetupObserver(std::function<void(const QStringList& words)> observer) {
         setupObserver_ = std::move(observer);
     }
@@ -109,6 +113,7 @@ private:
     Outcome boxshot(const QStringList& words);
     Outcome timing(const QStringList& words);
     Outcome pause(const QStringList& words);
+    Outcome pad(const QStringList& words);
 
     // Reads kv_data for a check; a failure when it cannot be read.
     std::optional<Outcome> readRecord(SaveData& record) const;
@@ -151,6 +156,7 @@ private:
     QString pendingError_;   // a script error raised inside a screen's handler
     QList<bool> quoted_;     // which words of the current line were quoted
     std::function<void(const QStringList&)> setupObserver_;
+    Gamepads* pads_ = nullptr;
     bool timing_ = false;               // `timing on`: print how long each action took
     int opened_ = 0;                    // screens opened so far: an action that opens one is a hand-over
     const Command* current_ = nullptr;  // the command being run

@@ -1700,6 +1700,10 @@ The current file will be kept in the same folder as "%3".</translation>
         <translation>Move with the cursor keys.</translation>
     </message>
     <message>
+        <source>十字ボタンか左スティックで移動します</source>
+        <translation>Move with the D-pad or the left stick.</translation>
+    </message>
+    <message>
         <source>扉を開けました。</source>
         <translation>You opened the door.</translation>
     </message>

@@ -22,6 +22,8 @@ namespace dungeon {
 // The texts of the fortress screen besides the cell events.
 namespace text {
 inline const Text KeyHint{"fortress", KV_TEXT("fortress", "カーソルキーで移動します")};
+// The same hint for a player with a pad in hand.
+inline const Text PadHint{"fortress", KV_TEXT("fortress", "十字ボタンか左スティックで移動します")};
 inline const Text DoorOpened{"fortress", KV_TEXT("fortress", "扉を開けました。")};
 inline const Text DoorLocked{"fortress", KV_TEXT("fortress", "扉には鍵が掛かっている。")};
 inline const Text KeyOpensDoor{"fortress", KV_TEXT("fortress", "要塞の鍵で扉が開いた。")};

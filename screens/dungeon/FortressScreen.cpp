@@ -1,6 +1,7 @@
 #include "screens/dungeon/FortressScreen.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Gamepads.h"
 #include "screens/dungeon/MapFont.h"
 #include "shell/KeyActions.h"
 #include "shell/Navigator.h"
@@ -171,7 +172,9 @@ void FortressScreen::tellNews() {
 
 void FortressScreen::inform(const Text& text) {
     showFortress();
-    Dialogs::current().ok(this, texts::show(text));
+    // The hint names the pad's controls to a player who holds one.
+    const Text& shown = text == dungeon::text::KeyHint && pads::inHand() ? dungeon::text::PadHint : text;
+    Dialogs::current().ok(this, texts::show(shown));
 }
 
 bool FortressScreen::ask(const Text& text) {

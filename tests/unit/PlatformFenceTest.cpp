@@ -1,5 +1,5 @@
 // Rolls, answers, chosen files and time reach the game only through platform/, so that
-// scripts and tests control every one of them.
+// scripts and tests control every one of them; so do the pads (SDL).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,7 @@ const std::regex& forbidden() {
     static const std::regex pattern(
         R"(QMessageBox|QFileDialog|QRandomGenerator|std::random_device|std::mt19937|\bs?rand\s*\(|\brandom\s*\(|drand48|)"
         R"(std::chrono::\w+_clock|\btime\s*\(\s*(nullptr|NULL|0)?\s*\)|QDateTime::current|QTime::current|)"
-        R"(QElapsedTimer|clock_gettime|gettimeofday)");
+        R"(QElapsedTimer|clock_gettime|gettimeofday|\bSDL_\w+|<SDL\.h>)");
     return pattern;
 }
 }  // namespace
@@ -22,7 +22,8 @@ const std::regex& forbidden() {
 TEST(PlatformFence, RecognisesDirectCalls) {
     for (const char* line : {"QMessageBox::information(this, t, m);", "int r = rand();", "srand(time(nullptr));",
                              "auto t = std::chrono::steady_clock::now();", "QRandomGenerator::global()->bounded(6)",
-                             "auto now = QDateTime::currentDateTime();", "QFileDialog::getOpenFileName(this);"})
+                             "auto now = QDateTime::currentDateTime();", "QFileDialog::getOpenFileName(this);",
+                             "SDL_Init(SDL_INIT_GAMECONTROLLER);", "#include <SDL.h>"})
         EXPECT_TRUE(std::regex_search(line, forbidden())) << line;
     for (const char* line : {"int r = rng.rnd();", "Dialogs::current().ok(this, text);", "const int operand = 3;"})
         EXPECT_FALSE(std::regex_search(line, forbidden())) << line;
