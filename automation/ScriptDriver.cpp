@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
@@ -854,8 +855,16 @@ ScriptDriver::Outcome ScriptDriver::pause(const QStringList& w) {
     if (!ok || ms < 1 || ms > 60000) return usage();
     // The game goes on handling events (its windows, the accessibility
     // bus) as it does while the player thinks.
+    // It waits for them as the game does, without spinning: a timer wakes
+    // it at the end.
     const std::int64_t end = monotonic::nanoseconds() + std::int64_t(ms) * 1000000;
-    while (monotonic::nanoseconds() < end && !nav_.ended()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (std::int64_t now = monotonic::nanoseconds(); now < end && !nav_.ended(); now = monotonic::nanoseconds()) {
+        wake.start(int((end - now) / 1000000) + 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
     return {};
 }
 
