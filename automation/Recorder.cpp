@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include <filesystem>
 
 namespace {
 
@@ -60,15 +59,27 @@ Recorder::Recorder(Navigator& nav, Rng& rng, EventHook& app, const QString& path
 
 Recorder::~Recorder() { finish(); }
 
+namespace {
+// Copies `from` to `to` only as far as the game's loader would read it: a
+// plain file, not over its size limit, unchanged while it was read. Returns
+// false (and copies nothing) otherwise.
+bool copyAsTheLoaderReads(const std::string& from, const QString& to) {
+    std::string bytes;
+    std::optional<SaveFileError> error;
+    if (!readSaveFileBytes(from, bytes, error)) return false;
+    QFile out(to);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && out.flush();
+}
+}  // namespace
+
 QString Recorder::copyOfSaveFile(const QString& to) const {
-    const QString save = QString::fromStdString(nav_.savePath());
     QFile::remove(to);
-    if (!QFile::exists(save)) return QStringLiteral("nofile");
-    // Reading a pipe would wait for a writer for ever.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(nav_.savePath(), ec))
-        return QStringLiteral("# kv_data is not a plain file and was not copied");
-    if (!QFile::copy(save, to)) return QStringLiteral("# kv_data could not be copied to ") + to;
+    if (!QFile::exists(QString::fromStdString(nav_.savePath()))) return QStringLiteral("nofile");
+    if (!copyAsTheLoaderReads(nav_.savePath(), to)) {
+        QFile::remove(to);
+        return QStringLiteral("# kv_data is not a file the game reads and was not copied");
+    }
     return QStringLiteral("kvdata ") + word(QFileInfo(to).fileName());
 }
 
@@ -145,14 +156,15 @@ std::optional<QString> Recorder::openFile(QWidget* parent, const QString& captio
 }
 
 QString Recorder::keepCopy(const QString& file, const char* kind) {
-    // Only a plain file: reading a pipe would wait for a writer for ever.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(QFile::encodeName(file).toStdString(), ec))
-        return quoteForScript(QFileInfo(file).absoluteFilePath());
+    // Only what the loader would read: a pipe, a device or a file past the
+    // size the game reads is named, never copied.
     const QString copy =
         withoutScriptSuffix(path_) + QStringLiteral(".%1.%2.kv").arg(QLatin1String(kind)).arg(++broughtIn_);
     QFile::remove(copy);
-    if (!QFile::copy(file, copy)) return quoteForScript(QFileInfo(file).absoluteFilePath());
+    if (!copyAsTheLoaderReads(QFile::encodeName(file).toStdString(), copy)) {
+        QFile::remove(copy);
+        return quoteForScript(QFileInfo(file).absoluteFilePath());
+    }
     return word(QFileInfo(copy).fileName());
 }
 

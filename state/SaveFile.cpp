@@ -27,6 +27,7 @@ constexpr int MaxLinkHops = 40;
 bool g_simulateWriteFailure = false;
 bool g_simulateNoUnnamedFiles = false;
 std::function<void()> g_beforeRename;
+std::function<void()> g_whileReading;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -267,6 +268,12 @@ TextArg systemErrorReason(int e, bool writing) {
     case ENXIO:
     case ENODEV: return reason(KV_TEXT("system-error", "パイプや装置などの特殊なファイルです"));
     case EINTR: return reason(KV_TEXT("system-error", "処理が中断されました"));
+    // fstat on a file larger than the system's counts can hold.
+    case EOVERFLOW: return reason(KV_TEXT("system-error", "ファイルが大きすぎて、このシステムでは扱えません"));
+    // fsync on a file system that cannot flush to disk.
+    case EINVAL:
+        return writing ? reason(KV_TEXT("system-error", "この場所ではディスクへの書き込みを確かめられません"))
+                       : reason(KV_TEXT("system-error", "この場所では扱えない操作です"));
     }
     return TextArg::name(SystemErrorContext, KV_TEXT("system-error", "システムエラー %1"), {std::to_string(e)});
 }
@@ -361,6 +368,17 @@ Text SaveFileError::text() const {
             KV_TEXT("savefile",
                     "保存データ「%"
                     "1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。"));
+    case Kind::Changed:
+        if (saving)
+            return say(KV_TEXT("savefile",
+                               "保存データ「%1」が保存の途中で別のファイルに置き換えられたため、上書きしませんでした。"
+                               "ゲームの進行は保存されていません。"));
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」が読み込みの途中で書き換えられました。何も変えていません。"
+                           "書き換えが終わってから、もう一度お試しください。"));
+    case Kind::NotKept:
+        return say(KV_TEXT("savefile", "保存データ「%1」を「%2」として残せませんでした（%3）。何も変えていません。"),
+                   {TextArg::verbatim(visibleText(field)), systemErrorReason(errorNumber, true)});
     case Kind::WriteFailed:
         return say(
             KV_TEXT("savefile", "保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。"),
@@ -512,11 +530,35 @@ bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optiona
         }
         text.append(buf, static_cast<size_t>(n));
     }
-    ::close(fd);
-    if (text.size() > SaveFileLimit) {
-        error = makeError(Kind::TooLarge, path);
-        return false;
+    if (text.size() > SaveFileLimit) return failWith(Kind::TooLarge, 0);
+    // A file written while it was read (another program saving in place, a
+    // copy still running) would give one version's values under another's
+    // name: only a file that stayed as it was counts.
+    if (g_whileReading) g_whileReading();
+    struct stat after {};
+    if (::fstat(fd, &after) != 0) return failWith(Kind::Unreadable, errno);
+    const auto sameTime = [](const timespec& a, const timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    if (after.st_size != st.st_size || off_t(text.size()) != st.st_size || !sameTime(after.st_mtim, st.st_mtim) ||
+        !sameTime(after.st_ctim, st.st_ctim))
+        return failWith(Kind::Changed, 0);
+    // The times of change are as coarse as the system's clock tick: a
+    // rewrite of the same size within one tick shows only in the bytes, so
+    // the file is read a second time (it is small) and must match.
+    std::string again(text.size() + 1, '\0');
+    size_t got = 0;
+    while (got < again.size()) {
+        const ssize_t n = ::pread(fd, again.data() + got, again.size() - got, off_t(got));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return failWith(Kind::Unreadable, errno);
+        }
+        got += size_t(n);
     }
+    if (got != text.size() || again.compare(0, got, text) != 0) return failWith(Kind::Changed, 0);
+    ::close(fd);
     bytes = std::move(text);
     return true;
 }
@@ -555,17 +597,20 @@ int fsyncRetrying(int fd) {
     return rc;
 }
 
-// Temporary files of a save are named "<file>-XXXXXX.tmp", six letters or
-// digits in place of the Xs (mkostemps' pattern, and ours).
+// Temporary files of a save are named ".<file>.korvalis-XXXXXX", six
+// letters or digits in place of the Xs: hidden, and tagged with the game's
+// name, so no player's own file ("kv_data-backup.tmp", "kv_data.new") is
+// ever taken for one.
 constexpr int TempRandomCharCount = 6;
-constexpr char TempSuffix[] = ".tmp";
+constexpr char TempTag[] = ".korvalis-";
+
+std::string temporaryPrefix(const std::string& base) { return "." + base + TempTag; }
 
 bool isTemporaryName(const std::string& name, const std::string& base) {
-    const size_t suffix = sizeof TempSuffix - 1;
-    if (name.size() != base.size() + 1 + TempRandomCharCount + suffix) return false;
-    if (name.compare(0, base.size(), base) != 0 || name[base.size()] != '-') return false;
-    if (name.compare(name.size() - suffix, suffix, TempSuffix) != 0) return false;
-    for (size_t i = base.size() + 1; i < base.size() + 1 + TempRandomCharCount; ++i) {
+    const std::string prefix = temporaryPrefix(base);
+    if (name.size() != prefix.size() + TempRandomCharCount) return false;
+    if (name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
     }
@@ -605,24 +650,38 @@ std::string temporaryName(const std::string& base, unsigned n) {
         c = digits[v % 62];
         v /= 62;
     }
-    return base + "-" + letters + TempSuffix;
+    return temporaryPrefix(base) + letters;
+}
+
+// The owner a new file takes: the one of the file it replaces. Only root
+// may give a file to another user; anyone may give it a group of their own.
+struct Owner {
+    uid_t uid;
+    gid_t gid;
+};
+
+void takeOwner(int fd, const std::optional<Owner>& owner) {
+    if (!owner) return;
+    if (::fchown(fd, owner->uid, owner->gid) != 0) (void)!::fchown(fd, uid_t(-1), owner->gid);
 }
 
 // Writes `text` into the folder of `target` as a new plain file with the
 // permission bits `mode`, flushed to disk, and returns its name in `tmp`.
 // On Linux the file has no name until it is whole (O_TMPFILE), so a kill
 // while it is written leaves nothing; elsewhere it gets its unique name
-// from mkostemps at once. Returns 0 or the error number.
-int writeNewFile(const std::string& target, const std::string& text, mode_t mode, std::string& tmp) {
+// from mkostemp at once. Returns 0 or the error number.
+int writeNewFile(const std::string& target, const std::string& text, mode_t mode, const std::optional<Owner>& owner,
+                 std::string& tmp) {
     const std::string folder = folderOf(target);
     const std::string base = baseNameOf(target);
 #ifdef O_TMPFILE
     if (!g_simulateNoUnnamedFiles) {
         const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (fd >= 0) {
-            // The file's bits exactly (the umask applied to the open's).
-            // A file system that keeps none (a memory card's) refuses this,
-            // and the save goes on without them.
+            // The file's owner and bits exactly (the umask applied to the
+            // open's). A file system that keeps none (a memory card's)
+            // refuses this, and the save goes on without them.
+            takeOwner(fd, owner);
             ::fchmod(fd, mode);
             if (!writeAll(fd, text) || fsyncRetrying(fd) != 0) {
                 const int e = errno;
@@ -645,11 +704,12 @@ int writeNewFile(const std::string& target, const std::string& text, mode_t mode
         }
     }
 #endif
-    // A fresh name that nothing else uses: mkostemps creates it exclusively,
+    // A fresh name that nothing else uses: mkostemp creates it exclusively,
     // so a file or link already lying there is never opened or followed.
-    tmp = folder + "/" + base + "-XXXXXX" + TempSuffix;
-    const int fd = ::mkostemps(tmp.data(), sizeof TempSuffix - 1, O_CLOEXEC);
+    tmp = folder + "/" + temporaryPrefix(base) + std::string(TempRandomCharCount, 'X');
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return errno;
+    takeOwner(fd, owner);
     ::fchmod(fd, mode);
     if (!writeAll(fd, text) || fsyncRetrying(fd) != 0) {
         const int e = errno;
@@ -674,20 +734,62 @@ bool SaveFile::save(SaveData& record, const FillerSource& fillers, std::optional
         fresh.fillerA[i] = static_cast<std::int16_t>(fillers(1, 50));
         fresh.fillerB[i] = static_cast<std::int16_t>(fillers(1, 100));
     }
-    if (!write(formatRecord(fresh), true, error)) return false;
+    if (!writeFileWhole(path_, formatRecord(fresh), true, error)) return false;
     record = std::move(fresh);
     return true;
 }
 
 bool SaveFile::create(const SaveData& record, std::optional<SaveFileError>& error) const {
     error.reset();
-    return write(formatRecord(record), false, error);
+    return writeFileWhole(path_, formatRecord(record), false, error);
 }
 
-bool SaveFile::write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const {
+namespace {
+
+SaveFileError writeFailure(const std::string& path, int err) {
+    SaveFileError e = makeError(SaveFileError::Kind::WriteFailed, path);
+    e.errorNumber = err;
+    return e;
+}
+
+// A file a save may replace is a plain file; a pipe, a device or a folder is
+// left as it is.
+std::optional<SaveFileError> refusedKind(const std::string& path, const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return std::nullopt;
+    SaveFileError e = makeError(SaveFileError::Kind::NotAFile, path);
+    e.folder = S_ISDIR(st.st_mode);
+    e.saving = true;
+    return e;
+}
+
+// Something else was put in the file's place while the save ran.
+SaveFileError swappedMeanwhile(const std::string& path) {
+    SaveFileError e = makeError(SaveFileError::Kind::Changed, path);
+    e.saving = true;
+    return e;
+}
+
+void syncFolder(const std::string& folder) {
+    // Make a rename itself durable. When this flush fails the save still
+    // counts: the file already holds the new record, every later read sees
+    // it, and telling the player it was not saved would be untrue; only a
+    // power cut in the next moments could bring the old record back.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsyncRetrying(dir);
+        ::close(dir);
+    }
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+bool writeFileWhole(const std::string& path, const std::string& text, bool replace,
+                    std::optional<SaveFileError>& error) {
+    error.reset();
     const auto fail = [&](int err) {
-        error = makeError(SaveFileError::Kind::WriteFailed, path_);
-        error->errorNumber = err;
+        error = writeFailure(path, err);
         return false;
     };
     if (g_simulateWriteFailure) return fail(ENOSPC);
@@ -696,64 +798,141 @@ bool SaveFile::write(const std::string& text, bool replace, std::optional<SaveFi
     std::string target;
     std::optional<struct stat> existing;
     int err = 0;
-    // Only a plain file (or none yet) is ever replaced; the same holds right
-    // before the rename, for a file swapped in while the save runs.
-    const auto targetRefused = [&]() -> bool {
-        if (!existing || S_ISREG(existing->st_mode)) return false;
-        error = makeError(SaveFileError::Kind::NotAFile, path_);
-        error->folder = S_ISDIR(existing->st_mode);
-        error->saving = true;
-        return true;
-    };
-    if (!resolveTarget(path_, target, existing, err)) return fail(err);
-    if (!replace && existing) return fail(EEXIST);  // a new file only: never over a hero already there
-    if (targetRefused()) return false;
+    if (!resolveTarget(path, target, existing, err)) return fail(err);
+    if (!replace && existing) return fail(EEXIST);  // a new file only: never over a file already there
+    if (existing && (error = refusedKind(path, *existing))) return false;
     // A player who takes away the file's write permission keeps it as it
     // is; the rename would need only the folder's. Judged by the bits, so
     // it holds for root too.
     if (existing && (existing->st_mode & S_IWUSR) == 0) {
-        error = makeError(SaveFileError::Kind::ReadOnly, path_);
+        error = makeError(SaveFileError::Kind::ReadOnly, path);
         return false;
     }
     removeLeftovers(folderOf(target), baseNameOf(target));
 
     // The permission bits of the file it replaces, never its set-user-ID,
-    // set-group-ID or sticky bits.
+    // set-group-ID or sticky bits, and its owner.
     const mode_t mode = existing ? (existing->st_mode & 0777) : defaultMode();
+    std::optional<Owner> owner;
+    if (existing) owner = Owner{existing->st_uid, existing->st_gid};
     std::string tmp;
-    if ((err = writeNewFile(target, text, mode, tmp)) != 0) return fail(err);
+    if ((err = writeNewFile(target, text, mode, owner, tmp)) != 0) return fail(err);
     const auto failAndRemove = [&](int e) {
         ::unlink(tmp.c_str());
         return fail(e);
     };
     if (g_beforeRename) g_beforeRename();
+    // Only a plain file is replaced, also one swapped in while the save ran;
+    // a file or link put in the old one's place is not ours to replace.
+    const std::optional<struct stat> before = existing;
     std::string again;
-    if (!resolveTarget(path_, again, existing, err)) return failAndRemove(err);
-    if (targetRefused()) {
+    if (!resolveTarget(path, again, existing, err)) return failAndRemove(err);
+    if (existing && (error = refusedKind(path, *existing))) {
         ::unlink(tmp.c_str());
         return false;
     }
-    if (again != target) return failAndRemove(EBUSY);  // kv_data now leads elsewhere: leave it alone
-    if (replace ? ::rename(tmp.c_str(), target.c_str()) != 0 : !renameNoReplace(tmp, target))
-        return failAndRemove(errno);
-    // Make the rename itself durable. When this flush fails the save still
-    // counts: kv_data already holds the new record, every later read sees
-    // it, and telling the player it was not saved would be untrue; only a
-    // power cut in the next moments could bring the old record back.
-    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsyncRetrying(dir);
-        ::close(dir);
+    if (again != target || (replace && before.has_value() != existing.has_value()) ||
+        (before && existing && !sameFile(*before, *existing))) {
+        ::unlink(tmp.c_str());
+        error = swappedMeanwhile(path);
+        return false;
     }
+    if (replace ? ::rename(tmp.c_str(), target.c_str()) != 0 : !renameNoReplace(tmp, target)) {
+        if (errno == EEXIST) {  // a file came meanwhile where there was none
+            ::unlink(tmp.c_str());
+            error = swappedMeanwhile(path);
+            return false;
+        }
+        return failAndRemove(errno);
+    }
+    syncFolder(folderOf(target));
     return true;
 }
 
-bool SaveFile::setAside(const std::string& name, int& errorNumber) const {
-    if (renameNoReplace(path_, folderOf(path_) + "/" + name)) return true;
-    errorNumber = errno;
-    return false;
+bool SaveFile::replaceKeeping(const SaveData& record, const std::string& keptName,
+                              std::optional<SaveFileError>& error) const {
+    error.reset();
+    const std::string folder = folderOf(path_);
+    const std::string kept = folder + "/" + keptName;
+    const auto fail = [&](int err) {
+        error = writeFailure(path_, err);
+        return false;
+    };
+    if (g_simulateWriteFailure) return fail(ENOSPC);
+
+    const EndingSignalsHeld held;
+    // kv_data as a name in the folder (a link as the link), and the file it is.
+    struct stat entry {};
+    struct stat file {};
+    if (::lstat(path_.c_str(), &entry) != 0) {
+        if (errno != ENOENT) return fail(errno);
+        return writeFileWhole(path_, formatRecord(record), false, error);
+    }
+    if (::stat(path_.c_str(), &file) != 0) {
+        // A link to nothing: the hero is made where it points, as a save
+        // would make him (the player chose where the hero lives).
+        if (errno == ENOENT) return writeFileWhole(path_, formatRecord(record), false, error);
+        return fail(errno);
+    }
+    if ((error = refusedKind(path_, file))) return false;
+    if ((file.st_mode & S_IWUSR) == 0) {
+        error = makeError(SaveFileError::Kind::ReadOnly, path_);
+        return false;
+    }
+    removeLeftovers(folder, baseNameOf(path_));
+
+    std::string tmp;
+    if (const int err = writeNewFile(path_, formatRecord(record), file.st_mode & 0777,
+                                     Owner{file.st_uid, file.st_gid}, tmp))
+        return fail(err);
+    const auto undo = [&](bool keptToo) {
+        ::unlink(tmp.c_str());
+        if (keptToo) ::unlink(kept.c_str());
+    };
+
+    // The old hero's second name. A link as the link (linkat without
+    // following); where the file system has no hard links, a copy of its
+    // bytes, made the same safe way, under that name.
+    if (::linkat(AT_FDCWD, path_.c_str(), AT_FDCWD, kept.c_str(), 0) != 0) {
+        const int e = errno;
+        bool copied = false;
+        if (e == EPERM || e == EOPNOTSUPP || e == EMLINK || e == EXDEV) {
+            std::string old;
+            std::optional<SaveFileError> readError;
+            std::string copy;
+            copied = readSaveFileBytes(path_, old, readError) &&
+                     writeNewFile(kept, old, file.st_mode & 0777, Owner{file.st_uid, file.st_gid}, copy) == 0;
+            if (copied && !renameNoReplace(copy, kept)) {
+                ::unlink(copy.c_str());
+                copied = false;
+            }
+        }
+        if (!copied) {
+            ::unlink(tmp.c_str());
+            error = makeError(SaveFileError::Kind::NotKept, path_);
+            error->field = keptName;
+            error->errorNumber = e;
+            return false;
+        }
+    }
+    if (g_beforeRename) g_beforeRename();
+    // kv_data is still the entry the hero was kept from.
+    struct stat now {};
+    if (::lstat(path_.c_str(), &now) != 0 || !sameFile(now, entry)) {
+        undo(true);
+        error = swappedMeanwhile(path_);
+        return false;
+    }
+    if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+        const int e = errno;
+        undo(true);
+        return fail(e);
+    }
+    syncFolder(folder);
+    return true;
 }
 
 void SaveFile::simulateWriteFailure(bool on) { g_simulateWriteFailure = on; }
 void SaveFile::setBeforeRenameHook(std::function<void()> hook) { g_beforeRename = std::move(hook); }
 void SaveFile::simulateNoUnnamedFiles(bool on) { g_simulateNoUnnamedFiles = on; }
+void SaveFile::setWhileReadingHook(std::function<void()> hook) { g_whileReading = std::move(hook); }

@@ -35,6 +35,8 @@ struct SaveFileError {
         Trailing,       // something after the name line
         WriteFailed,    // a save did not reach the disk
         ReadOnly,       // kv_data's own permission bits forbid writing it: the player keeps it as it is
+        Changed,        // the file changed while it was read, or (saving) was swapped for another meanwhile
+        NotKept,        // a replaced hero could not be kept under its name (`field`): nothing changed
     };
     Kind kind;
     std::string path;
@@ -43,9 +45,9 @@ struct SaveFileError {
     std::string field;  // the start of the offending text, as it is in the file
     long long low = 0;  // OutOfRange: what the column holds
     long long high = 0;
-    int errorNumber = 0;  // errno for Unreadable and WriteFailed
+    int errorNumber = 0;  // errno for Unreadable, WriteFailed and NotKept
     bool folder = false;  // NotAFile: a folder rather than a pipe or device
-    bool saving = false;  // NotAFile: met by a save rather than a load
+    bool saving = false;  // NotAFile, Changed: met by a save rather than a load
 
     // The message the player sees, as a text to show in the game's language
     // (shell/Texts.h), and in Japanese.
@@ -67,9 +69,19 @@ std::string systemErrorText(int errorNumber, bool writing);
 std::string visibleText(std::string_view utf8);
 
 // The bytes of a file as a load reads them: only a plain file (a pipe or a
-// device is refused without waiting on it), at most SaveFileLimit bytes.
-// On failure `error` says why (Missing, Unreadable, NotAFile, TooLarge).
+// device is refused without waiting on it), at most SaveFileLimit bytes,
+// and only when the file did not change while it was read (its size and
+// times of change the same before and after). On failure `error` says why
+// (Missing, Unreadable, NotAFile, TooLarge, Changed).
 bool readSaveFileBytes(const std::string& path, std::string& bytes, std::optional<SaveFileError>& error);
+
+// Writes `text` as the whole file at `path` by the rules every file the
+// game writes follows (kv_data, the settings, a brought-in hero): see
+// SaveFile::save. `replace` false writes only where no file is yet.
+// Returns false, with `error` (its texts name the file a save file), when
+// the file on disk is unchanged.
+bool writeFileWhole(const std::string& path, const std::string& text, bool replace,
+                    std::optional<SaveFileError>& error);
 
 // Draws one filler value in [low, high]. The save file's noise columns come
 // from a generator of their own, never from the game's dice.
@@ -92,13 +104,17 @@ public:
     // disk, named, and renamed over kv_data, so the file on disk is always
     // the old record or the new one, and a process killed at any moment
     // leaves at most one temporary file, which the next save removes.
+    // Temporary files are named ".kv_data.korvalis-XXXXXX", a name no
+    // player gives a file, and the game removes nothing else.
     // SIGTERM, SIGINT and SIGHUP wait until the save is done.
     // A kv_data that is a symbolic link is saved through it: the link stays
     // and the file it points to is replaced the same way in its own folder.
     // Only a plain file is ever replaced: a pipe, a device or a folder
     // there, also one swapped in while the save runs, is left as it is.
     // A kv_data whose owner may not write it (by its permission bits) is
-    // kept as it is. The file keeps its permission bits. Returns false, with
+    // kept as it is. The file keeps its permission bits, and its owner and
+    // group where the game may set them (a game run as root leaves the
+    // player's file the player's). Returns false, with
     // `error`, when the record did not reach the disk; kv_data is then
     // unchanged.
     bool save(SaveData& record, const FillerSource& fillers, std::optional<SaveFileError>& error) const;
@@ -109,9 +125,18 @@ public:
     // and `error` says so. For bringing a hero into an empty save folder.
     bool create(const SaveData& record, std::optional<SaveFileError>& error) const;
 
-    // Renames kv_data to `name` in its own folder, never over an existing
-    // file; a link is moved as the link. False with `errorNumber` otherwise.
-    bool setAside(const std::string& name, int& errorNumber) const;
+    // Puts the record (its own fillers) in place of the hero in kv_data and
+    // keeps that hero beside it as `keptName` in the same folder, never over
+    // an existing file. At every moment the folder holds a whole kv_data,
+    // the old or the new: the new file is written whole under a temporary
+    // name, the old one gets its kept name as a second name (a hard link; a
+    // link named kv_data is kept as the link), and the new one is renamed
+    // over kv_data. The new file takes the old one's permission bits and
+    // owner. Only a plain file (or a link to one) is replaced, and not one
+    // its owner may not write. Without a kv_data this is a create. Returns
+    // false, with `error`, when nothing has changed.
+    bool replaceKeeping(const SaveData& record, const std::string& keptName,
+                        std::optional<SaveFileError>& error) const;
 
     // Testing aids: when set, saves fail as if the disk were full; the hook
     // runs right before the new file is renamed over kv_data; unnamed files
@@ -119,12 +144,10 @@ public:
     static void simulateWriteFailure(bool on);
     static void setBeforeRenameHook(std::function<void()> hook);
     static void simulateNoUnnamedFiles(bool on);
+    // Runs after a load has read the file and before it looks at it again.
+    static void setWhileReadingHook(std::function<void()> hook);
 
 private:
-    // The write behind save and create: a temporary file renamed into
-    // place, over an existing kv_data or never over one.
-    bool write(const std::string& text, bool replace, std::optional<SaveFileError>& error) const;
-
     std::string path_;
 };
 

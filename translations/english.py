@@ -243,6 +243,14 @@ for a, b in [
  ('保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。',
   'The save data "%1" could not be written (%2). Your progress has not been saved.'),
  ('保存データ「%1」を扱えません。', 'The save data "%1" cannot be used.'),
+ ('保存データ「%1」が保存の途中で別のファイルに置き換えられたため、上書きしませんでした。ゲームの進行は保存されていません。',
+  'The save data "%1" was replaced by another file while it was being saved, so it was not overwritten. Your progress has not been saved.'),
+ ('保存データ「%1」が読み込みの途中で書き換えられました。何も変えていません。書き換えが終わってから、もう一度お試しください。',
+  'The save data "%1" was rewritten while it was being read. Nothing has been changed. Try again once the writing is done.'),
+ ('保存データ「%1」を「%2」として残せませんでした（%3）。何も変えていません。',
+  'The save data "%1" could not be kept as "%2" (%3). Nothing has been changed.'),
+ ('保存フォルダ「%1」では、ほかのKORVALISが同じフォルダで起動していないかを確かめられません（%2）。同じ保存データを二つのゲームで同時に進めないでください。',
+  'The game cannot make sure that no other KORVALIS is running on the save folder "%1" (%2). Do not play one save in two games at once.'),
  ('保存フォルダ「%1」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進めることはできません。先に起動したゲームを終了してから、もう一度起動してください。',
   'Another KORVALIS is already running on the save folder "%1". One save cannot be played by two games at once. Quit the game that was started first, then start this one again.'),
 ]: g(a, b, 'savefile')
@@ -257,7 +265,10 @@ for a, b in [
  ('ファイルが使用中です', 'the file is in use'), ('別のディスクをまたいでいます', 'it lies across two disks'),
  ('同じ名前のファイルがすでにあります', 'a file of the same name is already there'),
  ('パイプや装置などの特殊なファイルです', 'a special file such as a pipe or a device'),
- ('処理が中断されました', 'the operation was interrupted'), ('システムエラー %1', 'system error %1'),
+ ('処理が中断されました', 'the operation was interrupted'),
+ ('ファイルが大きすぎて、このシステムでは扱えません', 'the file is too large for this system'),
+ ('この場所ではディスクへの書き込みを確かめられません', 'this place cannot confirm that the data reached the disk'),
+ ('この場所では扱えない操作です', 'the operation is not possible in this place'), ('システムエラー %1', 'system error %1'),
 ]: g(a, b, 'system-error')
 for a, b in [
  ('slot', 'slot'), ('meaning', 'meaning'), ('value', 'value'), ('set', 'set'), ('not set (set is %1)', 'not set (set is %1)'),
@@ -301,15 +312,13 @@ for src in _slot_meanings():
 # --- the version box names its maker on one short line beside the name
 g('製作・企画', 'Made by', 'VersionScreen')
 
-# --- the title's question when a save file is dropped on it, and its refusal
+# --- the title's question when a save file is dropped on it
 for a, b in [
  ('「%1」（レベル%2）', '%1 (Level %2)'),
  ('保存データ「%1」の主人公%2を、%3と入れ替えますか？\n今の保存データは同じフォルダに「%4」として残します。',
   'Replace %2 in the save data "%1" with %3?\nThe current save data will be kept in the same folder as "%4".'),
  ('保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n今の保存データは同じフォルダに「%3」として残します。',
   'Replace the save data "%1" (a file that cannot be read) with %2?\nThe current file will be kept in the same folder as "%3".'),
- ('保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。',
-  'The save data "%1" could not be moved to "%2" (%3). Nothing has been changed.'),
 ]: g(a, b)
 # --- what a screen reader calls each screen
 g('タイトル', 'Title', 'screen')

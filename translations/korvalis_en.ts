@@ -2173,6 +2173,22 @@ The current file will be kept in the same folder as "%3".</translation>
         <source>保存フォルダ「%1」では、すでに別のKORVALISが起動しています。同じ保存データを二つのゲームで同時に進めることはできません。先に起動したゲームを終了してから、もう一度起動してください。</source>
         <translation>Another KORVALIS is already running on the save folder "%1". One save cannot be played by two games at once. Quit the game that was started first, then start this one again.</translation>
     </message>
+    <message>
+        <source>保存データ「%1」が保存の途中で別のファイルに置き換えられたため、上書きしませんでした。ゲームの進行は保存されていません。</source>
+        <translation>The save data "%1" was replaced by another file while it was being saved, so it was not overwritten. Your progress has not been saved.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が読み込みの途中で書き換えられました。何も変えていません。書き換えが終わってから、もう一度お試しください。</source>
+        <translation>The save data "%1" was rewritten while it was being read. Nothing has been changed. Try again once the writing is done.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」を「%2」として残せませんでした（%3）。何も変えていません。</source>
+        <translation>The save data "%1" could not be kept as "%2" (%3). Nothing has been changed.</translation>
+    </message>
+    <message>
+        <source>保存フォルダ「%1」では、ほかのKORVALISが同じフォルダで起動していないかを確かめられません（%2）。同じ保存データを二つのゲームで同時に進めないでください。</source>
+        <translation>The game cannot make sure that no other KORVALIS is running on the save folder "%1" (%2). Do not play one save in two games at once.</translation>
+    </message>
 </context>
 <context>
     <name>screen</name>
@@ -2775,6 +2791,18 @@ The current file will be kept in the same folder as "%3".</translation>
     <message>
         <source>システムエラー %1</source>
         <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎて、このシステムでは扱えません</source>
+        <translation>the file is too large for this system</translation>
+    </message>
+    <message>
+        <source>この場所ではディスクへの書き込みを確かめられません</source>
+        <translation>this place cannot confirm that the data reached the disk</translation>
+    </message>
+    <message>
+        <source>この場所では扱えない操作です</source>
+        <translation>the operation is not possible in this place</translation>
     </message>
 </context>
 <context>

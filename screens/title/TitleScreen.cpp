@@ -7,6 +7,7 @@
 #include "shell/Navigator.h"
 #include "shell/Texts.h"
 #include "state/EventFlags.h"
+#include "state/HeroIntake.h"
 #include "state/SaveFile.h"
 #include "state/Slots.h"
 #include "ui_TitleScreen.h"
@@ -16,11 +17,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
-
-#include <filesystem>
 
 namespace {
 // Texts a box shows, marked for the translators here and put in the
@@ -45,8 +43,6 @@ const QString SampleHero = QStringLiteral(":/sample/kv_data");
 const char* const SampleHeroUnreadable = QT_TRANSLATE_NOOP("TitleScreen", "付属のサンプルの主人公を読み込めません。");
 // The language button's description for screen readers.
 const char* const SwitchesLanguage = QT_TRANSLATE_NOOP("TitleScreen", "ゲームの言語を%1に切り替えます");
-// What a replaced kv_data is kept as, beside the new one.
-const QString ReplacedPrefix = QStringLiteral("kv_data.replaced-");
 
 QString heroOf(const SaveData& hero) {
     return TitleScreen::tr("「%1」（レベル%2）")
@@ -121,7 +117,7 @@ void TitleScreen::showLanguageChoice() {
 }
 
 void TitleScreen::continueGame() {
-    if (saveFileMissing()) {
+    if (HeroIntake(nav().savePath()).saveFileMissing()) {
         offerAHero();
         return;
     }
@@ -139,13 +135,7 @@ void TitleScreen::continueGame() {
 }
 
 // ---- Bringing a hero in ---------------------------------------------------
-
-bool TitleScreen::saveFileMissing() {
-    // A folder that cannot be looked into is no empty folder: the continue
-    // reads it and says why not.
-    std::error_code ec;
-    return !std::filesystem::exists(nav().savePath(), ec) && !ec;
-}
+// The files are state/HeroIntake's; the title asks and shows.
 
 void TitleScreen::offerAHero() {
     SaveFileError missing{};
@@ -157,7 +147,7 @@ void TitleScreen::offerAHero() {
                                       Cancel)) {
     case BringInAFile:
         if (const std::optional<QString> file = Dialogs::current().openFile(this, tr(ChooserCaption), QDir::homePath()))
-            if (readHero(*file, hero)) bringIn(hero);
+            if (readHero(QFile::encodeName(*file).toStdString(), hero)) bringIn(hero);
         return;
     case TheSampleHero:
         if (readSampleHero(hero)) bringIn(hero);
@@ -168,9 +158,9 @@ void TitleScreen::offerAHero() {
 
 // The file through the game's own loader, and only of a stage this scenario
 // continues; the file itself is only read.
-bool TitleScreen::readHero(const QString& file, SaveData& hero) {
+bool TitleScreen::readHero(const std::string& file, SaveData& hero) {
     std::optional<SaveFileError> error;
-    if (!SaveFile(QFile::encodeName(file).toStdString()).load(hero, error)) {
+    if (!HeroIntake::read(file, hero, error)) {
         Dialogs::current().ok(this, texts::show(error->text()));
         return false;
     }
@@ -196,7 +186,7 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
 // then the continue goes on as always (its save, the stage's screen).
 void TitleScreen::bringIn(const SaveData& hero) {
     std::optional<SaveFileError> error;
-    if (!SaveFile(nav().savePath()).create(hero, error)) {
+    if (!HeroIntake(nav().savePath()).bringIn(hero, error)) {
         Dialogs::current().ok(this, texts::show(error->text()));
         return;
     }
@@ -204,62 +194,52 @@ void TitleScreen::bringIn(const SaveData& hero) {
     continueGame();
 }
 
-void TitleScreen::dropHero(const QString& file) {
-    SaveData hero;
-    const std::string savePath = nav().savePath();
-    std::error_code ec;
-    if (std::filesystem::equivalent(QFile::encodeName(file).toStdString(), savePath, ec)) {
-        continueGame();  // the save file itself
+// `file` is the dropped file's name as the file system has it (its bytes).
+void TitleScreen::dropHero(const std::string& file) {
+    const HeroIntake intake(nav().savePath());
+    if (intake.isTheSaveFile(file)) {
+        continueGame();
         return;
     }
+    SaveData hero;
     if (!readHero(file, hero)) return;
-    if (saveFileMissing()) {
+    if (intake.saveFileMissing()) {
         bringIn(hero);
         return;
     }
     // The hero in the folder is kept beside the new one, under a name no
     // other file has.
-    const QString folder = QFileInfo(QString::fromStdString(savePath)).absolutePath();
-    QString kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp());
-    for (int n = 2; QFileInfo(folder + u'/' + kept).exists() || QFileInfo(folder + u'/' + kept).isSymLink(); ++n)
-        kept = ReplacedPrefix + QString::fromStdString(wallclock::stamp()) + QStringLiteral("-%1").arg(n);
-
-    const SaveFile current(savePath);
+    const QString savePath = QString::fromStdString(visibleText(nav().savePath()));
+    const std::string kept = intake.keptName(wallclock::stamp());
+    const QString keptShown = QString::fromStdString(kept);
     SaveData present;
     std::optional<SaveFileError> error;
-    const QString question = current.load(present, error)
+    const QString question = SaveFile(nav().savePath()).load(present, error)
                                  ? tr("保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
                                       "今の保存データは同じフォルダに「%4」として残します。")
-                                       .arg(QString::fromStdString(savePath), heroOf(present), heroOf(hero), kept)
+                                       .arg(savePath, heroOf(present), heroOf(hero), keptShown)
                                  : tr("保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
                                       "今の保存データは同じフォルダに「%3」として残します。")
-                                       .arg(QString::fromStdString(savePath), heroOf(hero), kept);
+                                       .arg(savePath, heroOf(hero), keptShown);
     if (!Dialogs::current().yesNo(this, question)) return;
 
-    int err = 0;
-    if (!current.setAside(kept.toStdString(), err)) {
-        Dialogs::current().ok(
-            this, tr("保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。")
-                      .arg(QString::fromStdString(savePath), kept, texts::show(systemErrorReason(err, true))));
-        return;
-    }
-    nav().note(QStringLiteral("kept ") + kept);
-    if (!SaveFile(nav().savePath()).create(hero, error)) {
-        // The old hero goes back where he was.
-        SaveFile((folder + u'/' + kept).toStdString()).setAside("kv_data", err);
+    if (!intake.replace(hero, kept, error)) {
         Dialogs::current().ok(this, texts::show(error->text()));
         return;
     }
+    nav().note(QStringLiteral("kept ") + keptShown);
     nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
     continueGame();
 }
 
 namespace {
-// The one local file a drag carries, or nothing.
-std::optional<QString> droppedFile(const QMimeData* mime) {
+// The one local file a drag carries, or nothing: its name as the file
+// system's bytes, which need not be UTF-8 (the address keeps them
+// percent-encoded).
+std::optional<std::string> droppedFile(const QMimeData* mime) {
     if (!mime || !mime->hasUrls() || mime->urls().size() != 1 || !mime->urls().front().isLocalFile())
         return std::nullopt;
-    return mime->urls().front().toLocalFile();
+    return QByteArray::fromPercentEncoding(mime->urls().front().path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }
 }  // namespace
 
@@ -269,7 +249,7 @@ void TitleScreen::dragEnterEvent(QDragEnterEvent* e) {
 }
 
 void TitleScreen::dropEvent(QDropEvent* e) {
-    const std::optional<QString> file = droppedFile(e->mimeData());
+    const std::optional<std::string> file = droppedFile(e->mimeData());
     if (!file || !ui->ボタンcontinue->isEnabled()) return;
     e->acceptProposedAction();
     dropHero(*file);

@@ -7,6 +7,7 @@
 #include "shell/Screen.h"
 
 #include <memory>
+#include <string>
 
 namespace Ui {
 class TitleScreen;
@@ -34,11 +35,10 @@ private:
 
     // Bringing a hero in. Each tells the player what went wrong and returns
     // false; a hero that came in is continued at once.
-    bool saveFileMissing();
     void offerAHero();
-    bool readHero(const QString& file, SaveData& hero);
+    bool readHero(const std::string& file, SaveData& hero);
     bool readSampleHero(SaveData& hero);
-    void dropHero(const QString& file);
+    void dropHero(const std::string& file);
     void bringIn(const SaveData& hero);
 
     std::unique_ptr<Ui::TitleScreen> ui;

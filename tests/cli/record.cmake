@@ -60,3 +60,31 @@ game(0 --dir ${FOLDER}/behind-replayed --script ${FOLDER}/behind/session.kvs)
 
 # A recording that cannot be written stops the game before it starts.
 game(2 --dir ${FOLDER}/behind --script ${HERE}/record_behind.kvs --record ${FOLDER}/no/such/folder/session.kvs)
+
+# A recording copies beside it only what the game's loader reads: a chosen
+# and a dropped file of 100 KB (the game reads at most 64 KB) are named where
+# they are, never copied.
+file(MAKE_DIRECTORY ${FOLDER}/large)
+string(REPEAT "1,1,1\r\n" 15000 large)
+file(WRITE ${FOLDER}/large.kv "${large}")
+file(WRITE ${FOLDER}/large_session.kvs "\
+answer \"保存データを取り込む…\"
+choose ${FOLDER}/large.kv
+click ボタンcontinue
+expect box contains \"が大きすぎます\"
+expect kvdata none
+dropfile ${FOLDER}/large.kv
+expect box contains \"が大きすぎます\"
+expect kvdata none
+")
+game(0 --dir ${FOLDER}/large --script ${FOLDER}/large_session.kvs --record ${FOLDER}/large/session.kvs)
+file(GLOB copies RELATIVE ${FOLDER}/large ${FOLDER}/large/session.*)
+if(NOT copies STREQUAL "session.kvs")
+  message(FATAL_ERROR "beside the recording: ${copies}")
+endif()
+file(STRINGS ${FOLDER}/large/session.kvs recorded ENCODING UTF-8)
+foreach(line "choose \"${FOLDER}/large.kv\"" "dropfile \"${FOLDER}/large.kv\"")
+  if(NOT line IN_LIST recorded)
+    message(FATAL_ERROR "the recording does not name the file: ${line}\n${recorded}")
+  endif()
+endforeach()

@@ -421,6 +421,43 @@ TEST_F(SaveFileTest, KeepsTheFilesPermissions) {
     ::umask(oldMask);
 }
 
+// A game run as root (sudo, a root desktop) leaves the player's file the
+// player's: the new file takes the old one's owner and group, by a save,
+// a create over nothing leaves root's, and a drop over a hero takes his.
+TEST_F(SaveFileTest, KeepsTheFilesOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+    SaveData r = sample();
+    std::optional<SaveFileError> error;
+    const struct {
+        const char* what;
+        std::function<bool()> write;
+    } cases[] = {
+        {"save", [&] { return SaveFile(path).save(r, Steady, error); }},
+        {"save, named files only",
+         [&] {
+             SaveFile::simulateNoUnnamedFiles(true);
+             const bool saved = SaveFile(path).save(r, Steady, error);
+             SaveFile::simulateNoUnnamedFiles(false);
+             return saved;
+         }},
+        {"drop over the hero", [&] { return SaveFile(path).replaceKeeping(r, "kept", error); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_TRUE(SaveFile(path).create(r, error));
+        ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        ASSERT_TRUE(c.write()) << error->message();
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 4242u);
+        EXPECT_EQ(st.st_gid, 4343u);
+        EXPECT_EQ(st.st_mode & 07777, 0600u) << "a 0600 hero stays 0600";
+    }
+}
+
 // A kv_data whose owner may not write it is kept as the player left it,
 // also for root, who could rename over it: the bits decide.
 TEST_F(SaveFileTest, AReadOnlyFileIsKeptAsItIs) {
@@ -508,31 +545,70 @@ TEST_F(SaveFileTest, ASaveNeverReplacesAPipeOrADevice) {
     }
 }
 
+// A file another program puts in kv_data's place while a save runs is not
+// saved over, and the message says what happened.
+TEST_F(SaveFileTest, AFileSwappedInWhileSavingIsKept) {
+    const struct {
+        const char* what;
+        bool link;  // kv_data was a link, and a plain file took its place
+    } cases[] = {{"a file for a file", false}, {"a file for a link", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SaveData r = sample();
+        std::optional<SaveFileError> error;
+        const std::string real = c.link ? (dir / "real").string() : path;
+        ASSERT_TRUE(SaveFile(real).save(r, Steady, error));
+        if (c.link) fs::create_symlink(real, path);
+        SaveFile::setBeforeRenameHook([&] {
+            std::ofstream(dir / "other", std::ios::binary) << "another program's";
+            fs::rename(dir / "other", path);
+        });
+        r.vars[23] = 999;
+        const bool saved = SaveFile(path).save(r, Steady, error);
+        SaveFile::setBeforeRenameHook(nullptr);
+        EXPECT_FALSE(saved);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->kind, SaveFileError::Kind::Changed);
+        EXPECT_NE(error->message().find("保存の途中で別のファイルに置き換えられた"), std::string::npos)
+            << error->message();
+        EXPECT_EQ(readText(), "another program's");
+        const std::vector<std::string> expected =
+            c.link ? std::vector<std::string>{"kv_data", "real"} : std::vector<std::string>{"kv_data"};
+        EXPECT_EQ(folderNames(dir), expected);
+    }
+}
+
 // What a killed save left beside the file (its temporary file, named by
-// the save's own pattern) goes with the next save; nothing else does.
+// the save's own pattern) goes with the next save; nothing else does, not
+// even a player's file that looks like a temporary one.
 TEST_F(SaveFileTest, TheNextSaveTakesAwayAKilledSavesLeftovers) {
     const std::vector<std::string> kept = {
-        "kv_data-abc12.tmp",    // one letter short
-        "kv_data-abc1234.tmp",  // one too many
-        "kv_data-abc123.tmpx", "kv_data-ab_123.tmp", "kv_data.tmp", "kv_data-abc123.TMP", "other-abc123.tmp",
-        "kv_data-link00.tmp",  // a link of the pattern: not ours
-        "kv_data-fold00.tmp",  // a folder of the pattern
+        "kv_data-backup.tmp",  // a player's own copy
+        "kv_data-abc123.tmp", "kv_data.tmp", "kv_data.new",
+        ".kv_data.korvalis-abc12",    // one letter short
+        ".kv_data.korvalis-abc1234",  // one too many
+        ".kv_data.korvalis-ab_123", ".other.korvalis-abc123", "kv_data.korvalis-abc123",
+        ".kv_data.korvalis-link00",  // a link of the pattern: not ours
+        ".kv_data.korvalis-fold00",  // a folder of the pattern
     };
     for (const bool unnamed : {true, false}) {
         SCOPED_TRACE(unnamed ? "unnamed files" : "named files only");
         fs::remove_all(dir);
         fs::create_directories(dir);
         for (const std::string& name : kept) std::ofstream(dir / name) << "keep";
-        fs::remove(dir / "kv_data-link00.tmp");
-        fs::create_symlink(dir / "kv_data.tmp", dir / "kv_data-link00.tmp");
-        fs::remove(dir / "kv_data-fold00.tmp");
-        fs::create_directory(dir / "kv_data-fold00.tmp");
-        for (const char* name : {"kv_data-abc123.tmp", "kv_data-Zz9Yy8.tmp"}) std::ofstream(dir / name) << "old";
+        fs::remove(dir / ".kv_data.korvalis-link00");
+        fs::create_symlink(dir / "kv_data.tmp", dir / ".kv_data.korvalis-link00");
+        fs::remove(dir / ".kv_data.korvalis-fold00");
+        fs::create_directory(dir / ".kv_data.korvalis-fold00");
+        for (const char* name : {".kv_data.korvalis-abc123", ".kv_data.korvalis-Zz9Yy8"})
+            std::ofstream(dir / name) << "old";
         std::vector<std::string> keptToo = kept;
         if (::geteuid() == 0) {  // another user's file of the pattern is not ours to take
-            std::ofstream(dir / "kv_data-nobody.tmp") << "keep";
-            ASSERT_EQ(::chown((dir / "kv_data-nobody.tmp").c_str(), 65534, 65534), 0);
-            keptToo.push_back("kv_data-nobody.tmp");
+            std::ofstream(dir / ".kv_data.korvalis-nobody") << "keep";
+            ASSERT_EQ(::chown((dir / ".kv_data.korvalis-nobody").c_str(), 65534, 65534), 0);
+            keptToo.push_back(".kv_data.korvalis-nobody");
         }
 
         SaveFile::simulateNoUnnamedFiles(!unnamed);
@@ -729,19 +805,4 @@ TEST_F(SaveFileTest, CreateNeverReplacesAFile) {
     ASSERT_TRUE(SaveFile(path).create(r, error)) << error->message();
     EXPECT_TRUE(fs::is_symlink(path));
     EXPECT_EQ(slurp(dir / "elsewhere"), formatRecord(r));
-}
-
-// A replaced kv_data is set aside under a new name, never over a file.
-TEST_F(SaveFileTest, SetAsideMovesKvDataOnlyToAFreeName) {
-    writeText("old hero");
-    std::ofstream(dir / "taken", std::ios::binary) << "other";
-    int err = 0;
-    EXPECT_FALSE(SaveFile(path).setAside("taken", err));
-    EXPECT_EQ(err, EEXIST);
-    EXPECT_EQ(readText(), "old hero");
-    EXPECT_EQ(slurp(dir / "taken"), "other");
-
-    ASSERT_TRUE(SaveFile(path).setAside("kv_data.replaced-20260401-090000", err)) << err;
-    EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(slurp(dir / "kv_data.replaced-20260401-090000"), "old hero");
 }
