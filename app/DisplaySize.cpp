@@ -1,9 +1,10 @@
 #include "app/DisplaySize.h"
 
+#include "shell/Settings.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -35,13 +36,13 @@ double fitted(QRect area, double wanted) {
     return std::max(Smallest, std::min(wanted > 0 ? wanted : 1.0, fits));
 }
 
-double chosen(const QSettings& settings) {
+double chosen(const Settings& settings) {
     bool ok = false;
     const double size = settings.value(SizeKey).toDouble(&ok);
     return ok && size >= Smallest && size <= Largest ? size : 0;
 }
 
-void remember(QSettings& settings, double size) {
+void remember(Settings& settings, double size) {
     if (size > 0) settings.setValue(SizeKey, size);
     else settings.remove(SizeKey);
     settings.sync();

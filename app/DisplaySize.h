@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class QSettings;
+class Settings;
 
 namespace display {
 
@@ -34,8 +34,8 @@ inline constexpr double Smallest = 0.5, Largest = 4.0;
 double fitted(QRect area, double wanted);
 
 // The size remembered in the settings; 0 for the automatic fit.
-double chosen(const QSettings& settings);
-void remember(QSettings& settings, double size);
+double chosen(const Settings& settings);
+void remember(Settings& settings, double size);
 
 // The free area of the desktop's screen that holds `around` (the primary
 // one when none does), measured through a short-lived application of its

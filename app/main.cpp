@@ -14,6 +14,7 @@
 #include "shell/Language.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
+#include "shell/Settings.h"
 #include "shell/Texts.h"
 #include "state/SaveFile.h"
 #include "state/SaveFolderLock.h"
@@ -27,7 +28,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -118,7 +118,7 @@ int parse(int argc, char** argv, Options& o) {
 // The language of a played game: --lang, else the player's choice kept in
 // the settings (only read here), else the desktop's.
 Language playedLanguage(const Options& options) {
-    const QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+    const Settings settings;
     return language::choose(options.lang, &settings, QLocale::system().uiLanguages());
 }
 
@@ -170,8 +170,9 @@ bool startRecording(std::unique_ptr<Recorder>& recorder, Navigator& nav, GameApp
 // A played game, drawn at the size that fits the desktop or the one the
 // player chose. Choosing another size on the title starts the game again
 // at it, where the window was.
-int play(int argc, char** argv, const Options& options) {
-    QSettings settings(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
+// `unguarded`: said once when no lock could be taken on the save folder.
+int play(int argc, char** argv, const Options& options, std::optional<Text> unguarded) {
+    Settings settings;
     if (options.scale) display::remember(settings, *options.scale);
     const QRect desktop = display::measureDesktop(argc, argv, WindowPlaces::rememberedCentre(settings));
     // A game started again at another size keeps the language it spoke.
@@ -183,6 +184,11 @@ int play(int argc, char** argv, const Options& options) {
         GameApplication app(argc, argv);
         language::install(language::choose(lang, &settings, QLocale::system().uiLanguages()));
         language::keepChoicesIn(&settings);
+        if (unguarded) {
+            std::fprintf(stderr, "korvalis: %s\n", texts::show(*unguarded).toUtf8().constData());
+            Dialogs::current().ok(nullptr, texts::show(*unguarded));
+            unguarded.reset();
+        }
         Navigator nav(options.dir, createScreen);
         keepOnWayland(nav);
         Gamepads pads;
@@ -221,9 +227,13 @@ int main(int argc, char** argv) {
 
     // One game per save folder; --show only reads and needs no lock.
     SaveFolderLock lock;
-    const bool folderHeld = lock.take(options.dir) == SaveFolderLock::Result::HeldByOther;
-    const Text heldMessage =
-        SaveFolderLock::heldMessage(QDir(QString::fromLocal8Bit(options.dir.c_str())).absolutePath().toStdString());
+    const SaveFolderLock::Result locked = lock.take(options.dir);
+    const bool folderHeld = locked == SaveFolderLock::Result::HeldByOther;
+    const std::string absoluteDir = QDir(QString::fromLocal8Bit(options.dir.c_str())).absolutePath().toStdString();
+    const Text heldMessage = SaveFolderLock::heldMessage(absoluteDir);
+    std::optional<Text> unguarded;
+    if (locked == SaveFolderLock::Result::NotLockable)
+        unguarded = SaveFolderLock::unguardedMessage(absoluteDir, lock.errorNumber());
     if (folderHeld && options.hasScript) {
         const QCoreApplication app(argc, argv);
         language::install(options.lang.value_or(Language::Japanese));
@@ -237,21 +247,22 @@ int main(int argc, char** argv) {
     if (options.hasScript) {
         display::apply(options.scale.value_or(1.0));
     } else if (!folderHeld) {
-        return play(argc, argv, options);
+        return play(argc, argv, options, unguarded);
     }
 
     GameApplication app(argc, argv);
     // A played game keeps the player's choices (the window's place, the
     // language); scripted runs leave the settings alone.
-    std::optional<QSettings> settings;
-    if (!options.hasScript) settings.emplace(QStringLiteral("KORVALIS"), QStringLiteral("KORVALIS"));
-    const QSettings* kept = settings ? &*settings : nullptr;
+    std::optional<Settings> settings;
+    if (!options.hasScript) settings.emplace();
+    const Settings* kept = settings ? &*settings : nullptr;
     language::install(language::choose(options.lang, kept, QLocale::system().uiLanguages()));
     if (settings) language::keepChoicesIn(&*settings);
     if (folderHeld) {
         Dialogs::current().ok(nullptr, texts::show(heldMessage));
         return 1;
     }
+    if (unguarded) std::fprintf(stderr, "korvalis: %s\n", texts::show(*unguarded).toUtf8().constData());
 
     Navigator nav(options.dir, createScreen);
     keepOnWayland(nav);

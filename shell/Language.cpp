@@ -2,10 +2,10 @@
 
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "shell/Settings.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -18,7 +18,7 @@ struct Installed {
     Language language = Language::Japanese;
     std::unique_ptr<QTranslator> game;
     std::unique_ptr<QTranslator> qt;
-    QSettings* settings = nullptr;
+    Settings* settings = nullptr;
 };
 
 Installed& installed() {
@@ -60,7 +60,7 @@ Language fromUiLanguages(const QStringList& uiLanguages) {
     return Language::Japanese;
 }
 
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages) {
+Language choose(std::optional<Language> commandLine, const Settings* settings, const QStringList& uiLanguages) {
     if (commandLine) return *commandLine;
     if (!settings) return Language::Japanese;  // a script
     if (const auto kept = parse(settings->value(SettingsKey).toString())) return *kept;
@@ -103,11 +103,11 @@ QString qtCatalogue(Language language) {
 
 Language current() { return installed().language; }
 
-void keepChoicesIn(QSettings* settings) { installed().settings = settings; }
+void keepChoicesIn(Settings* settings) { installed().settings = settings; }
 
 void choose(Language language) {
     install(language);
-    if (QSettings* settings = installed().settings) {
+    if (Settings* settings = installed().settings) {
         settings->setValue(SettingsKey, code(language));
         settings->sync();
     }

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class QSettings;
+class Settings;
 
 enum class Language { Japanese, English };
 
@@ -33,7 +33,7 @@ Language fromUiLanguages(const QStringList& uiLanguages);
 
 // The language to start in (see above). `settings` is null for a scripted
 // run.
-Language choose(std::optional<Language> commandLine, const QSettings* settings, const QStringList& uiLanguages);
+Language choose(std::optional<Language> commandLine, const Settings* settings, const QStringList& uiLanguages);
 
 // Installs the translators of `language` into the application (the game's
 // own and, for Japanese, Qt's own texts: the boxes' buttons, the file chooser) in place of any installed before,
@@ -48,6 +48,6 @@ Language current();
 // The player picked `language` on the title: installs it and, when the game
 // keeps settings (a played game, see keepChoicesIn), remembers it there.
 void choose(Language language);
-void keepChoicesIn(QSettings* settings);
+void keepChoicesIn(Settings* settings);
 
 }  // namespace language

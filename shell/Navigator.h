@@ -18,7 +18,7 @@
 #include <vector>
 
 class GameWindow;
-class QSettings;
+class Settings;
 class QWidget;
 class Screen;
 
@@ -32,7 +32,7 @@ public:
 
     // Keeps the window's place across runs in `settings` (a played game;
     // scripted runs leave the player's settings alone).
-    void rememberWindowPlaces(QSettings* settings) { places_ = WindowPlaces(settings); }
+    void rememberWindowPlaces(Settings* settings) { places_ = WindowPlaces(settings); }
 
     // Where the platform lets no program place its window (Wayland), the
     // window keeps one `size` for every screen, each centred in it on the

@@ -1,10 +1,11 @@
 #include "shell/WindowPlaces.h"
 
+#include "shell/Settings.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPointF>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 #include <QWindow>
 
@@ -75,11 +76,11 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens) {
     return placed;
 }
 
-WindowPlaces::WindowPlaces(QSettings* settings) : settings_(settings) {
+WindowPlaces::WindowPlaces(Settings* settings) : settings_(settings) {
     if (settings_) remembered_ = rememberedCentre(*settings_);
 }
 
-std::optional<QPoint> WindowPlaces::rememberedCentre(const QSettings& settings) {
+std::optional<QPoint> WindowPlaces::rememberedCentre(const Settings& settings) {
     if (!settings.contains(CentreKey)) return std::nullopt;
     return settings.value(CentreKey).toPoint();
 }

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-class QSettings;
+class Settings;
 class QWidget;
 
 // The frame of a window of size `frame` centred on `centre`, moved to lie
@@ -19,10 +19,10 @@ QRect placeOnScreens(QSize frame, QPoint centre, const QList<QRect>& screens);
 class WindowPlaces {
 public:
     // `settings` keeps the centre across runs; without it nothing is kept.
-    explicit WindowPlaces(QSettings* settings = nullptr);
+    explicit WindowPlaces(Settings* settings = nullptr);
 
     // The centre kept by the last session, if any, in the desktop's pixels.
-    static std::optional<QPoint> rememberedCentre(const QSettings& settings);
+    static std::optional<QPoint> rememberedCentre(const Settings& settings);
 
     // Before the window is first shown: centred on the remembered centre.
     void placeFirst(QWidget* window);
@@ -42,7 +42,7 @@ private:
     QPoint chosenCentre(const QWidget* window) const;
     void placedAt(const QWidget* window, QPoint chosen);
 
-    QSettings* settings_;
+    Settings* settings_;
     std::optional<QPoint> remembered_;
     std::optional<QPoint> chosen_;
     std::optional<QRect> placed_;  // where the game last put the window's contents

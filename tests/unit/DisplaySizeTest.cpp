@@ -7,10 +7,10 @@
 #include "app/SizeKeys.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
+#include "shell/Settings.h"
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +57,7 @@ TEST(DisplaySize, TheRoomIsTheLargestScreensOwn) {
 TEST(DisplaySize, TheChosenSizeIsRememberedAndAutoForgetsIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    Settings settings(dir.filePath(QStringLiteral("settings.ini")));
     EXPECT_EQ(display::chosen(settings), 0.0);
     display::remember(settings, 1.25);
     EXPECT_EQ(display::chosen(settings), 1.25);

@@ -1,6 +1,7 @@
 #include "shell/Language.h"
 
 #include "TestApp.h"
+#include "shell/Settings.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -27,7 +28,7 @@ TEST(Language, TheDesktopsLanguagesGiveJapaneseForJapaneseAndCAndEnglishForAnyOt
 
 TEST(Language, TheCommandLineThenTheKeptChoiceThenTheDesktopDecide) {
     QTemporaryDir dir;
-    QSettings kept(dir.filePath(QStringLiteral("k.ini")), QSettings::IniFormat);
+    Settings kept(dir.filePath(QStringLiteral("k.ini")));
     const QStringList german{QStringLiteral("de-DE")};
     const QStringList japanese{QStringLiteral("ja-JP")};
     // A scripted run (no settings) speaks Japanese unless told.
@@ -46,7 +47,7 @@ TEST(Language, TheCommandLineThenTheKeptChoiceThenTheDesktopDecide) {
 TEST(Language, ThePlayersChoiceIsKeptWhereTheGameKeepsSettingsAndDecidesTheNextStart) {
     testApp();
     QTemporaryDir dir;
-    QSettings kept(dir.filePath(QStringLiteral("k.ini")), QSettings::IniFormat);
+    Settings kept(dir.filePath(QStringLiteral("k.ini")));
     const QStringList japanese{QStringLiteral("ja-JP")};
     const QString key = QStringLiteral("language");
 

@@ -58,6 +58,22 @@ TEST(SaveMessages, EveryMessageHasItsEnglishWithEveryValueInPlace) {
             e.folder = folder;
             cases.push_back({e, {}});
         }
+    for (bool saving : {false, true}) {
+        SaveFileError e = error(Kind::Changed);
+        e.saving = saving;
+        cases.push_back({e, {}});
+    }
+    SaveFileError notKept = error(Kind::NotKept);
+    notKept.field = "kv_data.replaced-20260401-090000";
+    notKept.errorNumber = EEXIST;
+    cases.push_back({notKept, {"kv_data.replaced-20260401-090000", "already there"}});
+    // fstat's and fsync's odd failures get words of their own.
+    SaveFileError overflow = error(Kind::Unreadable);
+    overflow.errorNumber = EOVERFLOW;
+    cases.push_back({overflow, {"too large for this system"}});
+    SaveFileError noFlush = error(Kind::WriteFailed);
+    noFlush.errorNumber = EINVAL;
+    cases.push_back({noFlush, {"reached the disk"}});
     // The system's reason, a known one and one the game has no words for.
     SaveFileError full = error(Kind::WriteFailed);
     full.errorNumber = ENOSPC;
@@ -77,6 +93,10 @@ TEST(SaveMessages, EveryMessageHasItsEnglishWithEveryValueInPlace) {
     const QString held = texts::show(SaveFolderLock::heldMessage("/home/player/KORVALIS"));
     EXPECT_FALSE(hasJapanese(held)) << held.toStdString();
     EXPECT_TRUE(held.contains(QStringLiteral("/home/player/KORVALIS"))) << held.toStdString();
+    const QString unguarded = texts::show(SaveFolderLock::unguardedMessage("/home/player/KORVALIS", EACCES));
+    EXPECT_FALSE(hasJapanese(unguarded)) << unguarded.toStdString();
+    EXPECT_TRUE(unguarded.contains(QStringLiteral("/home/player/KORVALIS"))) << unguarded.toStdString();
+    EXPECT_TRUE(unguarded.contains(QStringLiteral("reading is not permitted"))) << unguarded.toStdString();
 
     // Japanese shows the save file's own words, byte for byte.
     language::install(Language::Japanese);

@@ -5,6 +5,7 @@
 #include "app/ScreenFactory.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
+#include "shell/Settings.h"
 #include "shell/WindowPlaces.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -71,7 +71,7 @@ TEST(WindowPlaces, TheNextWindowOpensWhereTheLastOneWasAndTheGameRemembers) {
     ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("places.ini")), QSettings::IniFormat);
+    Settings settings(dir.filePath(QStringLiteral("places.ini")));
     const QRect area = screenArea();
     const QPoint chosen = area.center() + QPoint(-60, 40);
     {
@@ -115,7 +115,7 @@ TEST(WindowPlaces, APullOntoTheDesktopDoesNotMoveThePlayersPlace) {
     ASSERT_TRUE(testApp());
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QSettings settings(dir.filePath(QStringLiteral("places.ini")), QSettings::IniFormat);
+    Settings settings(dir.filePath(QStringLiteral("places.ini")));
     const QRect area = screenArea();
     Navigator nav(dir.path().toStdString(), plainScreens);
     nav.rememberWindowPlaces(&settings);
