@@ -1193,10 +1193,6 @@ The current save data will be kept in the same folder as "%4".</translation>
         <translation>Replace the save data "%1" (a file that cannot be read) with %2?
 The current file will be kept in the same folder as "%3".</translation>
     </message>
-    <message>
-        <source>保存データ「%1」を「%2」に移せませんでした（%3）。何も変えていません。</source>
-        <translation>The save data "%1" could not be moved to "%2" (%3). Nothing has been changed.</translation>
-    </message>
 </context>
 <context>
     <name>TownScreen</name>
