@@ -68,7 +68,7 @@ const std::vector<Binding>& bindings() {
         {"dpright", Qt::Key_Right},
         {"leftshoulder", Qt::Key_Backtab, true},
         {"rightshoulder", Qt::Key_Tab},
-        {"start", Qt::Key_F1},
+        {"start", pads::HelpKey},
     };
     return table;
 }

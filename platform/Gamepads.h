@@ -42,9 +42,9 @@ struct Binding {
 // Every pad button the game reads, by SDL's name, and its key. Start gives
 // the help key (F1); Back held while Start is pressed gives full screen (F11).
 const std::vector<Binding>& bindings();
+inline constexpr int HelpKey = Qt::Key_F1;
 // Back + Start.
-inline constexpr int FullScreenKey = 0x01000039;  // Qt::Key_F11
-inline constexpr int HelpKey = 0x01000030;        // Qt::Key_F1
+inline constexpr int FullScreenKey = Qt::Key_F11;
 
 // The left stick counts as pressed in a direction beyond this distance from
 // its centre (of 32767), and let go again inside `StickRelease`, so that a
