@@ -41,11 +41,13 @@ constexpr Cut Cuts[] = {
 
 constexpr const char* FixedMincho = "IPAMincho";
 constexpr const char* ProportionalMincho = "IPAPMincho";
+constexpr const char* FixedGothic = "IPAGothic";
+constexpr const char* ProportionalGothic = "IPAPGothic";
 // The face a widget's design names, kept on the widget when its font is
 // first given the installed face.
 constexpr const char* DesignedFace = "korvalisDesignedFace";
 
-bool g_proportionalMincho = false;
+bool g_proportionalFaces = false;
 // Where the cuts lie (empty: nowhere), found by install().
 QString g_cutsFolder;
 std::once_flag g_cutsLoaded;
@@ -98,7 +100,7 @@ QStringList families(const QString& family) {
     return familiesOfInstalled(installedFace(family));
 }
 
-void useProportionalMincho(bool on) { g_proportionalMincho = on; }
+void useProportionalFaces(bool on) { g_proportionalFaces = on; }
 
 void install() {
     g_cutsFolder = cutsFolder();
@@ -138,8 +140,10 @@ void applyTo(QWidget* root) {
             w->setProperty(DesignedFace, designed);
         }
         QString installed = installedFace(designed.toString());
-        if (g_proportionalMincho && installed == QLatin1String(FixedMincho))
+        if (g_proportionalFaces && installed == QLatin1String(FixedMincho))
             installed = QString::fromUtf8(ProportionalMincho);
+        if (g_proportionalFaces && installed == QLatin1String(FixedGothic))
+            installed = QString::fromUtf8(ProportionalGothic);
         const QStringList wanted = familiesOfInstalled(installed);
         if (wanted == f.families()) continue;
         f.setFamilies(wanted);

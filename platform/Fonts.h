@@ -38,10 +38,11 @@ QFont messages();
 // faces of the language now in use.
 void applyTo(QWidget* root);
 
-// The fixed-pitch Mincho's Latin letters look typed on a typewriter: a
-// language written in Latin letters shows the designs' "ＭＳ 明朝" in the
-// proportional Mincho of the same family instead, whose Latin is a book
-// face. Japanese keeps the fixed-pitch face.
-void useProportionalMincho(bool on);
+// The fixed-pitch faces' Latin letters look typed on a typewriter: a
+// language written in Latin letters shows the designs' "ＭＳ 明朝" and
+// "ＭＳ ゴシック" in the proportional face of the same family instead, whose
+// Latin is a book face. Japanese keeps the fixed-pitch faces (the map keeps
+// its own, see families).
+void useProportionalFaces(bool on);
 
 }  // namespace fonts

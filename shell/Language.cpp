@@ -77,7 +77,7 @@ bool install(Language language) {
     // Lettered artwork and the faces follow before the widgets hear of the change.
     const bool english = language == Language::English;
     pictures::useVariant(english ? code(language) : QString());
-    fonts::useProportionalMincho(english);
+    fonts::useProportionalFaces(english);
     bool ok = true;
     if (language == Language::English) {
         state.game = std::make_unique<QTranslator>();

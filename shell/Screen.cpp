@@ -103,8 +103,10 @@ void Screen::changeEvent(QEvent* e) {
         setWindowTitle(screenCaption(id_));
         setAccessibleName(screenSpokenName(id_));
         if (!isWindow() && isVisible()) window()->setWindowTitle(windowTitle());
-        retranslate();
+        // The language's faces first, so that a text laid out anew is
+        // measured with the face that draws it.
         fonts::applyTo(this);
+        retranslate();
         return;
     }
     if (e->type() != QEvent::ActivationChange || !isWindow() || !isActiveWindow() || !Picture::keyboardInUse()) return;

@@ -6,13 +6,18 @@
 #include <QLabel>
 #include <QStringList>
 
+#include <algorithm>
+
 void showWeaponName(QLabel* label, const QString& name) {
     // A word outside its list leaves no gap in a language that spaces words.
     const QString text = name.simplified()
                              .replace(QLatin1String("( "), QLatin1String("("))
                              .replace(QLatin1String(" )"), QLatin1String(")"));
-    const int room = label->contentsRect().width() - 2 * label->margin() - label->indent();
-    const QFontMetrics metrics(label->font());
+    // Measured with the face the label draws with: its font once polished
+    // (a style may change it), in the language's faces.
+    label->ensurePolished();
+    const int room = label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    const QFontMetrics metrics = label->fontMetrics();
     // The name's parts: the words of the tables where they run together (in
     // Japanese), else the words between its spaces.
     QStringList parts;

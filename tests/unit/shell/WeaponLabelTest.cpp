@@ -4,9 +4,12 @@
 #include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "rules/WeaponName.h"
+#include "shell/Language.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
+#include "shell/Texts.h"
 #include "shell/WeaponLabel.h"
+#include "state/Slots.h"
 
 #include <gtest/gtest.h>
 
@@ -90,4 +93,66 @@ TEST(WeaponLabel, BreaksBetweenWordsNeverInsideOne) {
             EXPECT_EQ(labelCutOff(label), QString()) << where;
         }
     }
+}
+
+namespace {
+
+// The weapon named from these tiers, in the language installed, as the
+// screens show it.
+QString shownName(const int32_t (&tiers)[weapon::WordCount]) {
+    SaveData record;
+    for (int w = 0; w < weapon::WordCount; ++w) record.vars[size_t(slot::WeaponWordFirst + w)] = tiers[w];
+    return texts::show(weapon::nameWeapon(record));  // statistics of 0 keep the tiers
+}
+
+// The tier of list `word` whose word the label draws widest in the language installed.
+int32_t widestTier(int word, const QFontMetricsF& metrics) {
+    const std::string context = "weapon" + std::to_string(word + 1);
+    const auto width = [&](int32_t t) {
+        return metrics.horizontalAdvance(texts::name(context.c_str(), weapon::wordAt(word, t)));
+    };
+    int32_t best = 0;
+    for (int32_t t = 0; !weapon::wordAt(word, t).empty(); ++t)
+        if (width(t) > width(best)) best = t;
+    return best;
+}
+
+}  // namespace
+
+// The longest names, in each language, show whole on both screens: the
+// label lays the name out in exactly the lines it was given (none broken
+// again because the drawing font is wider than the measuring one), and they
+// fit its height.
+TEST(WeaponLabel, TheWidestNamesShowWholeInEveryLanguage) {
+    ASSERT_TRUE(testApp());
+    Navigator nav("/nonexistent", createScreen);
+    for (Language language : {Language::Japanese, Language::English}) {
+        language::install(language);
+        for (ScreenId id : {ScreenId::Status, ScreenId::Battle}) {
+            std::unique_ptr<Screen> screen(createScreen(id, nav));
+            auto* label = screen->findChild<QLabel*>(QStringLiteral("武器表示"));
+            ASSERT_TRUE(label);
+            label->ensurePolished();
+            const QFontMetricsF metrics(label->font());
+            int32_t widest[weapon::WordCount];
+            for (int w = 0; w < weapon::WordCount; ++w) widest[w] = widestTier(w, metrics);
+            for (int32_t grade = 0; !weapon::wordAt(weapon::WordCount - 1, grade).empty(); ++grade) {
+                widest[weapon::WordCount - 1] = grade;
+                const QString name = shownName(widest);
+                const std::string where = language::code(language).toStdString() + ", " + screenName(id).toStdString() +
+                                          ": " + name.toStdString();
+                showWeaponName(label, name);
+                // Wrapped in the label's box, the name takes no more height
+                // than its own lines unwrapped.
+                const QFontMetrics drawn = label->fontMetrics();
+                const int flags = Qt::TextWordWrap | int(label->alignment());
+                const int wrapped = drawn.boundingRect(label->contentsRect(), flags, label->text()).height();
+                const int given = drawn.boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, label->text()).height();
+                EXPECT_EQ(wrapped, given)
+                    << where << ": the label breaks \"" << label->text().toStdString() << "\" again";
+                EXPECT_EQ(labelCutOff(label), QString()) << where;
+            }
+        }
+    }
+    language::install(Language::Japanese);
 }
