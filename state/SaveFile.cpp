@@ -19,6 +19,10 @@ constexpr int NameLine = slot::SlotCount + 1;
 // The translation contexts of the messages and of the system's reasons.
 constexpr const char* SaveFileContext = "savefile";
 constexpr const char* SystemErrorContext = "system-error";
+// What the player can do about a damaged file, at the end of each message that
+// finds one.
+const char* const DamagedWayOut =
+    KV_TEXT("savefile", "コピーがあれば元に戻すか、別の保存データをタイトル画面にドロップしてください。");
 // A quoted bad field shows at most this many characters.
 constexpr int QuotedCharCount = 16;
 // Links followed from kv_data to the file it names, as the system allows.
@@ -306,62 +310,78 @@ Text SaveFileError::text() const {
         for (TextArg& a : more) args.push_back(std::move(a));
         return Text(SaveFileContext, japanese, std::move(args));
     };
+    // A damaged file: what the player can do, the last argument of each message.
+    const auto sayDamaged = [&say](const char* japanese, std::vector<TextArg> more = {}) {
+        more.push_back(TextArg::name(SaveFileContext, DamagedWayOut));
+        return say(japanese, std::move(more));
+    };
     const TextArg at = TextArg::number(line);
     switch (kind) {
     case Kind::Missing:
         return say(KV_TEXT(
             "savefile", "保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。"));
     case Kind::Unreadable:
-        return say(KV_TEXT("savefile", "保存データ「%1」を読み込めません（%2）。"),
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」を読み込めません（%2）。ファイルを読めるようにするか、"
+                           "別の保存データをタイトル画面にドロップしてください。"),
                    {systemErrorReason(errorNumber, false)});
     case Kind::NotAFile:
         if (saving && folder)
-            return say(KV_TEXT(
-                "savefile",
-                "保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。"));
+            return say(
+                KV_TEXT("savefile",
+                        "保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。"
+                        "そのフォルダを別の場所へ移してから、もう一度お試しください。"));
         if (saving)
             return say(KV_TEXT("savefile",
                                "保存データ「%"
                                "1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保"
-                               "存されていません。"));
-        if (folder) return say(KV_TEXT("savefile", "保存データ「%1」はフォルダです。保存データとして読み込めません。"));
+                               "存されていません。そのファイルを別の場所へ移してから、もう一度お試しください。"));
+        if (folder)
+            return say(KV_TEXT("savefile",
+                               "保存データ「%1」はフォルダです。保存データとして読み込めません。"
+                               "別の場所へ移して、シナリオ２のクリアデータを置いてください。"));
         return say(KV_TEXT("savefile",
-                           "保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。"));
+                           "保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。"
+                           "別の場所へ移して、シナリオ２のクリアデータを置いてください。"));
     case Kind::TooLarge:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。"),
+        return sayDamaged(
+            KV_TEXT("savefile", "保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。%3"),
             {TextArg::number(SaveFileLimit / 1024)});
-    case Kind::Empty: return say(KV_TEXT("savefile", "保存データ「%1」が空です。ファイルが壊れています。"));
+    case Kind::Empty: return sayDamaged(KV_TEXT("savefile", "保存データ「%1」が空です。ファイルが壊れています。%2"));
     case Kind::Short:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。"),
+        return sayDamaged(
+            KV_TEXT("savefile",
+                    "保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。%3"),
             {TextArg::number(count)});
     case Kind::FieldCount:
         if (count == 0)
-            return say(KV_TEXT("savefile", "保存データ「%1」の%2行目が空です。ファイルが壊れています。"), {at});
-        return say(KV_TEXT("savefile",
-                           "保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。"),
-                   {at, TextArg::number(count)});
+            return sayDamaged(KV_TEXT("savefile", "保存データ「%1」の%2行目が空です。ファイルが壊れています。%3"),
+                              {at});
+        return sayDamaged(
+            KV_TEXT("savefile",
+                    "保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。%4"),
+            {at, TextArg::number(count)});
     case Kind::NotANumber:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。"),
+        return sayDamaged(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。%4"),
             {at, TextArg::verbatim(quoteStart(field))});
     case Kind::OutOfRange:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。"),
+        return sayDamaged(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。%6"),
             {at, TextArg::verbatim(quoteStart(field)), TextArg::number(low), TextArg::number(high)});
     case Kind::NameNotQuoted:
-        return say(
+        return sayDamaged(
             KV_TEXT("savefile",
-                    "保存データ「%1」の%2行目に「\"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。"),
+                    "保存データ「%1」の%2行目に「\"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。%4"),
             {at, TextArg::verbatim(quoteStart(field))});
     case Kind::NameNotClosed:
-        return say(KV_TEXT("savefile",
-                           "保存データ「%1」の%2行目の名前「%3」を閉じる「\"」がありません。ファイルが壊れています。"),
-                   {at, TextArg::verbatim(quoteStart(field))});
+        return sayDamaged(
+            KV_TEXT("savefile",
+                    "保存データ「%1」の%2行目の名前「%3」を閉じる「\"」がありません。ファイルが壊れています。%4"),
+            {at, TextArg::verbatim(quoteStart(field))});
     case Kind::Trailing:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。"),
+        return sayDamaged(
+            KV_TEXT("savefile", "保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。%4"),
             {at, TextArg::verbatim(quoteStart(field))});
     case Kind::ReadOnly:
         return say(
@@ -380,9 +400,10 @@ Text SaveFileError::text() const {
         return say(KV_TEXT("savefile", "保存データ「%1」を「%2」として残せませんでした（%3）。何も変えていません。"),
                    {TextArg::verbatim(visibleText(field)), systemErrorReason(errorNumber, true)});
     case Kind::WriteFailed:
-        return say(
-            KV_TEXT("savefile", "保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。"),
-            {systemErrorReason(errorNumber, true)});
+        return say(KV_TEXT("savefile",
+                           "保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。"
+                           "ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。"),
+                   {systemErrorReason(errorNumber, true)});
     }
     return say(KV_TEXT("savefile", "保存データ「%1」を扱えません。"));
 }

@@ -6,47 +6,47 @@ def g(src, en, ctx='*'): T[(ctx, src)] = en
 # --- shared captions of the designs
 for a, b in [
  ('キャンセル','Cancel'),('次へ','Next'),('Enter / Space','Enter / Space'),('スキル発動','Use Skill'),('終了','Quit'),
- ('装備武器','Weapon'),('ユーザードラッグエリア','Skill and element icons'),('スキルコマンド','Skills'),('エレメント','Elements'),
+ ('装備武器','Weapon'),('ユーザードラッグエリア','Skill & Element Icons'),('スキルコマンド','Skills'),('エレメント','Elements'),
  ('剣','Sword'),('剣（スキル）','Sword (skill)'),('盾','Shield'),('盾（スキル）','Shield (skill)'),('パンチ','Punch'),
  ('パンチ（スキル）','Punch (skill)'),('キック','Kick'),('キック（スキル）','Kick (skill)'),('フェイント','Feint'),
  ('フェイント（スキル）','Feint (skill)'),('火','Fire'),('属性火（魔力）','Fire element (magic)'),('水','Water'),
  ('属性水（魔力）','Water element (magic)'),('風','Wind'),('属性風（魔力）','Wind element (magic)'),('土','Earth'),
- ('属性土（魔力）','Earth element (magic)'),('ユーザードロップエリア','Skill slots'),('スロット1','Slot 1'),('スロット2','Slot 2'),
+ ('属性土（魔力）','Earth element (magic)'),('ユーザードロップエリア','Skill Slots'),('スロット1','Slot 1'),('スロット2','Slot 2'),
  ('スロット3','Slot 3'),('特殊コマンドエリア','Commands'),('普通攻撃','Attack'),('通常攻撃','Attack'),('ためる','Charge'),
- ('アイテム','Items'),('説得','Persuade'),('逃げる','Flee'),('戦闘離脱','Leave Battle'),('オーバーブレイク','Overbreak'),
- ('0','0'),('000','000'),('/','/'),('使用アイテム','Potions'),('回復薬（小）','Potion (S)'),('回復薬（中）','Potion (M)'),
+ ('アイテム','Items'),('説得','Persuade'),('逃げる','Flee'),('戦闘離脱','Flee'),('オーバーブレイク','Overbreak'),
+ ('0','0'),('000','000'),('/','/'),('使用アイテム','Items'),('回復薬（小）','Potion (S)'),('回復薬（中）','Potion (M)'),
  ('回復薬（大）','Potion (L)'),('魔法薬（小）','Ether (S)'),('魔法薬（中）','Ether (M)'),('魔法薬（大）','Ether (L)'),
  ('性別 ：','Sex:'),('レベル：','Level:'),('ＨＰ：','HP:'),('ＭＰ：','MP:'),('KORVALIS','KORVALIS'),
- ('～ シナリオ３ ： 忘れられた砦 ～','~ Scenario 3: The Forgotten Fort ~'),('製作・企画','Produced and designed by'),
+ ('～ シナリオ３ ： 忘れられた砦 ～','Scenario 3: The Forgotten Fort'),('製作・企画','Produced and designed by'),
  ('工房みなそこ','Studio Minasoko'),('プログラマー ・ 背景グラフィック ・ イベントグラフィック','Programming · Backgrounds · Event Art'),
  ('瀬川 透','Toru Segawa'),('灯 ミナト','Minato Akari'),('テストプレイ ・ アドバイザー','Playtesting · Advice'),
  ('深町 いずみ','Izumi Fukamachi'),('岩代 蒼','Ao Iwashiro'),('工房みなそこ 試遊会のみなさん','Everyone at the Studio Minasoko play sessions'),
  ('スペシャルサンクス','Special Thanks'),('シナリオ１・２を遊んでくださったすべての方','Everyone who played Scenarios 1 and 2'),
  ('グラフィック素材：工房みなそこ 描き下ろし','Artwork: drawn by Studio Minasoko'),('タイトルへ戻る','Back to Title'),
- ('戻る','Back'),('ステータス','Status'),('ステータスを見る','Show status'),('保存して終了','Save and Quit'),
- ('保存して終了する','Save and quit'),('保存終了','Save and Quit'),('決定','OK'),(' 忘れられた砦「ブリンダル」',' Brindal, the Forgotten Fort'),
+ ('戻る','Back'),('ステータス','Status'),('ステータスを見る','Shows the status'),('保存して終了','Save and Quit'),
+ ('保存して終了する','Saves and quits the game'),('保存終了','Save and Quit'),('決定','OK'),(' 忘れられた砦「ブリンダル」',' Brindal, the Forgotten Fort'),
  ('地下 1 階','Basement 1'),('X = 0','X = 0'),('Y = 0','Y = 0'),
  ('回復薬','Potions'),('魔法薬','Ethers'),('ＨＰを約１０回復','Restores about 10 HP'),('ＨＰを約５０回復','Restores about 50 HP'),
  ('ＨＰを全回復','Restores all HP'),('ＭＰを約１０回復','Restores about 10 MP'),('ＭＰを約５０回復','Restores about 50 MP'),
  ('ＭＰを全回復','Restores all MP'),
  ('薬のアイコンをクリックすると、その薬を使います。\nアイコンの横の数字は、持っている薬の数です。\nイベントアイテムをすべて集めると、何か良いことが……？',
-  'Click a potion to drink it.\nThe number beside it is how many you carry.\nCollect every event item, and something good may happen...?'),
+  'Click a potion or ether to use it.\nThe number beside it is how many you carry.\nCollect every event item and something good might happen...'),
  ('イベントアイテム','Event Items'),('エルサーナ城下町へ','To Elsana Castle Town'),
- ('発動アイコン','Icons'),('スキル名','Skill'),('消費ＭＰ','MP'),('3','3'),('10','10'),('7','7'),('15','15'),('20','20'),('28','28'),
+ ('発動アイコン','Combo'),('スキル名','Skill'),('消費ＭＰ','MP'),('3','3'),('10','10'),('7','7'),('15','15'),('20','20'),('28','28'),
  ('50','50'),('65','65'),('77','77'),('60','60'),('88','88'),('ドラゴンウイング','Dragon Wing'),
  ('戦闘付加値','Battle Bonuses'),('攻撃力','Attack'),('防御力','Defence'),('敏捷値','Agility'),('精神力','Mind'),('魅力','Charm'),
- ('出現場所','Taken at'),
+ ('出現場所','Found in'),
  ('精神体は一度にひとつしか宿すことができません。新しい精神体を取り込むと、それまで宿していた精神体は解き放たれます。精神体は、戦闘中に説得に成功すると取り込むことができます。\n戦闘付加値の効果は戦闘中にのみ発揮されます。付加値は寺院で高めることもできます。',
-  'You can hold only one spirit at a time. Taking in a new spirit sets the one you held free. You take in a spirit by persuading a monster in battle.\nBattle bonuses work only in battle. The temple can raise them.'),
- ('腕   力','Strength'),('：\u3000000',': 000'),('知   力','Intellect'),('体   力','Vitality'),('魔   力','Magic'),('洞察力','Insight'),
- ('集中力','Focus'),('魅   力','Charm'),('武器','Weapon'),('武器攻撃力\u3000：','Weapon Attack:'),('経験値：','Exp:'),('GOLD：000','GOLD: 000'),
- ('精神体','Spirit'),('スキル','Skills'),('戦闘能力','Battle Skills'),('火属性','Fire'),('水属性','Water'),('風属性','Wind'),('土属性','Earth'),
- ('忘れられた砦','The Forgotten Fort'),('～シナリオ３～','~ Scenario 3 ~'),('はじめから','New Game'),('つづきから','Continue'),
- ('スタッフ','Staff'),('バージョン情報','About'),('制作\u3000２０２６年','Made in 2026'),
- ('道具屋','Item Shop'),('寺院','Temple'),('値段','Price'),('所持','Have'),('ＨＰを１０前後回復','Restores about 10 HP'),('１０Ｇ','10 G'),
+  'You can hold only one spirit at a time. Taking in a new spirit releases the one you held. You take in a spirit by persuading a monster in battle.\nBattle bonuses work only in battle. The temple can raise them.'),
+ ('腕   力','Strength'),('：\u3000000','000'),('知   力','Intellect'),('体   力','Vitality'),('魔   力','Magic'),('洞察力','Insight'),
+ ('集中力','Focus'),('魅   力','Charm'),('武器','Weapon'),('武器攻撃力\u3000：','Weapon Attack:'),('経験値：','EXP:'),('GOLD：000','Gold: 000'),
+ ('精神体','Spirit'),('スキル','Skills'),('戦闘能力','Battle Ratings'),('火属性','Fire'),('水属性','Water'),('風属性','Wind'),('土属性','Earth'),
+ ('忘れられた砦','The Forgotten Fort'),('～シナリオ３～','Scenario 3'),('はじめから','New Game'),('つづきから','Continue'),
+ ('スタッフ','Staff'),('バージョン情報','About'),('制作\u3000２０２６年','Created 2026'),
+ ('道具屋','Item Shop'),('寺院','Temple'),('値段','Price'),('所持','Owned'),('ＨＰを１０前後回復','Restores about 10 HP'),('１０Ｇ','10 G'),
  ('ＨＰを５０前後回復','Restores about 50 HP'),('１００Ｇ','100 G'),('３００Ｇ','300 G'),('ＭＰを１０前後回復','Restores about 10 MP'),
  ('２０Ｇ','20 G'),('ＭＰを５０前後回復','Restores about 50 MP'),('１５０Ｇ','150 G'),('４５０Ｇ','450 G'),('寝る','Sleep'),
- ('１００\u3000ＧＯＬＤを寄付','Donate 100 GOLD'),('宿屋','Inn'),('ブリンダルへ','To Brindal'),('出る','Leave'),
+ ('１００\u3000ＧＯＬＤを寄付','Offer 100 Gold'),('宿屋','Inn'),('ブリンダルへ','To Brindal'),('出る','Leave'),
  ('バージョン','Version'),('１．０','1.0'),('KORVALIS シリーズ開始\u3000２０２４年','KORVALIS series since 2024'),('保存フォルダ','Save folder'),('OK','OK'),
 ]: g(a, b)
 
@@ -66,7 +66,7 @@ for a, b in [('噛みつき','Bite'),('体当たり','Tackle'),('吸盤の足','
     g(a, b, 'attack')
 for a, b in [('火','Fire'),('水','Water'),('風','Wind'),('土','Earth'),('硬','Hard'),('体','Martial'),('無','None')]: g(a, b, 'element')
 for a, b in [('大ネズミ','Giant Rat'),('空飛ぶ蛙','Flying Frog'),('空飛ぶ魚','Flying Fish'),('壺に隠れたタコ','Pot Octopus'),
-  ('甲羅に覆われた魚','Shellback Fish'),('湧き出た亡者','Welling Dead'),('水トカゲ','Water Lizard'),('水とかげ','Water Lizard'),
+  ('甲羅に覆われた魚','Shellback Fish'),('湧き出た亡者','Risen Dead'),('水トカゲ','Water Lizard'),('水とかげ','Water Lizard'),
   ('魔水に咲く花','Witchwater Bloom'),('とり憑く霊魂','Haunting Soul'),('取り憑く霊魂','Haunting Soul'),('ペンギンちゃん','Little Penguin'),
   ('吹き上がる亡者','Surging Dead'),('魔水に生まれた悪霊','Witchwater Wraith'),('寄生蛇','Parasite Snake'),('殺戮ダコ','Killer Octopus'),
   ('リザードマン','Lizardman'),('魔水に棲む鮫','Witchwater Shark'),('魔水の岩の精','Witchwater Rock Sprite'),('魔水の精','Witchwater Sprite'),
@@ -83,44 +83,44 @@ SK = [('剣技・霞','Sword Art: Kasumi'),('みだれ斬り','Flurry Slash'),('
   ('ドラゴンウィング','Dragon Wing'),('アースシェイク','Earthshake'),('精霊の歌','Spirit Song'),('ディメンショングラビティ','Dimension Gravity')]
 for a, b in SK: g(a, b, 'skill'); g(a, b)
 for a, b in [('ウィルオーウィスプ',"Will-o'-Wisp"),('慈悲のあらわれ','Mercy Made Manifest'),('情熱のあらわれ','Passion Made Manifest'),
-  ('精神のあらわれ','Will Made Manifest'),('ニンフ','Nymph'),('盗賊','Thief'),('殺戮者','Slaughterer'),('盾に隠れた盗賊','Shield-Hidden Thief'),
+  ('精神のあらわれ','Will Made Manifest'),('ニンフ','Nymph'),('盗賊','Thief'),('殺戮者','Slaughterer'),('盾に隠れた盗賊','Shielded Thief'),
   ('堕落した剣士','Fallen Swordsman'),('堕落した僧侶','Fallen Priest'),('堕落した戦士','Fallen Warrior'),('堕落した魔術師','Fallen Sorcerer'),
   ('用心棒','Bodyguard'),('闇に潜む盗賊','Lurking Thief')]: g(a, b, 'spirit')
 for a, b in [('精霊の血判状','Spirit Blood Pact'),('精霊の鍵','Spirit Key'),('精霊の石版（水の紋）','Spirit Tablet (Water Crest)'),
   ('人狩りの刀',"Manhunter's Blade"),('精霊の石版（火の紋）','Spirit Tablet (Fire Crest)'),('首狩りの鎌',"Headhunter's Scythe"),
   ('精霊の石版（風の紋）','Spirit Tablet (Wind Crest)'),('盗賊頭のペンダント',"Bandit Chief's Pendant"),('精霊の石版（土の紋）','Spirit Tablet (Earth Crest)'),
   ('大蛇のうろこ',"Great Serpent's Scale"),('剣士の勲章',"Swordsman's Medal"),('換金所の鍵','Exchange Key'),('焔のまがだま','Flame Magatama'),
-  ('要塞の鍵','Fortress Key'),('薬A','Potion A'),('薬B','Potion B'),('薬C','Potion C'),('魔法薬A','Ether A'),('魔法薬B','Ether B'),('魔法薬C','Ether C')]:
+  ('要塞の鍵','Fortress Key'),('薬A','Potion (S)'),('薬B','Potion (M)'),('薬C','Potion (L)'),('魔法薬A','Ether (S)'),('魔法薬B','Ether (M)'),('魔法薬C','Ether (L)')]:
     g(a, b, 'item')
 
 # --- the rules' sentences
-for a, b in [('%1が現れた','%1 appeared!'),('%1は%2に攻撃！','%1 attacks %2!'),('%1に%2ダメージを与えた','%2 damage to %1.'),
-  ('%1は死んだ・・・','%1 died...'),('%1に、%2ダメージ！','%2 damage to %1!'),('%1は%2の攻撃をかわした','%1 dodged the attack of %2.'),
-  ('%1の%2で、%3のダメージ。','%1 uses %2: %3 damage.'),('%1はこの世を去りました・・・','%1 has left this world...'),
-  ('モンスターは全滅した・・・','The monsters are wiped out...'),('%1は%2ゴールドを得た','%1 gained %2 gold.'),
-  ('%1はこれ以上レベルが上がらない！','%1 cannot rise any further in level!'),('%1は%2経験値を得た','%1 gained %2 experience.'),
+for a, b in [('%1が現れた','%1 appears!'),('%1は%2に攻撃！','%1 attacks %2!'),('%1に%2ダメージを与えた','%2 damage to %1.'),
+  ('%1は死んだ・・・','%1 is defeated!'),('%1に、%2ダメージ！','%2 damage to %1!'),('%1は%2の攻撃をかわした',"%1 dodged %2's attack!"),
+  ('%1の%2で、%3のダメージ。','%1 uses %2: %3 damage.'),('%1はこの世を去りました・・・','%1 has fallen...'),
+  ('モンスターは全滅した・・・','All the monsters are defeated!'),('%1は%2ゴールドを得た','%1 gained %2 gold.'),
+  ('%1はこれ以上レベルが上がらない！','%1 is already at the highest level!'),('%1は%2経験値を得た','%1 gained %2 EXP.'),
   ('%1はレベルが上がった！','%1 went up a level!'),('大蛇のうろこを手に入れた！',"Got the Great Serpent's Scale!"),
   ('換金所の鍵を手に入れた！','Got the Exchange Key!'),('%1は逃げ出した！','%1 ran away!'),('逃げられなかった・・・',"Couldn't get away..."),
-  ('%1のオーバーブレイクは、%2上昇した',"%1's overbreak rose by %2."),('%1のＭＰは%2回復した',"%1 recovered %2 MP."),
+  ('%1のオーバーブレイクは、%2上昇した',"%1's Overbreak rose by %2!"),('%1のＭＰは%2回復した',"%1 recovered %2 MP."),
   ('%1は何もできなかった。','%1 could do nothing.'),('%1は、精霊の歌を放った！','%1 sang the Spirit Song!'),
   ('%1は、ＨＰが%2回復した。','%1 recovered %2 HP.'),('%1は、%2を会得した。','%1 learned %2.'),('%1は、%2を試してみた！','%1 tried out %2!'),
   ('%1は、%2を放った！','%1 unleashed %2!'),('%1は説得できません！','%1 cannot be persuaded!'),('%1は説得されなかった・・・','%1 was not persuaded...'),
-  ('%1は今までの精神体を解放し、','%1 set the old spirit free'),('%1の精神体をとりこんだ','and took in the spirit of %1.'),
-  ('モンスターの攻撃！','The monsters attack!'),('モンスターは全滅した','The monsters are wiped out.'),('アイテムがありません','You have none of those.'),
+  ('%1は今までの精神体を解放し、','%1 released the spirit within,'),('%1の精神体をとりこんだ',"and took in %1's spirit!"),
+  ('モンスターの攻撃！','The monsters attack!'),('モンスターは全滅した','All the monsters are defeated!'),('アイテムがありません',"You don't have any left!"),
   ('%1のＨＰが全回復した',"%1's HP is fully restored."),('%1のＭＰが全回復した',"%1's MP is fully restored."),
   ('%1のＨＰが%2回復した','%1 recovered %2 HP.'),('%1のＭＰが%2回復した','%1 recovered %2 MP.'),('どうしますか？','What will you do?'),
   ('攻撃対象を選択してください','Choose a monster to attack.'),('説得対象を選択してください','Choose a monster to persuade.'),
   ('どのアイテムを使用しますか？','Which item will you use?')]: g(a, b, 'battle')
-for a, b in [('地下 %1 階','Basement %1'),('カーソルキーで移動します','Move with the cursor keys.'),('扉を開けました。','You opened the door.'),
+for a, b in [('地下 %1 階','Basement %1'),('カーソルキーで移動します','Move with the cursor keys.'),('十字ボタンか左スティックで移動します','Move with the D-pad or the left stick.'),('扉を開けました。','You opened the door.'),
   ('扉には鍵が掛かっている。','The door is locked.'),('要塞の鍵で扉が開いた。','The Fortress Key opened the door.'),
-  ('町に戻る前に内容保存をお勧めします！階段をのぼりますか？','Saving before you return to town is recommended! Climb the stairs?'),
+  ('町に戻る前に内容保存をお勧めします！階段をのぼりますか？','Best to save before returning to town! Go up the stairs?'),
   ('階段をくだりますか？','Go down the stairs?'),('モンスターと遭遇した！','You ran into a monster!'),('宝箱を発見！','You found a treasure chest!'),
   ('「剣士の勲章」を手に入れた！',"Got the Swordsman's Medal!"),('だが、すでにアイテムはなかった・・・','But it was already empty...'),
   ('「焔のまがだま」を手に入れた！','Got the Flame Magatama!'),('床に何かが光っっている。','Something glints on the floor.'),
   ('「要塞の鍵」を手に入れた！','Got the Fortress Key!'),('だが、気のせいだった・・・','But it was only your imagination...'),
   ('鎧を着た兵士の死体が、沢山転がっている。','The bodies of many armoured soldiers lie here.'),
-  ('任務をまっとうできなかった警備兵のようだ・・・。','Guards who could not carry out their duty, it seems...'),
-  ('一際豪華な部屋だ。','A room finer than any other.'),('一目で位の高い人物の部屋だったのがわかる。','Plainly it belonged to someone of high rank.'),
+  ('任務をまっとうできなかった警備兵のようだ・・・。','Guards who failed in their duty, it seems...'),
+  ('一際豪華な部屋だ。','A lavish room, grander than the rest.'),('一目で位の高い人物の部屋だったのがわかる。','Plainly it belonged to someone of high rank.'),
   ('「ここより剣闘士の入り口。','"Gladiators\' entrance.'),('すべての剣闘士に武運あることを。」','May fortune favour every gladiator."'),
   ('張り紙がある・・・','A notice is posted...'),('「兵士ロッカールーム」','"Soldiers\' Locker Room"'),('看板・・・・・','A signboard...'),
   ('「ブリンダル要塞通行審査所」','"Fortress Brindal Checkpoint"'),('「ブリンダル要塞兵士駐在所」','"Fortress Brindal Guardhouse"'),
@@ -129,19 +129,19 @@ for a, b in [('地下 %1 階','Basement %1'),('カーソルキーで移動しま
   ('闘技場の中央に何者かが立っている。','Someone stands in the middle of the arena.'),('何者かが襲い掛かってきた！','Someone attacks!'),
   ('ペンギンさんの死体が転がっている・・・。','The body of Sir Penguin lies here...'),('大きな影が揺らめいた。','A great shadow wavers.'),
   ('何かが襲い掛かってきた！','Something attacks!')]: g(a, b, 'fortress')
-for a, b in [('５０GOLDになりますよ。',"That'll be 50 GOLD."),('お金ないのでおいだされた！',"No money, so you were thrown out!"),
+for a, b in [('５０GOLDになりますよ。',"That'll be 50 gold."),('お金ないのでおいだされた！',"Not enough gold! You were shown the door!"),
   ('%1のＨＰとＭＰは全回復した！',"%1's HP and MP are fully restored!"),('いらっしゃいませ。何を買っていかれますか？','Welcome! What would you like to buy?'),
-  ('寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。','Will you make a gift to the temple? 100 GOLD each time.'),
-  ('寄付金がたりないようじゃのぉ',"Seems you're short of the gift, child."),('祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。',"I've said a prayer for you. Gifts are always welcome."),
-  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','GOLD: %1'),('ＧＯＬＤ:%1','GOLD: %1')]: g(a, b, 'town')
+  ('寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。',"Come to make an offering, have you? 'Tis 100 gold each time."),
+  ('寄付金がたりないようじゃのぉ',"Hmm, not quite enough for an offering, it seems."),('祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。',"I have prayed for you. Offerings are always welcome."),
+  ('宿屋','Inn'),('道具屋','Item Shop'),('ＧＯＬＤ：%1','Gold: %1'),('ＧＯＬＤ:%1','Gold: %1')]: g(a, b, 'town')
 
 # --- the weapon's name: English reads owner first, list 3 before lists 1 and 2
 g('%1%2%3%4(%5)', '%3 %1 %2 %4 (%5)', 'weapon')
 W = {
- 'weapon1': ['Dull','Rust-Buried','Unseen','Gloom','Dark','Jet-Black','Deep-Dark','Sky','Heaven\'s','Angel\'s','Fair','God-Touched','Archangel\'s','Sentient'],
+ 'weapon1': ['Dull','Rust-Buried','Unseen','Shadowed','Dark','Jet-Black','Abyssal','Skyborne','Heaven\'s','Angel\'s','Fair','God-Touched','Archangel\'s','Sentient'],
  'weapon2': ['Common','White-Edged','Pale','Gleaming','Bloodsucking','Jewelled','Ornate','Gem-Wrought','Radiant','Mystic','Divine','Wicked','Archmage\'s'],
- 'weapon3': ['Chipped','Sidearm','Trusty','Lavish','Swordsman\'s','Knight\'s','Spellblade\'s','Sorcerer\'s','Slayer\'s','Assassin\'s','Berserker\'s','Wicked','Hero\'s','Demonslayer\'s','Dragonslayer\'s','Dark-Godslayer\'s','Godslayer\'s'],
- 'weapon4': ['Dagger','Shortsword','Longsword','Katana','Twin-Edged Sword','Greatsword','Murder Blade','Magic Sword','Holy Sword','Spirit Lord\'s Sword'],
+ 'weapon3': ['Chipped','Guardian\'s','Trusty','Lavish','Swordsman\'s','Knight\'s','Spellblade\'s','Sorcerer\'s','Slayer\'s','Assassin\'s','Berserker\'s','Wicked','Hero\'s','Demonslayer\'s','Dragonslayer\'s','Dark-Godslayer\'s','Godslayer\'s'],
+ 'weapon4': ['Dagger','Shortsword','Longsword','Katana','Twin-Edged Sword','Greatsword','Killing Blade','Magic Sword','Holy Sword','Spirit Lord\'s Sword'],
  'weapon5': ['Crude','Plain','Braced','Sturdy','Flawless','Magic','Spirit','Relic'],
 }
 JW = {
@@ -157,23 +157,23 @@ for ctx in W:
 
 # --- boxes of the title, the status sheet and the panel
 for a, b in [
- ('キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。','New heroes are made in Scenario 1, "Knight of the Star Song".'),
- ('保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。',"The save data doesn't match! Move the save data of a finished Scenario 2 into this folder."),
- ('シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。','You can bring the save data of Scenario 2 into this folder, or begin with the sample hero that comes with the game.'),
+ ('キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。','To create a new hero, play Scenario 1, "Knight of the Star Song".'),
+ ('保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。',"This save data is not from the end of Scenario 2! Move the save data of a finished Scenario 2 into this folder."),
+ ('シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。','Bring in the save data of a finished Scenario 2, or begin with the sample hero that comes with the game.'),
  ('保存データを取り込む…','Bring in Save Data...'),('サンプルの主人公で始める','Begin with the Sample Hero'),('キャンセル','Cancel'),
  ('シナリオ２の保存データ（kv_data）を選んでください','Choose the save data (kv_data) of Scenario 2'),
  ('付属のサンプルの主人公を読み込めません。',"The sample hero that comes with the game can't be read."),
- ('戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。','Click a battle skill icon to see what it means.'),
+ ('戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。','Click an icon to see what it rates.'),
  ('剣を使っての攻撃力です。','Your attack power with the sword.'),('基本防御力です。','Your basic defence.'),
- ('体術・掌技の攻撃力です。','Your attack power with martial palm arts.'),('体術・蹴技の攻撃力です。','Your attack power with martial kick arts.'),
- ('火の精霊力です。','Your fire spirit power.'),('水の精霊力です。','Your water spirit power.'),('風の精霊力です。','Your wind spirit power.'),
- ('土の精霊力です。','Your earth spirit power.'),('性別 : 男','Sex: Male'),('性別 : 女','Sex: Female'),
+ ('体術・掌技の攻撃力です。','Your punching power.'),('体術・蹴技の攻撃力です。','Your kicking power.'),
+ ('火の精霊力です。','Your affinity with fire.'),('水の精霊力です。','Your affinity with water.'),('風の精霊力です。','Your affinity with wind.'),
+ ('土の精霊力です。','Your affinity with earth.'),('性別 : 男','Sex: Male'),('性別 : 女','Sex: Female'),
 ]: g(a, b)
 
 # --- what screen readers read (names and descriptions)
 for a, b in [
  ('このモンスターを攻撃します','Attacks this monster'),('このモンスターを説得します','Persuades this monster'),
- ('選ぶのをやめて戻ります','Stops choosing and goes back'),('力をためてオーバーブレイクを高めます','Gathers strength to raise the overbreak'),
+ ('選ぶのをやめて戻ります','Cancels and goes back'),('力をためてオーバーブレイクを高めます','Builds up strength to raise Overbreak'),
  ('回復薬や魔法薬を使います','Uses a potion or an ether'),('モンスターを説得して精神体として取り込みます','Persuades a monster and takes in its spirit'),
  ('ゲームオーバー','Game Over'),('薬を使わずに戻ります','Goes back without using a potion'),('左の%1','%1 on the left'),
  ('中央の%1','%1 in the middle'),('右の%1','%1 on the right'),('スロット%1：空き','Slot %1: empty'),('スロット%1：%2','Slot %1: %2'),
@@ -189,17 +189,17 @@ for a, b in [
  ('取り込んだ精神体を見ます','Shows the spirit you hold'),('習得したスキルを見ます','Shows the skills you have learned'),
  ('薬とイベントアイテムを見ます','Shows your potions and event items'),('前の画面に戻ります','Returns to the previous screen'),
  ('夜空の下、水に沈んだ砦ブリンダルの絵','Picture of Brindal, the drowned fort, under the night sky'),
- ('新しい主人公はシナリオ１で作成します','New heroes are made in Scenario 1'),('保存データの主人公で冒険を続めます','Continues the adventure with the saved hero'),
+ ('新しい主人公はシナリオ１で作成します','New heroes are created in Scenario 1'),('保存データの主人公で冒険を続めます','Continues the adventure with the saved hero'),
  ('保存データの主人公で冒険を続けます','Continues the adventure with the saved hero'),('制作スタッフを見ます','Shows the staff'),
  ('このゲームのバージョンを見ます',"Shows the game's version"),('エルサーナ城下町の風景','View of Elsana Castle Town'),('宿屋の主人','The innkeeper'),
  ('道具屋の主人と薬の棚','The shopkeeper and the potion shelves'),('寺院の祭壇と司祭','The temple altar and the priest'),
- ('５０ＧＯＬＤで泊まり、ＨＰとＭＰを全回復します','Stays the night for 50 GOLD and restores all HP and MP'),
- ('１００ＧＯＬＤを寄付して、精神体の力を高めます',"Gives 100 GOLD to raise your spirit's power"),('宿屋に入ります','Enters the inn'),
+ ('５０ＧＯＬＤで泊まり、ＨＰとＭＰを全回復します','Stays the night for 50 gold and restores all HP and MP'),
+ ('１００ＧＯＬＤを寄付して、精神体の力を高めます',"Makes an offering of 100 gold to raise your spirit's power"),('宿屋に入ります','Enters the inn'),
  ('道具屋に入り、回復薬や魔法薬を買います','Enters the item shop to buy potions and ethers'),('寺院に入ります','Enters the temple'),
  ('ステータスを見ます','Shows the status'),('地下要塞ブリンダルへ向かいます','Sets out for the underground fortress Brindal'),
  ('保存してゲームを終了します','Saves and quits the game'),('町に戻ります','Returns to the town'),('KORVALIS シリーズの紋章','The crest of the KORVALIS series'),
 ]: g(a, b)
-g('ＧＯＬＤ：%1', 'GOLD: %1', 'gold')
+g('ＧＯＬＤ：%1', 'Gold: %1', 'gold')
 
 # --- the display size keys named in the version box
 g('表示の大きさ（タイトル画面で）', 'Display size (on the title screen)')
@@ -209,39 +209,44 @@ g('Ctrl＋＋ 大きく\u3000Ctrl＋－ 小さく\u3000Ctrl＋０ 自動', 'Ctrl
 g('ゲームの言語を%1に切り替えます', "Switches the game's language to %1", 'TitleScreen')
 
 # --- the save file's messages, the system's reasons and korvalis --show's report
+# Each says what happened, then what the player can do.
 for a, b in [
  ('保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。',
-  'The save data "%1" was not found. Put the save data of a finished Scenario 2 in the same folder.'),
- ('保存データ「%1」を読み込めません（%2）。', 'The save data "%1" cannot be read (%2).'),
- ('保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。',
-  'The save data "%1" is a folder. The save data cannot be written. Your progress has not been saved.'),
- ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。',
-  'The save data "%1" is a special file such as a pipe or a device. The save data cannot be written. Your progress has not been saved.'),
- ('保存データ「%1」はフォルダです。保存データとして読み込めません。', 'The save data "%1" is a folder. It cannot be read as save data.'),
- ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。',
-  'The save data "%1" is a special file such as a pipe or a device. It cannot be read as save data.'),
- ('保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。',
-  'The save data "%1" is too large (over %2 KB). The file is damaged.'),
- ('保存データ「%1」が空です。ファイルが壊れています。', 'The save data "%1" is empty. The file is damaged.'),
- ('保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。',
-  'The save data "%1" breaks off partway (it has only %2 lines). The file is damaged.'),
- ('保存データ「%1」の%2行目が空です。ファイルが壊れています。', 'Line %2 of the save data "%1" is empty. The file is damaged.'),
- ('保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。',
-  'Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged.'),
- ('保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。',
-  'Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged.'),
- ('保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。',
-  'The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged.'),
- ('保存データ「%1」の%2行目に「"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。',
-  'Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged.'),
- ('保存データ「%1」の%2行目の名前「%3」を閉じる「"」がありません。ファイルが壊れています。',
-  'The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged.'),
- ('保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。',
-  'Line %2 of the save data "%1" has extra data: "%3". The file is damaged.'),
+  'The save data "%1" was not found. Put the kv_data left by a finished Scenario 2 in that folder.'),
+ ('保存データ「%1」を読み込めません（%2）。ファイルを読めるようにするか、別の保存データをタイトル画面にドロップしてください。',
+  'The save data "%1" cannot be read (%2). Make the file readable, or drop another save file on the title.'),
+ ('保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。そのフォルダを別の場所へ移してから、もう一度お試しください。',
+  'The save data "%1" is a folder, so the game cannot save there. Your progress has not been saved. Move the folder elsewhere, then try again.'),
+ ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。そのファイルを別の場所へ移してから、もう一度お試しください。',
+  'The save data "%1" is a special file such as a pipe or a device, so the game cannot save there. Your progress has not been saved. Move the file elsewhere, then try again.'),
+ ('保存データ「%1」はフォルダです。保存データとして読み込めません。別の場所へ移して、シナリオ２のクリアデータを置いてください。',
+  'The save data "%1" is a folder and cannot be read as save data. Move it elsewhere and put the kv_data left by a finished Scenario 2 in its place.'),
+ ('保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。別の場所へ移して、シナリオ２のクリアデータを置いてください。',
+  'The save data "%1" is a special file such as a pipe or a device and cannot be read as save data. Move it elsewhere and put the kv_data left by a finished Scenario 2 in its place.'),
+ ('コピーがあれば元に戻すか、別の保存データをタイトル画面にドロップしてください。',
+  'Restore a copy if you have one, or drop another save file on the title.'),
+ ('保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。%3',
+  'The save data "%1" is too large (over %2 KB). The file is damaged. %3'),
+ ('保存データ「%1」が空です。ファイルが壊れています。%2', 'The save data "%1" is empty. The file is damaged. %2'),
+ ('保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。%3',
+  'The save data "%1" breaks off partway (it has only %2 lines). The file is damaged. %3'),
+ ('保存データ「%1」の%2行目が空です。ファイルが壊れています。%3', 'Line %2 of the save data "%1" is empty. The file is damaged. %3'),
+ ('保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。%4',
+  'Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged. %4'),
+ ('保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。%4',
+  'Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged. %4'),
+ ('保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。%6',
+  'The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged. %6'),
+ ('保存データ「%1」の%2行目に「"」で囲んだ名前がありません（「%3」）。ファイルが壊れています。%4',
+  'Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged. %4'),
+ ('保存データ「%1」の%2行目の名前「%3」を閉じる「"」がありません。ファイルが壊れています。%4',
+  'The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged. %4'),
+ ('保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。%4',
+  'Line %2 of the save data "%1" has extra data: "%3". The file is damaged. %4'),
  ('保存データ「%1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。',
   'The save data "%1" is set to read-only, so it was not overwritten. Your progress has not been saved.'),
- ('保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。',
-  'The save data "%1" could not be written (%2). Your progress has not been saved.'),
+ ('保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。',
+  'The save data "%1" could not be written (%2). Your progress has not been saved. Free some disk space or make the folder writable, then try again.'),
  ('保存データ「%1」を扱えません。', 'The save data "%1" cannot be used.'),
  ('保存データ「%1」が保存の途中で別のファイルに置き換えられたため、上書きしませんでした。ゲームの進行は保存されていません。',
   'The save data "%1" was replaced by another file while it was being saved, so it was not overwritten. Your progress has not been saved.'),
@@ -257,13 +262,13 @@ for a, b in [
 for a, b in [
  ('ファイルまたはフォルダがありません', 'no such file or folder'), ('書き込みが許可されていません', 'writing is not permitted'),
  ('読み込みが許可されていません', 'reading is not permitted'), ('ディスクの空きが足りません', 'the disk is full'),
- ('読み取り専用の場所です', 'the place is read-only'), ('同じ名前のフォルダがあります', 'a folder of the same name is there'),
- ('途中の名前がフォルダではありません', 'a name on the way is not a folder'),
+ ('読み取り専用の場所です', 'the location is read-only'), ('同じ名前のフォルダがあります', 'a folder with that name is in the way'),
+ ('途中の名前がフォルダではありません', 'part of the path is not a folder'),
  ('リンクが多すぎるか、循環しています', 'too many links, or links in a loop'), ('名前が長すぎます', 'the name is too long'),
- ('ディスクの読み書きに失敗しました', 'the disk failed to read or write'), ('ファイルが大きすぎます', 'the file is too large'),
+ ('ディスクの読み書きに失敗しました', 'a disk read/write error occurred'), ('ファイルが大きすぎます', 'the file is too large'),
  ('開いているファイルが多すぎます', 'too many open files'), ('メモリが足りません', 'out of memory'),
- ('ファイルが使用中です', 'the file is in use'), ('別のディスクをまたいでいます', 'it lies across two disks'),
- ('同じ名前のファイルがすでにあります', 'a file of the same name is already there'),
+ ('ファイルが使用中です', 'the file is in use'), ('別のディスクをまたいでいます', 'it cannot be moved to another disk'),
+ ('同じ名前のファイルがすでにあります', 'a file with that name already exists'),
  ('パイプや装置などの特殊なファイルです', 'a special file such as a pipe or a device'),
  ('処理が中断されました', 'the operation was interrupted'),
  ('ファイルが大きすぎて、このシステムでは扱えません', 'the file is too large for this system'),
@@ -289,14 +294,15 @@ def _slot_meanings():
         return re.findall(r'KV_TEXT\("slot", "((?:[^"\\]|\\.)*)"\)', f.read())
 _own = {
  '性別 gender (0 男, 1 女)': 'gender (0 male, 1 female)', '魔力 magic power': 'magic', '集中力 concentration': 'focus',
- '薬A small HP potions': 'Potion A, small HP potions', '薬B medium HP potions': 'Potion B, medium HP potions',
- '薬C large HP potions': 'Potion C, large HP potions', '魔法薬A small MP potions': 'Ether A, small MP potions',
- '魔法薬B medium MP potions': 'Ether B, medium MP potions', '魔法薬C large MP potions': 'Ether C, large MP potions',
+ '薬A small HP potions': 'Potion (S), small HP potions', '薬B medium HP potions': 'Potion (M), medium HP potions',
+ '薬C large HP potions': 'Potion (L), large HP potions', '魔法薬A small MP potions': 'Ether (S), small MP potions',
+ '魔法薬B medium MP potions': 'Ether (M), medium MP potions', '魔法薬C large MP potions': 'Ether (L), large MP potions',
  '武器名 weapon word 1 (知力)': 'weapon word 1 (intellect)', '知力 intelligence': 'intellect', '武器名 weapon word 2 (魅力)': 'weapon word 2 (charm)',
  '武器名 weapon word 3 (腕力)': 'weapon word 3 (strength)', '武器名 weapon word 4 (敏捷値)': 'weapon word 4 (agility)',
  '武器名 weapon word 5 (精神力)': 'weapon word 5 (mind)', '付加攻撃力 spirit attack': 'bonus attack',
  '付加防御力 spirit defence': 'bonus defence', '付加敏捷値 spirit agility': 'bonus agility', '付加精神力 spirit mind': 'bonus mind',
  '付加魅力 spirit charm': 'bonus charm',
+ '経験値 experience': 'EXP', '次のレベルの経験値 next level at': 'EXP for the next level',
  'ディメンショングラビティ unlocked': T[('skill', 'ディメンショングラビティ')] + ' unlocked',
  '大蛇 beaten, 大蛇のうろこ': T[('monster', '大蛇')] + ' beaten, ' + T[('item', '大蛇のうろこ')],
  'ペンギンさん beaten, 換金所の鍵': T[('monster', 'ペンギンさん')] + ' beaten, ' + T[('item', '換金所の鍵')],
@@ -310,7 +316,7 @@ for src in _slot_meanings():
     g(src, en, 'slot')
 
 # --- the version box names its maker on one short line beside the name
-g('製作・企画', 'Made by', 'VersionScreen')
+g('製作・企画', 'Produced by', 'VersionScreen')
 
 # --- the title's question when a save file is dropped on it
 for a, b in [
@@ -319,9 +325,18 @@ for a, b in [
   'Replace %2 in the save data "%1" with %3?\nThe current save data will be kept in the same folder as "%4".'),
  ('保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n今の保存データは同じフォルダに「%3」として残します。',
   'Replace the save data "%1" (a file that cannot be read) with %2?\nThe current file will be kept in the same folder as "%3".'),
+ ('この保存データはシナリオ２のクリアデータではありません！シナリオ２を最後まで遊んだ保存データ（kv_data）を使ってください。',
+  'This save data is not from the end of Scenario 2! Use the kv_data left by a finished Scenario 2.'),
+ ('主人公を保存データ「%1」に取り込めませんでした（%2）。ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。',
+  'The hero could not be brought into the save data "%1" (%2). Free some disk space or make the folder writable, then try again.'),
 ]: g(a, b)
 # --- what a screen reader calls each screen
 g('タイトル', 'Title', 'screen')
 g('ブリンダル', 'Brindal', 'screen')
 # --- a statistic's value on the status sheet
-g('：\u3000%1', ': %1', 'StatusScreen')
+g('：\u3000%1', '%1', 'StatusScreen')   # the number alone, in line under the others
+
+# --- buttons whose Japanese word serves several screens
+g('終了', 'Back to Title', 'BattleScreen')   # after the Game Over: back to the title
+g('終了', 'The End', 'EndingScreen')         # lettered "The End" on the ending's last page
+g('決定', 'Fight!', 'FortressScreen')        # starts the battle the step met

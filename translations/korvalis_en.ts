@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>終了</source>
-        <translation>Quit</translation>
+        <translation>Back to Title</translation>
     </message>
     <message>
         <source>装備武器</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>ユーザードラッグエリア</source>
-        <translation>Skill and element icons</translation>
+        <translation>Skill &amp; Element Icons</translation>
     </message>
     <message>
         <source>スキルコマンド</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>ユーザードロップエリア</source>
-        <translation>Skill slots</translation>
+        <translation>Skill Slots</translation>
     </message>
     <message>
         <source>スロット1</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>戦闘離脱</source>
-        <translation>Leave Battle</translation>
+        <translation>Flee</translation>
     </message>
     <message>
         <source>オーバーブレイク</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>使用アイテム</source>
-        <translation>Potions</translation>
+        <translation>Items</translation>
     </message>
     <message>
         <source>回復薬（小）</source>
@@ -205,11 +205,11 @@
     </message>
     <message>
         <source>選ぶのをやめて戻ります</source>
-        <translation>Stops choosing and goes back</translation>
+        <translation>Cancels and goes back</translation>
     </message>
     <message>
         <source>力をためてオーバーブレイクを高めます</source>
-        <translation>Gathers strength to raise the overbreak</translation>
+        <translation>Builds up strength to raise Overbreak</translation>
     </message>
     <message>
         <source>回復薬や魔法薬を使います</source>
@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>～ シナリオ３ ： 忘れられた砦 ～</source>
-        <translation>~ Scenario 3: The Forgotten Fort ~</translation>
+        <translation>Scenario 3: The Forgotten Fort</translation>
     </message>
     <message>
         <source>製作・企画</source>
@@ -424,7 +424,7 @@ Thank you for playing to the very end.</translation>
     </message>
     <message>
         <source>終了</source>
-        <translation>Quit</translation>
+        <translation>The End</translation>
     </message>
     <message>
         <source>エンディングの絵</source>
@@ -463,7 +463,7 @@ Thank you for playing to the very end.</translation>
     </message>
     <message>
         <source>ステータスを見る</source>
-        <translation>Show status</translation>
+        <translation>Shows the status</translation>
     </message>
     <message>
         <source>保存して終了</source>
@@ -471,7 +471,7 @@ Thank you for playing to the very end.</translation>
     </message>
     <message>
         <source>保存して終了する</source>
-        <translation>Save and quit</translation>
+        <translation>Saves and quits the game</translation>
     </message>
     <message>
         <source>保存終了</source>
@@ -479,7 +479,7 @@ Thank you for playing to the very end.</translation>
     </message>
     <message>
         <source>決定</source>
-        <translation>OK</translation>
+        <translation>Fight!</translation>
     </message>
     <message>
         <source>ボスとの戦闘を始めます</source>
@@ -604,9 +604,9 @@ Thank you for playing to the very end.</translation>
         <source>薬のアイコンをクリックすると、その薬を使います。
 アイコンの横の数字は、持っている薬の数です。
 イベントアイテムをすべて集めると、何か良いことが……？</source>
-        <translation>Click a potion to drink it.
+        <translation>Click a potion or ether to use it.
 The number beside it is how many you carry.
-Collect every event item, and something good may happen...?</translation>
+Collect every event item and something good might happen...</translation>
     </message>
     <message>
         <source>戻る</source>
@@ -680,7 +680,7 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
     <name>SkillScreen</name>
     <message>
         <source>発動アイコン</source>
-        <translation>Icons</translation>
+        <translation>Combo</translation>
     </message>
     <message>
         <source>スキル名</source>
@@ -891,12 +891,12 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
     </message>
     <message>
         <source>出現場所</source>
-        <translation>Taken at</translation>
+        <translation>Found in</translation>
     </message>
     <message>
         <source>精神体は一度にひとつしか宿すことができません。新しい精神体を取り込むと、それまで宿していた精神体は解き放たれます。精神体は、戦闘中に説得に成功すると取り込むことができます。
 戦闘付加値の効果は戦闘中にのみ発揮されます。付加値は寺院で高めることもできます。</source>
-        <translation>You can hold only one spirit at a time. Taking in a new spirit sets the one you held free. You take in a spirit by persuading a monster in battle.
+        <translation>You can hold only one spirit at a time. Taking in a new spirit releases the one you held. You take in a spirit by persuading a monster in battle.
 Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
@@ -916,7 +916,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>：&#x3000;000</source>
-        <translation>: 000</translation>
+        <translation>000</translation>
     </message>
     <message>
         <source>知   力</source>
@@ -964,7 +964,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>経験値：</source>
-        <translation>Exp:</translation>
+        <translation>EXP:</translation>
     </message>
     <message>
         <source>/</source>
@@ -972,7 +972,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>GOLD：000</source>
-        <translation>GOLD: 000</translation>
+        <translation>Gold: 000</translation>
     </message>
     <message>
         <source>精神体</source>
@@ -992,7 +992,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>戦闘能力</source>
-        <translation>Battle Skills</translation>
+        <translation>Battle Ratings</translation>
     </message>
     <message>
         <source>剣</source>
@@ -1028,7 +1028,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>戦闘能力のアイコンをクリックするとアイコンの意味が表示されます。</source>
-        <translation>Click a battle skill icon to see what it means.</translation>
+        <translation>Click an icon to see what it rates.</translation>
     </message>
     <message>
         <source>剣を使っての攻撃力です。</source>
@@ -1040,27 +1040,27 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>体術・掌技の攻撃力です。</source>
-        <translation>Your attack power with martial palm arts.</translation>
+        <translation>Your punching power.</translation>
     </message>
     <message>
         <source>体術・蹴技の攻撃力です。</source>
-        <translation>Your attack power with martial kick arts.</translation>
+        <translation>Your kicking power.</translation>
     </message>
     <message>
         <source>火の精霊力です。</source>
-        <translation>Your fire spirit power.</translation>
+        <translation>Your affinity with fire.</translation>
     </message>
     <message>
         <source>水の精霊力です。</source>
-        <translation>Your water spirit power.</translation>
+        <translation>Your affinity with water.</translation>
     </message>
     <message>
         <source>風の精霊力です。</source>
-        <translation>Your wind spirit power.</translation>
+        <translation>Your affinity with wind.</translation>
     </message>
     <message>
         <source>土の精霊力です。</source>
-        <translation>Your earth spirit power.</translation>
+        <translation>Your affinity with earth.</translation>
     </message>
     <message>
         <source>取り込んだ精神体を見ます</source>
@@ -1080,7 +1080,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>：&#x3000;%1</source>
-        <translation>: %1</translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1091,7 +1091,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>～シナリオ３～</source>
-        <translation>~ Scenario 3 ~</translation>
+        <translation>Scenario 3</translation>
     </message>
     <message>
         <source>はじめから</source>
@@ -1115,19 +1115,19 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>制作&#x3000;２０２６年</source>
-        <translation>Made in 2026</translation>
+        <translation>Created 2026</translation>
     </message>
     <message>
         <source>キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。</source>
-        <translation>New heroes are made in Scenario 1, "Knight of the Star Song".</translation>
+        <translation>To create a new hero, play Scenario 1, "Knight of the Star Song".</translation>
     </message>
     <message>
         <source>保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。</source>
-        <translation>The save data doesn't match! Move the save data of a finished Scenario 2 into this folder.</translation>
+        <translation>This save data is not from the end of Scenario 2! Move the save data of a finished Scenario 2 into this folder.</translation>
     </message>
     <message>
         <source>シナリオ２の保存データをこのフォルダに取り込むか、ゲームに付属のサンプルの主人公で始めることもできます。</source>
-        <translation>You can bring the save data of Scenario 2 into this folder, or begin with the sample hero that comes with the game.</translation>
+        <translation>Bring in the save data of a finished Scenario 2, or begin with the sample hero that comes with the game.</translation>
     </message>
     <message>
         <source>保存データを取り込む…</source>
@@ -1155,7 +1155,7 @@ Battle bonuses work only in battle. The temple can raise them.</translation>
     </message>
     <message>
         <source>新しい主人公はシナリオ１で作成します</source>
-        <translation>New heroes are made in Scenario 1</translation>
+        <translation>New heroes are created in Scenario 1</translation>
     </message>
     <message>
         <source>保存データの主人公で冒険を続けます</source>
@@ -1193,6 +1193,14 @@ The current save data will be kept in the same folder as "%4".</translation>
         <translation>Replace the save data "%1" (a file that cannot be read) with %2?
 The current file will be kept in the same folder as "%3".</translation>
     </message>
+    <message>
+        <source>この保存データはシナリオ２のクリアデータではありません！シナリオ２を最後まで遊んだ保存データ（kv_data）を使ってください。</source>
+        <translation>This save data is not from the end of Scenario 2! Use the kv_data left by a finished Scenario 2.</translation>
+    </message>
+    <message>
+        <source>主人公を保存データ「%1」に取り込めませんでした（%2）。ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。</source>
+        <translation>The hero could not be brought into the save data "%1" (%2). Free some disk space or make the folder writable, then try again.</translation>
+    </message>
 </context>
 <context>
     <name>TownScreen</name>
@@ -1210,7 +1218,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>所持</source>
-        <translation>Have</translation>
+        <translation>Owned</translation>
     </message>
     <message>
         <source>回復薬（小）</source>
@@ -1294,11 +1302,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>１００&#x3000;ＧＯＬＤを寄付</source>
-        <translation>Donate 100 GOLD</translation>
+        <translation>Offer 100 Gold</translation>
     </message>
     <message>
         <source>GOLD：000</source>
-        <translation>GOLD: 000</translation>
+        <translation>Gold: 000</translation>
     </message>
     <message>
         <source>宿屋</source>
@@ -1338,11 +1346,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>５０ＧＯＬＤで泊まり、ＨＰとＭＰを全回復します</source>
-        <translation>Stays the night for 50 GOLD and restores all HP and MP</translation>
+        <translation>Stays the night for 50 gold and restores all HP and MP</translation>
     </message>
     <message>
         <source>１００ＧＯＬＤを寄付して、精神体の力を高めます</source>
-        <translation>Gives 100 GOLD to raise your spirit's power</translation>
+        <translation>Makes an offering of 100 gold to raise your spirit's power</translation>
     </message>
     <message>
         <source>宿屋に入ります</source>
@@ -1381,7 +1389,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>～ シナリオ３ ： 忘れられた砦 ～</source>
-        <translation>~ Scenario 3: The Forgotten Fort ~</translation>
+        <translation>Scenario 3: The Forgotten Fort</translation>
     </message>
     <message>
         <source>バージョン</source>
@@ -1393,7 +1401,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>製作・企画</source>
-        <translation>Made by</translation>
+        <translation>Produced by</translation>
     </message>
     <message>
         <source>工房みなそこ</source>
@@ -1495,7 +1503,7 @@ The current file will be kept in the same folder as "%3".</translation>
     <name>battle</name>
     <message>
         <source>%1が現れた</source>
-        <translation>%1 appeared!</translation>
+        <translation>%1 appears!</translation>
     </message>
     <message>
         <source>%1は%2に攻撃！</source>
@@ -1507,7 +1515,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1は死んだ・・・</source>
-        <translation>%1 died...</translation>
+        <translation>%1 is defeated!</translation>
     </message>
     <message>
         <source>%1に、%2ダメージ！</source>
@@ -1515,7 +1523,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1は%2の攻撃をかわした</source>
-        <translation>%1 dodged the attack of %2.</translation>
+        <translation>%1 dodged %2's attack!</translation>
     </message>
     <message>
         <source>%1の%2で、%3のダメージ。</source>
@@ -1523,11 +1531,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1はこの世を去りました・・・</source>
-        <translation>%1 has left this world...</translation>
+        <translation>%1 has fallen...</translation>
     </message>
     <message>
         <source>モンスターは全滅した・・・</source>
-        <translation>The monsters are wiped out...</translation>
+        <translation>All the monsters are defeated!</translation>
     </message>
     <message>
         <source>%1は%2ゴールドを得た</source>
@@ -1535,11 +1543,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1はこれ以上レベルが上がらない！</source>
-        <translation>%1 cannot rise any further in level!</translation>
+        <translation>%1 is already at the highest level!</translation>
     </message>
     <message>
         <source>%1は%2経験値を得た</source>
-        <translation>%1 gained %2 experience.</translation>
+        <translation>%1 gained %2 EXP.</translation>
     </message>
     <message>
         <source>%1はレベルが上がった！</source>
@@ -1563,7 +1571,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1のオーバーブレイクは、%2上昇した</source>
-        <translation>%1's overbreak rose by %2.</translation>
+        <translation>%1's Overbreak rose by %2!</translation>
     </message>
     <message>
         <source>%1のＭＰは%2回復した</source>
@@ -1603,11 +1611,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1は今までの精神体を解放し、</source>
-        <translation>%1 set the old spirit free</translation>
+        <translation>%1 released the spirit within,</translation>
     </message>
     <message>
         <source>%1の精神体をとりこんだ</source>
-        <translation>and took in the spirit of %1.</translation>
+        <translation>and took in %1's spirit!</translation>
     </message>
     <message>
         <source>モンスターの攻撃！</source>
@@ -1615,11 +1623,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>モンスターは全滅した</source>
-        <translation>The monsters are wiped out.</translation>
+        <translation>All the monsters are defeated!</translation>
     </message>
     <message>
         <source>アイテムがありません</source>
-        <translation>You have none of those.</translation>
+        <translation>You don't have any left!</translation>
     </message>
     <message>
         <source>%1のＨＰが全回復した</source>
@@ -1713,7 +1721,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>町に戻る前に内容保存をお勧めします！階段をのぼりますか？</source>
-        <translation>Saving before you return to town is recommended! Climb the stairs?</translation>
+        <translation>Best to save before returning to town! Go up the stairs?</translation>
     </message>
     <message>
         <source>階段をくだりますか？</source>
@@ -1757,11 +1765,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>任務をまっとうできなかった警備兵のようだ・・・。</source>
-        <translation>Guards who could not carry out their duty, it seems...</translation>
+        <translation>Guards who failed in their duty, it seems...</translation>
     </message>
     <message>
         <source>一際豪華な部屋だ。</source>
-        <translation>A room finer than any other.</translation>
+        <translation>A lavish room, grander than the rest.</translation>
     </message>
     <message>
         <source>一目で位の高い人物の部屋だったのがわかる。</source>
@@ -1840,7 +1848,7 @@ The current file will be kept in the same folder as "%3".</translation>
     <name>gold</name>
     <message>
         <source>ＧＯＬＤ：%1</source>
-        <translation>GOLD: %1</translation>
+        <translation>Gold: %1</translation>
     </message>
 </context>
 <context>
@@ -1903,27 +1911,27 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>薬A</source>
-        <translation>Potion A</translation>
+        <translation>Potion (S)</translation>
     </message>
     <message>
         <source>薬B</source>
-        <translation>Potion B</translation>
+        <translation>Potion (M)</translation>
     </message>
     <message>
         <source>薬C</source>
-        <translation>Potion C</translation>
+        <translation>Potion (L)</translation>
     </message>
     <message>
         <source>魔法薬A</source>
-        <translation>Ether A</translation>
+        <translation>Ether (S)</translation>
     </message>
     <message>
         <source>魔法薬B</source>
-        <translation>Ether B</translation>
+        <translation>Ether (M)</translation>
     </message>
     <message>
         <source>魔法薬C</source>
-        <translation>Ether C</translation>
+        <translation>Ether (L)</translation>
     </message>
 </context>
 <context>
@@ -1950,7 +1958,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>湧き出た亡者</source>
-        <translation>Welling Dead</translation>
+        <translation>Risen Dead</translation>
     </message>
     <message>
         <source>水トカゲ</source>
@@ -2091,75 +2099,11 @@ The current file will be kept in the same folder as "%3".</translation>
     <name>savefile</name>
     <message>
         <source>保存データ「%1」が見つかりません。シナリオ２のクリアデータを同一フォルダに置いてください。</source>
-        <translation>The save data "%1" was not found. Put the save data of a finished Scenario 2 in the same folder.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」を読み込めません（%2）。</source>
-        <translation>The save data "%1" cannot be read (%2).</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。</source>
-        <translation>The save data "%1" is a folder. The save data cannot be written. Your progress has not been saved.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。</source>
-        <translation>The save data "%1" is a special file such as a pipe or a device. The save data cannot be written. Your progress has not been saved.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」はフォルダです。保存データとして読み込めません。</source>
-        <translation>The save data "%1" is a folder. It cannot be read as save data.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。</source>
-        <translation>The save data "%1" is a special file such as a pipe or a device. It cannot be read as save data.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。</source>
-        <translation>The save data "%1" is too large (over %2 KB). The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」が空です。ファイルが壊れています。</source>
-        <translation>The save data "%1" is empty. The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。</source>
-        <translation>The save data "%1" breaks off partway (it has only %2 lines). The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目が空です。ファイルが壊れています。</source>
-        <translation>Line %2 of the save data "%1" is empty. The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。</source>
-        <translation>Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。</source>
-        <translation>Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。</source>
-        <translation>The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目に「&quot;」で囲んだ名前がありません（「%3」）。ファイルが壊れています。</source>
-        <translation>Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目の名前「%3」を閉じる「&quot;」がありません。ファイルが壊れています。</source>
-        <translation>The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。</source>
-        <translation>Line %2 of the save data "%1" has extra data: "%3". The file is damaged.</translation>
+        <translation>The save data "%1" was not found. Put the kv_data left by a finished Scenario 2 in that folder.</translation>
     </message>
     <message>
         <source>保存データ「%1」は書き込み禁止に設定されているため、上書きしませんでした。ゲームの進行は保存されていません。</source>
         <translation>The save data "%1" is set to read-only, so it was not overwritten. Your progress has not been saved.</translation>
-    </message>
-    <message>
-        <source>保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。</source>
-        <translation>The save data "%1" could not be written (%2). Your progress has not been saved.</translation>
     </message>
     <message>
         <source>保存データ「%1」を扱えません。</source>
@@ -2184,6 +2128,74 @@ The current file will be kept in the same folder as "%3".</translation>
     <message>
         <source>保存フォルダ「%1」では、ほかのKORVALISが同じフォルダで起動していないかを確かめられません（%2）。同じ保存データを二つのゲームで同時に進めないでください。</source>
         <translation>The game cannot make sure that no other KORVALIS is running on the save folder "%1" (%2). Do not play one save in two games at once.</translation>
+    </message>
+    <message>
+        <source>コピーがあれば元に戻すか、別の保存データをタイトル画面にドロップしてください。</source>
+        <translation>Restore a copy if you have one, or drop another save file on the title.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」を読み込めません（%2）。ファイルを読めるようにするか、別の保存データをタイトル画面にドロップしてください。</source>
+        <translation>The save data "%1" cannot be read (%2). Make the file readable, or drop another save file on the title.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はフォルダです。保存データを書き込めません。ゲームの進行は保存されていません。そのフォルダを別の場所へ移してから、もう一度お試しください。</source>
+        <translation>The save data "%1" is a folder, so the game cannot save there. Your progress has not been saved. Move the folder elsewhere, then try again.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データを書き込めません。ゲームの進行は保存されていません。そのファイルを別の場所へ移してから、もう一度お試しください。</source>
+        <translation>The save data "%1" is a special file such as a pipe or a device, so the game cannot save there. Your progress has not been saved. Move the file elsewhere, then try again.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はフォルダです。保存データとして読み込めません。別の場所へ移して、シナリオ２のクリアデータを置いてください。</source>
+        <translation>The save data "%1" is a folder and cannot be read as save data. Move it elsewhere and put the kv_data left by a finished Scenario 2 in its place.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」はパイプや装置などの特殊なファイルです。保存データとして読み込めません。別の場所へ移して、シナリオ２のクリアデータを置いてください。</source>
+        <translation>The save data "%1" is a special file such as a pipe or a device and cannot be read as save data. Move it elsewhere and put the kv_data left by a finished Scenario 2 in its place.</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が大きすぎます（%2KBを超えています）。ファイルが壊れています。%3</source>
+        <translation>The save data "%1" is too large (over %2 KB). The file is damaged. %3</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が空です。ファイルが壊れています。%2</source>
+        <translation>The save data "%1" is empty. The file is damaged. %2</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」が途中で切れています（%2行しかありません）。ファイルが壊れています。%3</source>
+        <translation>The save data "%1" breaks off partway (it has only %2 lines). The file is damaged. %3</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目が空です。ファイルが壊れています。%3</source>
+        <translation>Line %2 of the save data "%1" is empty. The file is damaged. %3</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に値が%3個あります（3個のはずです）。ファイルが壊れています。%4</source>
+        <translation>Line %2 of the save data "%1" has %3 values (it should have 3). The file is damaged. %4</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に数値でない値「%3」があります。ファイルが壊れています。%4</source>
+        <translation>Line %2 of the save data "%1" has a value that is not a number: "%3". The file is damaged. %4</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目の値「%3」が範囲外です（%4～%5）。ファイルが壊れています。%6</source>
+        <translation>The value "%3" on line %2 of the save data "%1" is out of range (%4 to %5). The file is damaged. %6</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に「&quot;」で囲んだ名前がありません（「%3」）。ファイルが壊れています。%4</source>
+        <translation>Line %2 of the save data "%1" has no name in double quotes ("%3"). The file is damaged. %4</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目の名前「%3」を閉じる「&quot;」がありません。ファイルが壊れています。%4</source>
+        <translation>The name "%3" on line %2 of the save data "%1" has no closing double quote. The file is damaged. %4</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」の%2行目に余分なデータ「%3」があります。ファイルが壊れています。%4</source>
+        <translation>Line %2 of the save data "%1" has extra data: "%3". The file is damaged. %4</translation>
+    </message>
+    <message>
+        <source>保存データ「%1」に書き込めませんでした（%2）。ゲームの進行は保存されていません。ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。</source>
+        <translation>The save data "%1" could not be written (%2). Your progress has not been saved. Free some disk space or make the folder writable, then try again.</translation>
     </message>
 </context>
 <context>
@@ -2384,11 +2396,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>経験値 experience</source>
-        <translation>experience</translation>
+        <translation>EXP</translation>
     </message>
     <message>
         <source>次のレベルの経験値 next level at</source>
-        <translation>next level at</translation>
+        <translation>EXP for the next level</translation>
     </message>
     <message>
         <source>剣 sword value</source>
@@ -2484,27 +2496,27 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>薬A small HP potions</source>
-        <translation>Potion A, small HP potions</translation>
+        <translation>Potion (S), small HP potions</translation>
     </message>
     <message>
         <source>薬B medium HP potions</source>
-        <translation>Potion B, medium HP potions</translation>
+        <translation>Potion (M), medium HP potions</translation>
     </message>
     <message>
         <source>薬C large HP potions</source>
-        <translation>Potion C, large HP potions</translation>
+        <translation>Potion (L), large HP potions</translation>
     </message>
     <message>
         <source>魔法薬A small MP potions</source>
-        <translation>Ether A, small MP potions</translation>
+        <translation>Ether (S), small MP potions</translation>
     </message>
     <message>
         <source>魔法薬B medium MP potions</source>
-        <translation>Ether B, medium MP potions</translation>
+        <translation>Ether (M), medium MP potions</translation>
     </message>
     <message>
         <source>魔法薬C large MP potions</source>
-        <translation>Ether C, large MP potions</translation>
+        <translation>Ether (L), large MP potions</translation>
     </message>
     <message>
         <source>精神体 spirit held (0 none)</source>
@@ -2683,7 +2695,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>盾に隠れた盗賊</source>
-        <translation>Shield-Hidden Thief</translation>
+        <translation>Shielded Thief</translation>
     </message>
     <message>
         <source>堕落した剣士</source>
@@ -2730,15 +2742,15 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>読み取り専用の場所です</source>
-        <translation>the place is read-only</translation>
+        <translation>the location is read-only</translation>
     </message>
     <message>
         <source>同じ名前のフォルダがあります</source>
-        <translation>a folder of the same name is there</translation>
+        <translation>a folder with that name is in the way</translation>
     </message>
     <message>
         <source>途中の名前がフォルダではありません</source>
-        <translation>a name on the way is not a folder</translation>
+        <translation>part of the path is not a folder</translation>
     </message>
     <message>
         <source>リンクが多すぎるか、循環しています</source>
@@ -2750,7 +2762,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>ディスクの読み書きに失敗しました</source>
-        <translation>the disk failed to read or write</translation>
+        <translation>a disk read/write error occurred</translation>
     </message>
     <message>
         <source>ファイルが大きすぎます</source>
@@ -2770,11 +2782,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>別のディスクをまたいでいます</source>
-        <translation>it lies across two disks</translation>
+        <translation>it cannot be moved to another disk</translation>
     </message>
     <message>
         <source>同じ名前のファイルがすでにあります</source>
-        <translation>a file of the same name is already there</translation>
+        <translation>a file with that name already exists</translation>
     </message>
     <message>
         <source>パイプや装置などの特殊なファイルです</source>
@@ -2805,11 +2817,11 @@ The current file will be kept in the same folder as "%3".</translation>
     <name>town</name>
     <message>
         <source>５０GOLDになりますよ。</source>
-        <translation>That'll be 50 GOLD.</translation>
+        <translation>That'll be 50 gold.</translation>
     </message>
     <message>
         <source>お金ないのでおいだされた！</source>
-        <translation>No money, so you were thrown out!</translation>
+        <translation>Not enough gold! You were shown the door!</translation>
     </message>
     <message>
         <source>%1のＨＰとＭＰは全回復した！</source>
@@ -2821,15 +2833,15 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>寺院に寄付をしてくれるのかのぉ？１回１００ＧＯＬＤじゃよ。</source>
-        <translation>Will you make a gift to the temple? 100 GOLD each time.</translation>
+        <translation>Come to make an offering, have you? 'Tis 100 gold each time.</translation>
     </message>
     <message>
         <source>寄付金がたりないようじゃのぉ</source>
-        <translation>Seems you're short of the gift, child.</translation>
+        <translation>Hmm, not quite enough for an offering, it seems.</translation>
     </message>
     <message>
         <source>祈っておいてやったぞい。まだまだ寄付は受付中じゃよ。</source>
-        <translation>I've said a prayer for you. Gifts are always welcome.</translation>
+        <translation>I have prayed for you. Offerings are always welcome.</translation>
     </message>
     <message>
         <source>宿屋</source>
@@ -2841,7 +2853,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>ＧＯＬＤ:%1</source>
-        <translation>GOLD: %1</translation>
+        <translation>Gold: %1</translation>
     </message>
 </context>
 <context>
@@ -2867,7 +2879,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>暗闇の</source>
-        <translation>Gloom</translation>
+        <translation>Shadowed</translation>
     </message>
     <message>
         <source>暗黒の</source>
@@ -2879,11 +2891,11 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>大いなる闇に棲む</source>
-        <translation>Deep-Dark</translation>
+        <translation>Abyssal</translation>
     </message>
     <message>
         <source>大空の</source>
-        <translation>Sky</translation>
+        <translation>Skyborne</translation>
     </message>
     <message>
         <source>天空の</source>
@@ -2973,7 +2985,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>護身用の</source>
-        <translation>Sidearm</translation>
+        <translation>Guardian's</translation>
     </message>
     <message>
         <source>愛用の</source>
@@ -3064,7 +3076,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>殺人剣</source>
-        <translation>Murder Blade</translation>
+        <translation>Killing Blade</translation>
     </message>
     <message>
         <source>魔法剣</source>

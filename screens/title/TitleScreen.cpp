@@ -27,6 +27,11 @@ const char* const NewGameRefused =
     QT_TRANSLATE_NOOP("TitleScreen", "キャラクターの新規作成は、シナリオ１「星詠みの騎士」で作成してください。");
 const char* const WrongStage = QT_TRANSLATE_NOOP(
     "TitleScreen", "保存データが一致しません！。シナリオ２のクリアデータを同一フォルダに移動してください。");
+// The same refusal of a file chosen or dropped to bring a hero in, which
+// no folder needs to hold.
+const char* const NotAHeroToBringIn = QT_TRANSLATE_NOOP("TitleScreen",
+                                                        "この保存データはシナリオ２のクリアデータではありません！シナリ"
+                                                        "オ２を最後まで遊んだ保存データ（kv_data）を使ってください。");
 
 // Bringing a hero into a folder without kv_data.
 const char* const OfferAHero = QT_TRANSLATE_NOOP(
@@ -48,6 +53,16 @@ QString heroOf(const SaveData& hero) {
     return TitleScreen::tr("「%1」（レベル%2）")
         .arg(QString::fromStdString(hero.heroName.text()))
         .arg(hero.vars[slot::Level]);
+}
+
+// A hero that could not be written into the folder. No progress of a game
+// is lost there, so a failed write says so rather than the save's words.
+QString notBroughtIn(const SaveFileError& error) {
+    if (error.kind != SaveFileError::Kind::WriteFailed) return texts::show(error.text());
+    return TitleScreen::tr(
+               "主人公を保存データ「%1」に取り込めませんでした（%2）。"
+               "ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。")
+        .arg(QString::fromStdString(error.path), texts::show(systemErrorReason(error.errorNumber, true)));
 }
 
 ScreenId screenOf(Resume r) {
@@ -165,7 +180,7 @@ bool TitleScreen::readHero(const std::string& file, SaveData& hero) {
         return false;
     }
     if (!resumeAt(hero.vars[slot::Stage])) {
-        Dialogs::current().ok(this, tr(WrongStage));
+        Dialogs::current().ok(this, tr(NotAHeroToBringIn));
         return false;
     }
     return true;
@@ -187,7 +202,7 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
 void TitleScreen::bringIn(const SaveData& hero) {
     std::optional<SaveFileError> error;
     if (!HeroIntake(nav().savePath()).bringIn(hero, error)) {
-        Dialogs::current().ok(this, texts::show(error->text()));
+        Dialogs::current().ok(this, notBroughtIn(*error));
         return;
     }
     nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
@@ -224,7 +239,7 @@ void TitleScreen::dropHero(const std::string& file) {
     if (!Dialogs::current().yesNo(this, question)) return;
 
     if (!intake.replace(hero, kept, error)) {
-        Dialogs::current().ok(this, texts::show(error->text()));
+        Dialogs::current().ok(this, notBroughtIn(*error));
         return;
     }
     nav().note(QStringLiteral("kept ") + keptShown);

@@ -66,7 +66,7 @@ TEST(SaveMessages, EveryMessageHasItsEnglishWithEveryValueInPlace) {
     SaveFileError notKept = error(Kind::NotKept);
     notKept.field = "kv_data.replaced-20260401-090000";
     notKept.errorNumber = EEXIST;
-    cases.push_back({notKept, {"kv_data.replaced-20260401-090000", "already there"}});
+    cases.push_back({notKept, {"kv_data.replaced-20260401-090000", "already exists"}});
     // fstat's and fsync's odd failures get words of their own.
     SaveFileError overflow = error(Kind::Unreadable);
     overflow.errorNumber = EOVERFLOW;
@@ -102,7 +102,9 @@ TEST(SaveMessages, EveryMessageHasItsEnglishWithEveryValueInPlace) {
     language::install(Language::Japanese);
     for (const Case& c : cases) EXPECT_EQ(texts::show(c.error.text()).toStdString(), c.error.message());
     EXPECT_EQ(texts::show(odd.text()).toStdString(),
-              "保存データ「" + path + "」を読み込めません（システムエラー 9999）。");
+              "保存データ「" + path +
+                  "」を読み込めません（システムエラー 9999）。ファイルを読めるようにするか、"
+                  "別の保存データをタイトル画面にドロップしてください。");
 }
 
 }  // namespace
