@@ -62,7 +62,9 @@ def main():
         folder.mkdir(parents=True)
         (out / "pictures").mkdir(parents=True, exist_ok=True)
         # Read from standard input, the script finds its fixtures beside it.
-        run = subprocess.run([game, "--dir", str(folder), "--script", "-"], cwd=SCRIPTS, env=env,
+        # A script named *.en.kvs plays in English, as among the script tests.
+        lang = ["--lang", "en"] if script.endswith(".en.kvs") else []
+        run = subprocess.run([game, "--dir", str(folder), *lang, "--script", "-"], cwd=SCRIPTS, env=env,
                              input="\n".join(lines) + "\n", capture_output=True, text=True)
         if run.returncode != 0:
             sys.exit(f"{script} ended with status {run.returncode}:\n{run.stdout[-2000:]}{run.stderr[-2000:]}")
