@@ -98,16 +98,18 @@ install(FILES dist/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintia
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME korvalis)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese role-playing game: KORVALIS scenario 3, the forgotten fortress")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "role-playing game: KORVALIS Scenario 3, The Forgotten Fort")
 set(CPACK_PACKAGE_DESCRIPTION [=[
-The third scenario of the KORVALIS role-playing series. Your hero comes from
-the save file of scenario 2 and investigates the underground fortress of
-Brindal on the border, destroyed by a magical flood and taken by an army of
-demons: six floors drawn as a text map, turn-based battles whose skills you
-compose by dragging icons, and the town of Elsana with its inn, shop and
-temple. At the end the save file carries the hero on to scenario 4.
+The third scenario of the KORVALIS role-playing series, "The Forgotten Fort".
+Your hero comes from the save file of Scenario 2 and investigates Brindal,
+the underground fortress on the border, drowned by a magic flood and taken
+by an army of monsters: six floors drawn as a text map, turn-based battles
+whose skills you compose by dragging icons, and Elsana Castle Town with its
+inn, item shop and temple. At the end the save file carries the hero on to
+Scenario 4.
 
-All text in the game is Japanese. A sample hero comes with it.]=])
+The game speaks Japanese, its original language, and English; a button on
+the title switches between them. A sample hero comes with it.]=])
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KORVALIS_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${KORVALIS_DEBIAN_REVISION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
