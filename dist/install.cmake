@@ -120,6 +120,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KORVALIS_HOMEPAGE})
 # library links them and they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+# SDL, for gamepads, is loaded by name when the pads start; without it the
+# game plays without pads.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-2.0-0")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL data debian)

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <dlfcn.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -28,6 +29,47 @@ constexpr int SettleIntervalMs = 100;
 constexpr int SettleRounds = 20;
 // While a pad is attached it is read at the screen's pace.
 constexpr int PollIntervalMs = 16;
+
+// SDL, loaded when the pads start rather than with the program: the library
+// brings some thirty others (sound, X11, Wayland) that the game's start
+// would otherwise wait for; and a system without it plays without pads.
+#define KV_SDL_FUNCTIONS(X)                                                                                     \
+    X(GameControllerClose)                                                                                      \
+    X(GameControllerGetAxisFromString) X(GameControllerGetButton) X(GameControllerGetButtonFromString)          \
+        X(GameControllerGetStringForButton) X(GameControllerOpen) X(GameControllerUpdate) X(GetError) X(Init)   \
+            X(JoystickAttachVirtualEx) X(JoystickClose) X(JoystickDetachVirtual) X(JoystickGetDeviceInstanceID) \
+                X(JoystickInstanceID) X(JoystickIsVirtual) X(JoystickOpen) X(JoystickSetVirtualAxis)            \
+                    X(JoystickSetVirtualButton) X(NumJoysticks) X(PollEvent) X(Quit) X(QuitSubSystem) X(SetHint)
+struct SdlApi {
+#define KV_SDL_DECLARE(name) decltype(&::SDL_##name) name = nullptr;
+    KV_SDL_FUNCTIONS(KV_SDL_DECLARE)
+#undef KV_SDL_DECLARE
+};
+SdlApi sdl;
+
+// Loads SDL once; false (with the reason) where it cannot be loaded.
+bool loadSdl(QString& error) {
+    static void* library = nullptr;
+    if (library) return true;
+    void* opened = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!opened) {
+        error = QString::fromLocal8Bit(dlerror());
+        return false;
+    }
+    SdlApi api;
+#define KV_SDL_LOAD(name)                                                         \
+    api.name = reinterpret_cast<decltype(api.name)>(dlsym(opened, "SDL_" #name)); \
+    if (!api.name) {                                                              \
+        error = QStringLiteral("libSDL2 has no SDL_" #name);                      \
+        dlclose(opened);                                                          \
+        return false;                                                             \
+    }
+    KV_SDL_FUNCTIONS(KV_SDL_LOAD)
+#undef KV_SDL_LOAD
+    sdl = api;
+    library = opened;
+    return true;
+}
 
 bool padInHand = false;
 
@@ -113,16 +155,16 @@ Gamepads::~Gamepads() {
     if (init_.joinable()) init_.join();
     if (inotify_ >= 0) ::close(inotify_);
     if (!sdlUp_) return;
-    for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad->controller);
+    for (auto& [id, pad] : pads_) sdl.GameControllerClose(pad->controller);
     for (void* joystick : virtual_) {
         if (!joystick) continue;
-        const SDL_JoystickID id = SDL_JoystickInstanceID(static_cast<SDL_Joystick*>(joystick));
-        SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick));
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        const SDL_JoystickID id = sdl.JoystickInstanceID(static_cast<SDL_Joystick*>(joystick));
+        sdl.JoystickClose(static_cast<SDL_Joystick*>(joystick));
+        for (int i = 0; i < sdl.NumJoysticks(); ++i)
+            if (sdl.JoystickGetDeviceInstanceID(i) == id) sdl.JoystickDetachVirtual(i);
     }
-    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_Quit();
+    sdl.QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    sdl.Quit();
 }
 
 void Gamepads::initSdl() {
@@ -130,12 +172,13 @@ void Gamepads::initSdl() {
     // sees pads whatever window is active: the game delivers their keys to
     // its own), keeps the south button "a" whatever the pad's lettering,
     // and reads pads through the system's input devices.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    SDL_SetHint(SDL_HINT_JOYSTICK_RAWINPUT, "0");
-    if (SDL_Init(SDL_INIT_GAMECONTROLLER) != 0) error_ = QString::fromUtf8(SDL_GetError());
+    if (!loadSdl(error_)) return;
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    sdl.SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    sdl.SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    sdl.SetHint(SDL_HINT_JOYSTICK_RAWINPUT, "0");
+    if (sdl.Init(SDL_INIT_GAMECONTROLLER) != 0) error_ = QString::fromUtf8(sdl.GetError());
     else sdlUp_ = true;
 }
 
@@ -183,9 +226,9 @@ void Gamepads::devicesChanged() {
 
 void Gamepads::pump() {
     if (!sdlUp_) return;
-    SDL_GameControllerUpdate();
+    sdl.GameControllerUpdate();
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    while (sdl.PollEvent(&e)) {
         switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED: closePad(e.cdevice.which); break;
@@ -203,10 +246,10 @@ void Gamepads::pump() {
 }
 
 void Gamepads::openPad(int deviceIndex) {
-    if (virtualOnly_ && !SDL_JoystickIsVirtual(deviceIndex)) return;
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (virtualOnly_ && !sdl.JoystickIsVirtual(deviceIndex)) return;
+    const SDL_JoystickID id = sdl.JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || pads_.count(id)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl.GameControllerOpen(deviceIndex);
     if (!controller) return;
     auto pad = std::make_unique<Pad>();
     pad->controller = controller;
@@ -220,7 +263,7 @@ void Gamepads::closePad(int instance) {
     if (it == pads_.end()) return;
     // Whatever it held is let go: no direction stays pressed.
     releaseAll(*it->second);
-    SDL_GameControllerClose(it->second->controller);
+    sdl.GameControllerClose(it->second->controller);
     pads_.erase(it);
     updatePolling();
     emit padsChanged();
@@ -271,7 +314,7 @@ void Gamepads::press(Pad& pad, int source, bool down) {
     case StickNorth: name = "dpup"; break;
     case StickEast: name = "dpright"; break;
     case StickSouth: name = "dpdown"; break;
-    default: name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(source));
+    default: name = sdl.GameControllerGetStringForButton(SDL_GameControllerButton(source));
     }
     if (!name) return;
     const pads::Binding* binding = nullptr;
@@ -281,7 +324,7 @@ void Gamepads::press(Pad& pad, int source, bool down) {
     Held held{binding->qtKey, binding->shift};
     // Back held turns Start from help into full screen.
     if (source == SDL_CONTROLLER_BUTTON_START &&
-        SDL_GameControllerGetButton(pad.controller, SDL_CONTROLLER_BUTTON_BACK))
+        sdl.GameControllerGetButton(pad.controller, SDL_CONTROLLER_BUTTON_BACK))
         held.qtKey = pads::FullScreenKey;
     pad.held.emplace(source, held);
     if (isDirection(held.qtKey)) {
@@ -327,15 +370,15 @@ int Gamepads::connectVirtual() {
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
     desc.name = "KORVALIS virtual pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    const int index = sdl.JoystickAttachVirtualEx(&desc);
     if (index < 0) {
-        error_ = QString::fromUtf8(SDL_GetError());
+        error_ = QString::fromUtf8(sdl.GetError());
         return 0;
     }
-    SDL_Joystick* joystick = SDL_JoystickOpen(index);
+    SDL_Joystick* joystick = sdl.JoystickOpen(index);
     if (!joystick) {
-        error_ = QString::fromUtf8(SDL_GetError());
-        SDL_JoystickDetachVirtual(index);
+        error_ = QString::fromUtf8(sdl.GetError());
+        sdl.JoystickDetachVirtual(index);
         return 0;
     }
     virtual_.push_back(joystick);
@@ -353,29 +396,29 @@ SDL_Joystick* joystickOf(const std::vector<void*>& pads, int pad) {
 bool Gamepads::disconnectVirtual(int pad) {
     SDL_Joystick* joystick = joystickOf(virtual_, pad);
     if (!joystick) return false;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-    SDL_JoystickClose(joystick);
+    const SDL_JoystickID id = sdl.JoystickInstanceID(joystick);
+    sdl.JoystickClose(joystick);
     virtual_[size_t(pad - 1)] = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    for (int i = 0; i < sdl.NumJoysticks(); ++i)
+        if (sdl.JoystickGetDeviceInstanceID(i) == id) sdl.JoystickDetachVirtual(i);
     pump();
     return true;
 }
 
 bool Gamepads::setVirtualButton(int pad, const QString& button, bool down) {
     SDL_Joystick* joystick = joystickOf(virtual_, pad);
-    const SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(button.toUtf8().constData());
+    const SDL_GameControllerButton b = sdl.GameControllerGetButtonFromString(button.toUtf8().constData());
     if (!joystick || b == SDL_CONTROLLER_BUTTON_INVALID) return false;
-    if (SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0) != 0) return false;
+    if (sdl.JoystickSetVirtualButton(joystick, b, down ? 1 : 0) != 0) return false;
     pump();
     return true;
 }
 
 bool Gamepads::setVirtualAxis(int pad, const QString& axis, int value) {
     SDL_Joystick* joystick = joystickOf(virtual_, pad);
-    const SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(axis.toUtf8().constData());
+    const SDL_GameControllerAxis a = sdl.GameControllerGetAxisFromString(axis.toUtf8().constData());
     if (!joystick || a == SDL_CONTROLLER_AXIS_INVALID || value < -32768 || value > 32767) return false;
-    if (SDL_JoystickSetVirtualAxis(joystick, a, Sint16(value)) != 0) return false;
+    if (sdl.JoystickSetVirtualAxis(joystick, a, Sint16(value)) != 0) return false;
     pump();
     return true;
 }
