@@ -379,23 +379,21 @@ def qt_dialogs_follow_the_language():
                 fail(f"no box offers {bring_in!r} ({lang})")
                 continue
             press_into_box(offer)
-            chooser, heard = None, []
+            # The chooser, read until it shows its buttons in the game's language.
+            read, ok = [], False
             end = time.time() + 20
-            while chooser is None and time.time() < end:
+            while not ok and time.time() < end:
                 for win in game_windows(process):
-                    heard = [c.name for c in descendants(win) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-                    if cancel in heard:
-                        chooser = win
+                    names = [c.name for c in descendants(win) if c.name] + [win.name]
+                    if cancel not in names:
+                        continue
+                    read = names
+                    japanese = [n for n in names if JAPANESE_LETTERS.search(n)]
+                    # Its own button, Open / 開く, tells it from the box before it.
+                    ok = (not japanese and "Open" in names) if lang == "en" else any("開く" in n for n in names)
                 time.sleep(0.2)
-            if chooser is None:
-                fail(f"the file chooser ({lang}) shows no {cancel!r} button: {heard}")
-                continue
-            read = [c.name for c in descendants(chooser) if c.name] + [chooser.name]
-            japanese = [n for n in read if JAPANESE_LETTERS.search(n)]
-            if lang == "en" and japanese:
-                fail(f"the English file chooser reads Japanese: {japanese}")
-            if lang == "ja" and not any("開く" in n for n in read):
-                fail(f"the Japanese file chooser has no 開く: {read}")
+            if not ok:
+                fail(f"the file chooser ({lang}) does not read in its language: {read}")
         finally:
             if process.poll() is None:
                 process.kill()
