@@ -2,6 +2,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Pictures.h"
+#include "platform/SmallScale.h"
 
 namespace {
 // The picture that serves as the game's icon; the install puts the same file
@@ -12,6 +13,7 @@ const QString IconPicture = QStringLiteral("バージョンアイコン");
 GameApplication::GameApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KORVALIS"));
     setDesktopFileName(QStringLiteral("korvalis"));
+    smallScale::drawWindowsWhole(*this);
     fonts::install();
     fontList_ = fonts::readListAside();
     setWindowIcon(gameIcon());

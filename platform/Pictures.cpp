@@ -182,14 +182,18 @@ QPixmap render(const QString& asked, QSize size, qreal devicePixelRatio) {
     QPixmap pix;
     if (QPixmapCache::find(key, &pix)) return pix;
     pix = QPixmap(size * devicePixelRatio);
-    pix.setDevicePixelRatio(devicePixelRatio);
     pix.fill(Qt::transparent);
     {
+        // Drawn in the pixmap's own pixels, scaled by hand: a painter scales
+        // by a pixmap's ratio only above 1, and the game may be drawn smaller
+        // than the desktop's pixels.
         QPainter p(&pix);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(devicePixelRatio, devicePixelRatio);
         if (std::unique_ptr<QSvgRenderer> r = takeRenderer(name)) r->render(&p, QRectF(QPointF(0, 0), size));
         else paintPlaceholder(p, size);
     }
+    pix.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pix);
     return pix;
 }
