@@ -33,7 +33,11 @@ double fitted(QRect area, double wanted) {
     const double across = double(area.width() - FrameRoom.width()) / EveryScreen.width();
     const double down = double(area.height() - FrameRoom.height()) / EveryScreen.height();
     const double fits = std::floor(std::min(across, down) * 100 + 1e-9) / 100;
-    return std::max(Smallest, std::min(wanted > 0 ? wanted : 1.0, fits));
+    return std::max(Tiniest, std::min(wanted > 0 ? wanted : 1.0, fits));
+}
+
+bool cramped(QRect area, double wanted) {
+    return fitted(area, wanted) < std::min(Readable, wanted > 0 ? wanted : 1.0) - 1e-9;
 }
 
 double chosen(const Settings& settings) {

@@ -27,11 +27,20 @@ inline constexpr QSize FrameRoom{16, 48};
 inline constexpr double Sizes[] = {0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
 // The smallest and largest size --scale takes.
 inline constexpr double Smallest = 0.5, Largest = 4.0;
+// The smallest size at which the game's text still reads well. A desktop
+// with too little room for it gets the game smaller still, whole, and the
+// player is told why.
+inline constexpr double Readable = 0.75;
+// Below this nothing is legible any more: the game is drawn no smaller.
+inline constexpr double Tiniest = 0.2;
 
 // The size at which every screen and its frame fit `area` (in the
 // desktop's pixels): `wanted` when it fits, else the largest that does, in
 // hundredths. `wanted` 0 is the automatic fit: the desktop's scale, or less.
 double fitted(QRect area, double wanted);
+// Whether `area` holds the game only smaller than the readable size and
+// smaller than `wanted` (a size the player asked for below it is his).
+bool cramped(QRect area, double wanted);
 
 // The size remembered in the settings; 0 for the automatic fit.
 double chosen(const Settings& settings);

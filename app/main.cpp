@@ -37,6 +37,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -177,9 +178,12 @@ int play(int argc, char** argv, const Options& options, std::optional<Text> ungu
     const QRect desktop = display::measureDesktop(argc, argv, WindowPlaces::rememberedCentre(settings));
     // A game started again at another size keeps the language it spoke.
     std::optional<Language> lang = options.lang;
+    bool toldCramped = false;
     for (;;) {
         const double chosen = display::chosen(settings);
-        const double size = display::fitted(desktop, chosen);
+        // Full screen, the automatic fit is as large as the desktop allows.
+        const double wanted = chosen == 0 && WindowPlaces::rememberedFullScreen(settings) ? display::Largest : chosen;
+        const double size = display::fitted(desktop, wanted);
         display::apply(size);
         GameApplication app(argc, argv);
         language::install(language::choose(lang, &settings, QLocale::system().uiLanguages()));
@@ -196,17 +200,24 @@ int play(int argc, char** argv, const Options& options, std::optional<Text> ungu
         std::unique_ptr<Recorder> recorder;
         if (!startRecording(recorder, nav, app, options)) return 2;
         // A recorded session stays at one size from its start to its end.
-        SizeKeys sizes(nav, size, chosen == 0, display::fitted(desktop, display::Largest));
-        if (!recorder) app.installEventFilter(&sizes);
+        SizeKeys sizes(nav, {size, chosen == 0, display::fitted(desktop, display::Largest),
+                             display::fitted(desktop, chosen), !recorder});
+        app.installEventFilter(&sizes);
         // The window opens where the player last left it.
         nav.rememberWindowPlaces(&settings);
         nav.open(ScreenId::Title);
         // SDL starts once the title is up, on a thread of its own.
         QTimer::singleShot(0, &pads, &Gamepads::start);
+        if (display::cramped(desktop, wanted) && !std::exchange(toldCramped, true))
+            QTimer::singleShot(0, &app, [&nav] {
+                Dialogs::current().ok(nav.window(), QCoreApplication::translate(
+                                                        "SizeKeys", "画面が小さいため、ゲームを読みやすい大きさより"
+                                                                    "小さく縮めて表示します。"));
+            });
         const int rc = QApplication::exec();
         if (recorder) recorder->finish();
-        if (!sizes.chosen()) return rc;
-        display::remember(settings, *sizes.chosen());
+        if (!sizes.restarts()) return rc;
+        if (sizes.chosen()) display::remember(settings, *sizes.chosen());
         lang = language::current();
     }
 }
@@ -266,6 +277,10 @@ int main(int argc, char** argv) {
 
     Navigator nav(options.dir, createScreen);
     keepOnWayland(nav);
+    // Full screen and back, at the one size of the script.
+    const double size = options.scale.value_or(1.0);
+    SizeKeys sizes(nav, {size, false, size, size, false});
+    app.installEventFilter(&sizes);
     std::unique_ptr<Recorder> recorder;
 
     QStringList lines;

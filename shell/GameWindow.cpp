@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QMetaObject>
 
 namespace {
 
@@ -62,14 +63,19 @@ void GameWindow::present(Screen* screen) {
     shown_ = screen;
     setWindowTitle(screen->windowTitle());
     bool drawn = false;
-    if (oneSize_.isValid()) {
+    if (isFullScreen()) {
+        // The output is the window: the screen lies in its middle.
+        centreScreen();
+        screen->show();
+        update();
+    } else if (oneSize_.isValid()) {
         // The compositor placed the window once; it keeps its size, and the
         // screen lies in its middle.
         const QSize size = oneSize_.expandedTo(screen->size());
-        screen->move((size.width() - screen->width()) / 2, (size.height() - screen->height()) / 2);
         if (size != this->size() || !isVisible()) setFixedSize(size);
+        centreScreen();
         screen->show();
-        if (!isVisible()) show();
+        if (!isVisible()) showAsRemembered();
         update();
     } else if (isVisible()) {
         screen->move(0, 0);
@@ -83,13 +89,14 @@ void GameWindow::present(Screen* screen) {
         // already draws the new screen.
         screen->show();
         drawn = places_.resizeAround(this, screen->size());
+        centreScreen();
     } else {
         screen->move(0, 0);
-        setFixedSize(screen->size());
+        holdSize(screen->size());
         places_.placeFirst(this);
         screen->show();
-        show();
-        places_.keepOnScreen(this);
+        showAsRemembered();
+        if (!isFullScreen()) places_.keepOnScreen(this);
     }
     screen->raise();
     focusInto(screen);
@@ -98,6 +105,65 @@ void GameWindow::present(Screen* screen) {
     // screen back to its next frame, a few milliseconds after the click. A
     // window that changed its size is drawn anew when the platform answers.
     if (!drawn) repaint();
+}
+
+void GameWindow::showAsRemembered() {
+    if (places_.fullScreen()) {
+        // Full screen from the start, as the player left the last game.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+        centreScreen();
+    } else {
+        show();
+    }
+}
+
+void GameWindow::holdSize(QSize size) {
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(size);
+}
+
+void GameWindow::centreScreen() {
+    if (shown_) shown_->move((width() - shown_->width()) / 2, (height() - shown_->height()) / 2);
+}
+
+void GameWindow::setFullScreen(bool on) {
+    if (on == isFullScreen()) return;
+    places_.storeFullScreen(on);
+    if (on) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        showNormal();
+        if (!shown_) return;
+        if (oneSize_.isValid()) setFixedSize(oneSize_.expandedTo(shown_->size()));
+        else holdSize(shown_->size());
+    }
+    centreScreen();
+    update();
+}
+
+void GameWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMaximized)) return;
+    // Asked of the window manager (its maximise button, a double click on
+    // the title): full screen instead, once the state change is through.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!(windowState() & Qt::WindowMaximized)) return;
+            setWindowState(windowState() & ~Qt::WindowMaximized);
+            setFullScreen(true);
+        },
+        Qt::QueuedConnection);
+}
+
+void GameWindow::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    centreScreen();
 }
 
 bool GameWindow::event(QEvent* e) {

@@ -7,13 +7,13 @@
 #include <QPointF>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 const QString CentreKey = QStringLiteral("window/centre");
+const QString FullScreenKey = QStringLiteral("window/fullScreen");
 
 QList<QRect> screenAreas() {
     QList<QRect> areas;
@@ -130,25 +130,31 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
     QRect inner(QPoint(0, 0), size);
     inner.moveCenter(chosen);
     const QRect frame = placeOnScreens(size.grownBy(margins), inner.marginsAdded(margins).center(), screenAreas());
-    // The fixed size is let go while the window takes the new one, so that
-    // the window manager sees one change of place and size. It learns the
-    // new fixed size before that change: a manager that draws a grip below
-    // a window it may resize (openbox) would otherwise keep the grip, and
-    // the frame would grow past the edge the window was pulled to.
+    // The window holds the new size at least (it may grow: the window
+    // manager offers to maximise only such a window, and the game shows
+    // full screen then). Its least size is let go while it takes the new
+    // one, so that the window manager sees one change of place and size.
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (QWindow* handle = window->windowHandle()) {
-        handle->setMinimumSize(size);
-        handle->setMaximumSize(size);
-    }
     window->setGeometry(frame.marginsRemoved(margins));
-    window->setFixedSize(size);
+    window->setMinimumSize(size);
     placedAt(window, chosen);
     return true;
 }
 
+bool WindowPlaces::rememberedFullScreen(const QSettings& settings) { return settings.value(FullScreenKey).toBool(); }
+
+void WindowPlaces::storeFullScreen(bool on) {
+    if (!settings_) return;
+    if (on) settings_->setValue(FullScreenKey, true);
+    else settings_->remove(FullScreenKey);
+    settings_->sync();
+}
+
 void WindowPlaces::store(const QWidget* window) {
-    if (!settings_ || !window || !window->isVisible()) return;
+    // Full screen, the window lies where the output is: the place kept is
+    // that of the window the game comes back to.
+    if (!settings_ || !window || !window->isVisible() || window->isFullScreen()) return;
     settings_->setValue(CentreKey, toDesktop(chosenCentre(window)));
     settings_->sync();
 }

@@ -28,12 +28,16 @@ public:
     void placeFirst(QWidget* window);
     // After it is first shown: its frame is pulled wholly onto a screen.
     void keepOnScreen(QWidget* window);
-    // The shown window takes a fixed `size` around its present centre (and
+    // The shown window takes `size` (and at least that) around its present centre (and
     // is pulled back onto the screen if it grew over an edge). False when
     // it had that size already.
     bool resizeAround(QWidget* window, QSize size);
     // Keeps the window's centre for the next run.
     void store(const QWidget* window);
+    // Whether the game shows full screen, kept across runs like the centre.
+    static bool rememberedFullScreen(const QSettings& settings);
+    bool fullScreen() const { return settings_ && rememberedFullScreen(*settings_); }
+    void storeFullScreen(bool on);
 
 private:
     // The centre the player chose: where the window returns to once the

@@ -677,6 +677,21 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
     </message>
 </context>
 <context>
+    <name>SizeKeys</name>
+    <message>
+        <source>これより小さくは表示できません。</source>
+        <translation>The game cannot be shown any smaller.</translation>
+    </message>
+    <message>
+        <source>この画面では、これより大きくは表示できません。</source>
+        <translation>The game cannot be shown any larger on this screen.</translation>
+    </message>
+    <message>
+        <source>画面が小さいため、ゲームを読みやすい大きさより小さく縮めて表示します。</source>
+        <translation>This screen is too small for the game at a readable size: it is shown smaller to fit.</translation>
+    </message>
+</context>
+<context>
     <name>SkillScreen</name>
     <message>
         <source>発動アイコン</source>

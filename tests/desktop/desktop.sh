@@ -15,13 +15,14 @@ await() {
   return 1
 }
 
-# An X server of WIDTHxHEIGHT with the openbox window manager; sets DISPLAY.
+# An X server of WIDTHxHEIGHT with the openbox window manager (its settings
+# from the file CONFIG when given); sets DISPLAY.
 start_desktop() {
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   await test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable ${2:+--config-file "$2"} >"$work/openbox.log" 2>&1 &
   pids+=($!)
   await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     fail "the window manager is not ready"
@@ -72,7 +73,7 @@ geometry() {
   Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
   HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
   IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
 }
 

@@ -208,7 +208,7 @@ TEST(GameWindow, OneWindowServesEveryScreenAroundOneCentre) {
         EXPECT_EQ(shown->window(), window) << name << " opens inside the game's window";
         EXPECT_EQ(visibleWindows(), std::vector<QWidget*>{window}) << name;
         EXPECT_EQ(window->size(), shown->size()) << name;
-        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name << ": the window keeps a fixed size";
+        EXPECT_EQ(window->minimumSize(), shown->size()) << name << ": the window holds the screen's size at least";
         EXPECT_EQ(window->windowTitle(), screenName(next)) << name << ": the window carries the screen's caption";
         EXPECT_EQ(window->frameGeometry().center(), centre) << name << ": the window stays where it was";
     }
