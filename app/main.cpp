@@ -210,9 +210,9 @@ int play(int argc, char** argv, const Options& options, std::optional<Text> ungu
         QTimer::singleShot(0, &pads, &Gamepads::start);
         if (display::cramped(desktop, wanted) && !std::exchange(toldCramped, true))
             QTimer::singleShot(0, &app, [&nav] {
-                Dialogs::current().ok(nav.window(), QCoreApplication::translate(
-                                                        "SizeKeys", "画面が小さいため、ゲームを読みやすい大きさより"
-                                                                    "小さく縮めて表示します。"));
+                Dialogs::current().ok(
+                    nav.window(),
+                    QCoreApplication::translate("SizeKeys", "画面が小さいため、ゲームを読みやすい大きさより小さく縮めて表示します。"));
             });
         const int rc = QApplication::exec();
         if (recorder) recorder->finish();

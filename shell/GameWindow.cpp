@@ -8,8 +8,10 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QMetaObject>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,7 +91,6 @@ void GameWindow::present(Screen* screen) {
         // already draws the new screen.
         screen->show();
         drawn = places_.resizeAround(this, screen->size());
-        centreScreen();
     } else {
         screen->move(0, 0);
         holdSize(screen->size());
@@ -126,7 +127,9 @@ void GameWindow::holdSize(QSize size) {
 }
 
 void GameWindow::centreScreen() {
-    if (shown_) shown_->move((width() - shown_->width()) / 2, (height() - shown_->height()) / 2);
+    // A window not yet grown to a new screen's size shows it from its corner.
+    if (shown_)
+        shown_->move(std::max(0, (width() - shown_->width()) / 2), std::max(0, (height() - shown_->height()) / 2));
 }
 
 void GameWindow::setFullScreen(bool on) {
