@@ -142,7 +142,7 @@ bool WindowPlaces::resizeAround(QWidget* window, QSize size) {
     return true;
 }
 
-bool WindowPlaces::rememberedFullScreen(const QSettings& settings) { return settings.value(FullScreenKey).toBool(); }
+bool WindowPlaces::rememberedFullScreen(const Settings& settings) { return settings.value(FullScreenKey).toBool(); }
 
 void WindowPlaces::storeFullScreen(bool on) {
     if (!settings_) return;

@@ -35,7 +35,7 @@ public:
     // Keeps the window's centre for the next run.
     void store(const QWidget* window);
     // Whether the game shows full screen, kept across runs like the centre.
-    static bool rememberedFullScreen(const QSettings& settings);
+    static bool rememberedFullScreen(const Settings& settings);
     bool fullScreen() const { return settings_ && rememberedFullScreen(*settings_); }
     void storeFullScreen(bool on);
 
