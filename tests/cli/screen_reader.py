@@ -401,8 +401,9 @@ def qt_dialogs_follow_the_language():
 
 
 played_by_hand()
-qt_dialogs_follow_the_language()
 scripted_tour()
+# Last: a game killed with Qt's chooser open leaves nothing for the tour to trip on.
+qt_dialogs_follow_the_language()
 for f in failures:
     print("FAIL:", f)
 sys.exit(1 if failures else 0)
