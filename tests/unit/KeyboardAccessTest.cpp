@@ -8,6 +8,7 @@
 #include "TestApp.h"
 #include "app/ScreenFactory.h"
 #include "platform/Picture.h"
+#include "platform/Rng.h"
 #include "shell/Navigator.h"
 #include "shell/Screen.h"
 #include "state/SaveFile.h"
@@ -85,6 +86,9 @@ void open(Game& game, ScreenId id, const std::vector<const char*>& clicks) {
                     .save(
                         r, [](int low, int) { return low; }, error));
     game.nav = std::make_unique<Navigator>(game.dir.path().toStdString(), createScreen);
+    // A battle opens on floor 1's formation for the draw 6 of 10: a flying
+    // frog on either side of a flying fish, three targets.
+    if (id == ScreenId::Battle) Rng::shared().queue({0.55});
     game.nav->open(id);
     game.screen = game.nav->front();
     ASSERT_TRUE(game.screen && game.screen->id() == id);
@@ -145,16 +149,22 @@ TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
         EXPECT_EQ(a->role(), QAccessible::Button);
         // Named where it shows (the target buttons take their monster's name
         // when they show).
-        if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        if (w->isVisibleTo(screen)) {
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty());
+        }
         ASSERT_TRUE(a->actionInterface());
         // A button at rest (スキル攻撃 beside the target choice) offers no press.
-        if (w->isEnabled())
+        if (w->isEnabled()) {
             EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
         // The hint reads as the description where it says more than the name;
         // every control that shows says what it does.
-        if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name))
+        if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name)) {
             EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());
-        if (w->isVisibleTo(screen)) EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
+        }
+        if (w->isVisibleTo(screen)) {
+            EXPECT_FALSE(a->text(QAccessible::Description).trimmed().isEmpty());
+        }
     }
 }
 
@@ -163,8 +173,11 @@ TEST_P(KeyboardAccess, TabFromTheFirstControlVisitsEveryVisibleControlOnce) {
     for (QWidget* w : screen->findChildren<QWidget*>())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(screen) && w->isEnabled()) expected.insert(w);
     ASSERT_FALSE(expected.empty());
-    for (QWidget* w : clickables(screen))
-        if (w->isVisibleTo(screen) && w->isEnabled()) EXPECT_TRUE(expected.count(w)) << nameOf(w);
+    for (QWidget* w : clickables(screen)) {
+        if (w->isVisibleTo(screen) && w->isEnabled()) {
+            EXPECT_TRUE(expected.count(w)) << nameOf(w);
+        }
+    }
 
     screen->activateWindow();
     screen->setFocus(Qt::OtherFocusReason);
@@ -254,11 +267,14 @@ TEST(ScreenReader, TheBattleTellsPlacesSlotsAndTheIconPickedUp) {
         return QAccessible::queryAccessibleInterface(game.screen->findChild<QWidget*>(QString::fromUtf8(name)))
             ->text(QAccessible::Name);
     };
-    const QStringList places{QStringLiteral("左の"), QStringLiteral("中央の"), QStringLiteral("右の")};
+    // The battle's formation: a flying frog on either side of a flying fish.
     const char* const targets[] = {"ボタン1", "ボタン2", "ボタン3"};
+    const QStringList names{QStringLiteral("左の空飛ぶ蛙"), QStringLiteral("中央の空飛ぶ魚"),
+                            QStringLiteral("右の空飛ぶ蛙")};
     for (int k = 0; k < 3; ++k) {
         auto* b = game.screen->findChild<QAbstractButton*>(QString::fromUtf8(targets[k]));
-        if (b->isVisibleTo(game.screen)) EXPECT_EQ(nameOfWidget(targets[k]), places[k] + b->text());
+        ASSERT_TRUE(b && b->isVisibleTo(game.screen)) << targets[k];
+        EXPECT_EQ(nameOfWidget(targets[k]), names[k]);
     }
     click(game.screen, "ボタンキャンセル");
     EXPECT_EQ(nameOfWidget("Image2"), QStringLiteral("スロット2：空き"));
