@@ -163,8 +163,11 @@ TEST_F(PadFixture, AHeldDirectionRepeats) {
         5000);
     pads.setVirtualButton(pad, QStringLiteral("dpdown"), false);
     pads.setVirtualButton(pad, QStringLiteral("a"), false);
-    for (const KeyLog::Entry& e : log.entries)
-        if (e.repeat) EXPECT_EQ(e.key, Qt::Key_Down);
+    for (const KeyLog::Entry& e : log.entries) {
+        if (e.repeat) {
+            EXPECT_EQ(e.key, Qt::Key_Down);
+        }
+    }
     EXPECT_EQ(log.entries.back(), (KeyLog::Entry{false, Qt::Key_Return, false, false, true}));
 }
 
