@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
         compare.waitForFinished(-1);
         const int status = compare.exitStatus() == QProcess::NormalExit ? compare.exitCode() : -1;
         const bool right = status == c.status;
-        out << (right ? "ok    " : "WRONG ") << c.name << ": looks_compare says " << status << ", expected "
-            << c.status << ' ' << compare.readAllStandardError().trimmed() << '\n';
+        out << (right ? "ok    " : "WRONG ") << c.name << ": looks_compare says " << status << ", expected " << c.status
+            << ' ' << compare.readAllStandardError().trimmed() << '\n';
         if (!right) ++wrong;
     }
     return wrong == 0 ? 0 : 1;
