@@ -8,6 +8,7 @@
 #include "screens/dungeon/FortressScreen.h"
 #include "screens/story/CreditsScreen.h"
 #include "screens/story/EndingScreen.h"
+#include "screens/story/HelpScreen.h"
 #include "screens/story/OpeningScreen.h"
 #include "screens/story/VersionScreen.h"
 #include "screens/title/TitleScreen.h"
@@ -27,6 +28,7 @@ Screen* createScreen(ScreenId id, Navigator& nav) {
     case ScreenId::Ending: return new EndingScreen(nav);
     case ScreenId::Credits: return new CreditsScreen(nav);
     case ScreenId::Version: return new VersionScreen(nav);
+    case ScreenId::Help: return new HelpScreen(nav);
     }
     return nullptr;  // not reached: every screen is listed above
 }

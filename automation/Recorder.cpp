@@ -111,8 +111,9 @@ void Recorder::flushKey() {
     if (!heldKey_) return;
     const int code = *heldKey_;
     heldKey_.reset();
-    // Shift matters to the game only with Tab, where it moves the focus back.
-    writeAction(QString::fromLatin1(heldBacktab_ ? "key shift %1" : "key %1").arg(code));
+    // Shift matters to the game only with Tab, where it moves the focus
+    // back; Ctrl makes the game's shortcuts.
+    writeAction(QString::fromLatin1(heldBacktab_ ? "key shift %1" : heldCtrl_ ? "key ctrl %1" : "key %1").arg(code));
 }
 
 void Recorder::scriptSetUp(const QStringList& words) {
@@ -224,7 +225,7 @@ bool Recorder::around(QObject* receiver, QEvent* event, const std::function<bool
         const bool backtab =
             key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
         const bool result = handled();
-        if (code) heldKey_ = code, heldBacktab_ = backtab;
+        if (code) heldKey_ = code, heldBacktab_ = backtab, heldCtrl_ = (key->modifiers() & Qt::ControlModifier) != 0;
         return result;
     }
     case QEvent::KeyRelease: {

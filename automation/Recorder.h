@@ -84,6 +84,7 @@ private:
     std::optional<QString> action_;  // what the action being handled turned out to be
     std::optional<int> heldKey_;     // a key press waiting for its release
     bool heldBacktab_ = false;       // that press was Shift+Tab
+    bool heldCtrl_ = false;          // that press had Ctrl held
     bool started_ = false;           // the set-up line is written
     int copies_ = 0;                 // copies of the save file kept after the start
     int broughtIn_ = 0;              // copies of files brought in

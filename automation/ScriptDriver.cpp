@@ -127,9 +127,14 @@ ScriptDriver::ScriptDriver(Navigator& nav, Rng& rng, QTextStream& out, QString s
         if (line.startsWith(QLatin1String("open "))) ++opened_;
         print(line);
     });
+    // Where the keyboard focus went, for `expect focus`.
+    focusWatch_ = QObject::connect(qApp, &QApplication::focusChanged, qApp, [this](QWidget*, QWidget* now) {
+        if (now) focusPath_ << nameOf(now);
+    });
 }
 
 ScriptDriver::~ScriptDriver() {
+    QObject::disconnect(focusWatch_);
     Dialogs::install(nullptr);
     wallclock::stopAt(std::nullopt);
     nav_.setLog({});
@@ -240,6 +245,7 @@ ScriptDriver::Result ScriptDriver::run(const QStringList& lines) {
             // A click or a drag is timed from its event to the settled screen;
             // key presses time themselves, one a press.
             const bool timed = command->kind == Command::Timed;
+            if (timed || words[0] == u"key" || words[0] == u"close") focusPath_.clear();
             const int openedBefore = opened_;
             const Stamp start = timed ? stamp() : Stamp{};
             o = execute(*command, words);
@@ -292,20 +298,23 @@ ScriptDriver::Outcome ScriptDriver::click(const QStringList& w) {
 }
 
 ScriptDriver::Outcome ScriptDriver::key(const QStringList& w) {
-    // key [shift] CODE [COUNT]: a key held down for COUNT presses; the
+    // key [shift|ctrl] CODE [COUNT]: a key held down for COUNT presses; the
     // platform repeats it (every press after the first is an
-    // auto-repeat). With shift, Shift is held too (Shift+Tab goes back).
+    // auto-repeat). With shift, Shift is held too (Shift+Tab goes back);
+    // with ctrl, Ctrl (Ctrl+Q quits).
     const bool shift = w.size() > 1 && w[1] == u"shift";
-    const QStringList a = shift ? w.mid(1) : w;
+    const bool ctrl = w.size() > 1 && w[1] == u"ctrl";
+    const QStringList a = shift || ctrl ? w.mid(1) : w;
     qint64 code = 0, count = 1;
     if ((a.size() != 2 && a.size() != 3) || !parseInt(a[1], code) || (a.size() == 3 && !parseInt(a[2], count)))
         return usage();
     if (count < 1 || count > MaxKeyPresses)
         return {WrongScript, QStringLiteral("key: COUNT %1 is not in 1..%2").arg(a[2]).arg(MaxKeyPresses)};
     const Qt::Key key = shift && code == 9 ? Qt::Key_Backtab : keys::qtKeyOf(int(code));
-    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
-    // Letters, digits and the space bar type their character too.
-    const bool types = code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z');
+    const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    // Letters, digits and the space bar type their character too (not
+    // with Ctrl held).
+    const bool types = !ctrl && (code == 32 || (code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z'));
     const QString text = types ? QString(QChar(char16_t(code))) : QString();
     QPointer<QWidget> target;
     for (qint64 i = 0; i < count; ++i) {
@@ -725,10 +734,7 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
             // The keyboard focus: the widget itself, or a screen holding it.
             QWidget* focus = QApplication::focusWidget();
             if (focus == target) return {};
-            const QString seen = !focus                          ? QStringLiteral("(nothing)")
-                                 : focus->objectName().isEmpty() ? QString::fromLatin1(focus->metaObject()->className())
-                                                                 : focus->objectName();
-            return mismatch(QStringLiteral("the focus on"), what, seen);
+            return mismatch(QStringLiteral("the focus on"), what, focus ? nameOf(focus) : QStringLiteral("(nothing)"));
         }
         const bool has = state == u"visible"   ? target->isVisible()
                          : state == u"hidden"  ? !target->isVisible()
@@ -742,6 +748,19 @@ ScriptDriver::Outcome ScriptDriver::expectWidget(const QStringList& w) {
     }
     const QString seen = captionOf(target);
     return seen == state ? Outcome{} : mismatch(what, quoteForScript(state), quoteForScript(seen));
+}
+
+QString ScriptDriver::nameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+ScriptDriver::Outcome ScriptDriver::expectFocusPath(const QStringList& w) {
+    // Every control that took the focus during the last player action, in
+    // order: none passes through a control on its way to another.
+    if (w.size() < 3) return usage();
+    const QStringList wanted = w.mid(2);
+    if (focusPath_ == wanted) return {};
+    return mismatch(QStringLiteral("the focus's way"), wanted.join(u' '), focusPath_.join(u' '));
 }
 
 // ---- Setting up and looking ----------------------------------------------------
@@ -874,7 +893,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
     using D = ScriptDriver;
     static const std::vector<Command> table = {
         {"click", "click NAME", &D::click, Command::Timed},
-        {"key", "key [shift] CODE [COUNT]", &D::key},
+        {"key", "key [shift|ctrl] CODE [COUNT]", &D::key},
         {"focus", "focus NAME", &D::focus, Command::SetUp},
         {"drag", "drag SOURCE TARGET", &D::drag, Command::Timed},
         {"close", "close [SCREEN]", &D::close},
@@ -893,6 +912,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"expect record", "expect record FILE", &D::expectRecord},
         {"expect ended", "expect ended", &D::expectEnded},
         {"expect english", "expect english", &D::expectEnglish},
+        {"expect focus", "expect focus NAME ...", &D::expectFocusPath},
         {"expect",
          "expect NAME \"TEXT\" | expect NAME visible|hidden|enabled|disabled|focused | expect NAME hint \"TEXT\"",
          &D::expectWidget},

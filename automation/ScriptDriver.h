@@ -3,6 +3,7 @@
 // script of player actions and checks what they show. See docs/scripting.md.
 #include "platform/Dialogs.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -102,6 +103,9 @@ private:
     Outcome expectEnded(const QStringList& words);
     Outcome expectEnglish(const QStringList& words);
     void noteHeroOf(const QString& file);
+    Outcome expectFocusPath(const QStringList& words);
+    // A widget as scripts name it: its object name, else its class.
+    static QString nameOf(const QWidget* w);
     Outcome expectWidget(const QStringList& words);
     Outcome kvdata(const QStringList& words);
     Outcome nofile(const QStringList& words);
@@ -142,6 +146,8 @@ private:
     // Compares file `path` with the script's fixture; `what` names it in a failure.
     Outcome sameAsFixture(const QString& path, const QString& what, const QString& fixture) const;
     std::optional<QString> lastBox_;
+    QStringList focusPath_;  // the controls that took the focus since the last player action
+    QMetaObject::Connection focusWatch_;
     // The last box as it came, for a picture of it (`boxshot`).
     struct Box {
         QPointer<QWidget> parent;

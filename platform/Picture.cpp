@@ -131,12 +131,16 @@ QPixmap greyed(const QString& art, QSize size, qreal ratio) {
 
 }  // namespace
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {
+void Picture::installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
         return true;
     }();
     (void)installed;
+}
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
     inputWatch();
 }
 

@@ -53,6 +53,10 @@ public:
     // after the last mouse press. Focus moves that would show to the mouse
     // (a push button's focused look) wait for it.
     static bool keyboardInUse();
+    // Makes pictures known to assistive tools as buttons or graphics (done
+    // by the first picture made, or earlier by whoever needs the order of
+    // the accessibility factories).
+    static void installAccessibility();
 
     // An icon picked up to be placed somewhere: assistive tools read it as
     // checked (the screen draws its own mark around it).

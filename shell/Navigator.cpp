@@ -14,7 +14,9 @@
 #include <utility>
 
 Navigator::Navigator(const std::string& saveFolder, Factory factory)
-    : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {}
+    : savePath_((saveFolder.empty() ? std::string(".") : saveFolder) + "/kv_data"), factory_(std::move(factory)) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(&keys_);
+}
 
 Navigator::~Navigator() {
     for (auto& s : screens_) delete s.data();

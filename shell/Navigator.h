@@ -2,6 +2,7 @@
 // Opens, hides and discards the screens and ends the program. Screens never
 // call each other; they hand over through here. Every screen is shown in
 // the one game window that the navigator owns.
+#include "shell/GameKeys.h"
 #include "shell/ScreenId.h"
 #include "shell/WindowPlaces.h"
 
@@ -99,5 +100,6 @@ private:
     std::optional<ScreenId> arrivingFrom_;  // the screen that handed over last
     WindowPlaces places_;
     QSize oneSize_;
+    GameKeys keys_{*this};  // F1 and Ctrl+Q, whatever screen is in front
     std::unique_ptr<GameWindow> window_;
 };

@@ -1,5 +1,6 @@
 #include "shell/Screen.h"
 
+#include "platform/AccessibleExtents.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/Looks.h"
@@ -24,6 +25,13 @@ namespace {
 // The property that marks a screen's announcer (Screen::announce).
 const char* const Announcer = "korvalisAnnouncer";
 
+// Quitting while the screen holds progress not yet saved: staying is the
+// first choice, which Enter and Esc take.
+const char* const UnsavedQuestion =
+    QT_TRANSLATE_NOOP("Screen", "まだ保存していない進行があります。保存せずに終了しますか？");
+const char* const StayChoice = QT_TRANSLATE_NOOP("Screen", "ゲームに戻る");
+const char* const QuitChoice = QT_TRANSLATE_NOOP("Screen", "保存せずに終了");
+
 // Assistive tools see the game's window as a window named by the caption
 // of the screen it shows, which a screen reader announces when it changes;
 // a screen inside it is a pane of it, a box a window of its own.
@@ -43,7 +51,10 @@ QAccessibleInterface* accessibleScreen(const QString& className, QObject* object
 Screen::Screen(Navigator& nav, ScreenId id)
     : QWidget(nav.window(), opensAsBox(id) ? Qt::Dialog : Qt::Widget), nav_(nav), id_(id) {
     static const bool installed = [] {
+        Picture::installAccessibility();
         QAccessible::installFactory(accessibleScreen);
+        // Last, so that it is asked first and wraps what the others make.
+        accessibility::reportDesktopPixels();
         return true;
     }();
     (void)installed;
@@ -66,6 +77,8 @@ void Screen::finishDesign() {
     setAccessibleName(screenSpokenName(id_));
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) b->setFocusPolicy(Qt::TabFocus);
 }
+
+void Screen::setEscapeButton(Picture* back) { escape_ = back; }
 
 void Screen::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -155,7 +168,9 @@ void Screen::keyPressEvent(QKeyEvent* e) {
         break;
     case Action::Kind::Back:
         if (escape_ && escape_->isVisible() && escape_->isEnabled()) {
-            if (!e->isAutoRepeat()) escape_->click();
+            if (e->isAutoRepeat()) return;
+            if (auto* picture = qobject_cast<Picture*>(escape_)) picture->click();
+            else if (auto* button = qobject_cast<QAbstractButton*>(escape_)) button->click();
             return;
         }
         break;
@@ -188,7 +203,10 @@ void Screen::announce(const QString& text) {
 
 bool Screen::loadRecord() {
     std::optional<SaveFileError> error;
-    if (SaveFile(nav_.savePath()).load(record, error)) return true;
+    if (SaveFile(nav_.savePath()).load(record, error)) {
+        onDisk_ = record;
+        return true;
+    }
     Dialogs::current().ok(this, texts::show(error->text()));
     return false;
 }
@@ -197,6 +215,7 @@ bool Screen::saveRecord() {
     std::optional<SaveFileError> error;
     if (SaveFile(nav_.savePath()).save(record, fillerDraw, error)) {
         nav_.note(QStringLiteral("save"));
+        onDisk_ = record;
         return true;
     }
     Dialogs::current().ok(this, texts::show(error->text()));
@@ -221,7 +240,16 @@ void Screen::handOver(ScreenId next) {
     nav_.open(next);
 }
 
-void Screen::closedByFrame() { nav_.end(); }
+bool Screen::recordChanged() const { return record.vars != onDisk_.vars || !(record.heroName == onDisk_.heroName); }
+
+bool Screen::mayQuitWithoutSaving() {
+    if (!holdsUnsavedProgress()) return true;
+    return Dialogs::current().choice(this, tr(UnsavedQuestion), {tr(StayChoice), tr(QuitChoice)}, 0) == 1;
+}
+
+void Screen::closedByFrame() {
+    if (mayQuitWithoutSaving()) nav_.end();
+}
 
 void Screen::closeEvent(QCloseEvent* e) {
     // The navigator hides and discards screens without closing them, so a

@@ -10,6 +10,7 @@
 #include "shell/ScreenId.h"
 #include "state/SaveData.h"
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <vector>
@@ -31,9 +32,15 @@ public:
     virtual bool opening() { return true; }
     // The screen was opened again while it was still open.
     virtual void resumed() {}
-    // The player closed the game's window (or this box) with its frame. Most screens leave the
-    // game without saving, as their quit does; the last save stays on disk.
+    // The player closed the game's window (or this box) with its frame, or
+    // pressed Ctrl+Q. Most screens leave the game without saving, as their
+    // quit does; the last save stays on disk. A screen that holds progress
+    // not yet saved asks first whether to quit without it.
     virtual void closedByFrame();
+    // Progress the player would lose by quitting now: what he did here
+    // since the record was last read or written (a stay paid at the inn,
+    // steps in the fortress, a potion drunk).
+    virtual bool holdsUnsavedProgress() const { return false; }
 
 protected:
     Navigator& nav() { return nav_; }
@@ -47,8 +54,9 @@ protected:
     // by Tab but not by a click.
     void finishDesign();
     // Esc does what a click on `back` does while it shows (the screen's
-    // 戻る or 出る).
-    void setEscapeButton(Picture* back) { escape_ = back; }
+    // 戻る or 出る, the version box's OK, the credits' return).
+    void setEscapeButton(Picture* back);
+    void setEscapeButton(QAbstractButton* back) { escape_ = back; }
     // The screen itself holds the keyboard focus when it opens, so that no
     // control takes the screen's own keys before the player tabs to it.
     void holdFocusOnOpening() { holdsFocus_ = true; }
@@ -73,6 +81,11 @@ protected:
     // wrong and return false; the caller then stays where it is.
     bool loadRecord();
     bool saveRecord();
+    // The record differs from the one last read or written.
+    bool recordChanged() const;
+    // Asks whether to quit without saving, when the screen holds progress
+    // not yet saved; true when the game may end.
+    bool mayQuitWithoutSaving();
     // The one way out along the game's path: saves the record (unless the
     // exit says it is on disk already), then closes this screen and opens
     // the place, or ends the game. False when the save failed: the player
@@ -101,8 +114,9 @@ protected:
 private:
     Navigator& nav_;
     ScreenId id_;
-    Picture* escape_ = nullptr;
+    QWidget* escape_ = nullptr;  // a Picture or a button
     bool holdsFocus_ = false;
     std::vector<QWidget*> focusScope_;
     QWidget* announcer_ = nullptr;
+    SaveData onDisk_;  // the record as last read or written
 };

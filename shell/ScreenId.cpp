@@ -22,6 +22,7 @@ constexpr Entry Screens[] = {
     {ScreenId::Ending, QT_TRANSLATE_NOOP("screen", "シナリオ終了"), QT_TRANSLATE_NOOP("screen", "シナリオ終了")},
     {ScreenId::Credits, QT_TRANSLATE_NOOP("screen", "スタッフ"), QT_TRANSLATE_NOOP("screen", "スタッフ")},
     {ScreenId::Version, QT_TRANSLATE_NOOP("screen", "バージョン"), QT_TRANSLATE_NOOP("screen", "バージョン情報")},
+    {ScreenId::Help, QT_TRANSLATE_NOOP("screen", "ヘルプ"), QT_TRANSLATE_NOOP("screen", "ヘルプ")},
 };
 const Entry& entry(ScreenId id) {
     for (const Entry& e : Screens)

@@ -1,5 +1,6 @@
 #pragma once
-// The twelve screens of the game: identifier and window caption.
+// The twelve screens of the game and the help page over them: identifier
+// and window caption.
 #include "rules/Leaving.h"
 
 #include <QString>
@@ -17,11 +18,13 @@ enum class ScreenId {
     Ending,    // シナリオ終了
     Credits,   // スタッフ
     Version,   // バージョン
+    Help,      // ヘルプ
 };
 
 inline constexpr ScreenId AllScreens[] = {
-    ScreenId::Title, ScreenId::Opening, ScreenId::Town,   ScreenId::Fortress, ScreenId::Battle,  ScreenId::Status,
-    ScreenId::Items, ScreenId::Skills,  ScreenId::Spirit, ScreenId::Ending,   ScreenId::Credits, ScreenId::Version,
+    ScreenId::Title,   ScreenId::Opening, ScreenId::Town,   ScreenId::Fortress, ScreenId::Battle,
+    ScreenId::Status,  ScreenId::Items,   ScreenId::Skills, ScreenId::Spirit,   ScreenId::Ending,
+    ScreenId::Credits, ScreenId::Version, ScreenId::Help,
 };
 
 // The screen's identifier, as scripts and the log name it.
@@ -31,8 +34,8 @@ QString screenSpokenName(ScreenId id);
 // The window caption.
 QString screenCaption(ScreenId id);
 // A box opens as a small window over the game's window (the version
-// screen); every other screen fills the game's window.
-constexpr bool opensAsBox(ScreenId id) { return id == ScreenId::Version; }
+// screen, the help page); every other screen fills the game's window.
+constexpr bool opensAsBox(ScreenId id) { return id == ScreenId::Version || id == ScreenId::Help; }
 
 // The screen that shows a place of the game's path (Quit has none: the title).
 ScreenId screenAt(Place place);

@@ -340,3 +340,48 @@ g('：\u3000%1', '%1', 'StatusScreen')   # the number alone, in line under the o
 g('終了', 'Back to Title', 'BattleScreen')   # after the Game Over: back to the title
 g('終了', 'The End', 'EndingScreen')         # lettered "The End" on the ending's last page
 g('決定', 'Fight!', 'FortressScreen')        # starts the battle the step met
+# --- the help page (F1), the close question, the keys' news for screen readers
+for a, b in [
+ ('キー操作', 'Keys'), ('砦の地図の記号', 'Symbols of the fort map'), ('スキルの作り方', 'Composing a skill'),
+ ('戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ）。\nスロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。',
+  'In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot).\nThe order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is ' + T[('skill', 'みだれ斬り')] + '. Skills you have used are listed under Skills on the status sheet.'),
+ ('ヘルプを閉じて、ゲームに戻ります', 'Closes the help and returns to the game'), ('閉じる', 'Close'),
+ ('どの画面でも', 'Every screen'), ('Tab／Shift+Tab', 'Tab / Shift+Tab'), ('次の／前のボタンへ', 'next / previous button'),
+ ('カーソルキー', 'Arrow keys'), ('となりのボタンへ', 'neighbouring button'), ('Enter／Space', 'Enter / Space'),
+ ('枠のついたボタンを押す', 'press the framed button'), ('Esc', 'Esc'),
+ ('店や画面から出る・戻る、箱を閉じる（砦では何もしない）', 'leave a shop or screen, close a box (does nothing in the fort)'),
+ ('F1', 'F1'), ('このヘルプ', 'this help'), ('F11／Alt+Enter', 'F11 / Alt+Enter'),
+ ('全画面表示にする・戻す', 'full screen on / off'), ('Ctrl+Q', 'Ctrl+Q'),
+ ('ゲームを終わる（ウィンドウを閉じるのと同じ。保存していない進行があれば確かめます）',
+  'quit (as closing the window; asks first when progress is not saved)'),
+ ('タイトル', 'Title'), ('Ctrl+＋／Ctrl+－', 'Ctrl+plus / Ctrl+minus'), ('表示を一段大きく／小さく', 'draw one size larger / smaller'),
+ ('Ctrl+0', 'Ctrl+0'), ('表示の大きさを自動に戻す', 'back to the automatic size'), ('砦', 'Fort'),
+ ('主人公が歩く（どのボタンに枠があっても）', 'walk (whichever button is framed)'),
+ ('モンスターが現れたら戦闘へ（枠のついたボタンを押す）', 'start the fight when a monster appears (press the framed button)'),
+ ('F2', 'F2'), ('見えている地図（５×５）を言葉で読み上げる', 'read the map you see (5 by 5) aloud in words'),
+ ('ほかのキー', 'Other keys'), ('「カーソルキーで移動します」と案内し、その場で一歩と数える',
+  'show the hint to use the arrow keys, and count as a step where you stand'),
+ ('戦闘', 'Battle'), ('メッセージの下のボタン（次へ、スキル発動、終了）を押す',
+  'press the button below the messages (Next, Use Skill, Quit)'),
+ ('Enter（アイコンで）', 'Enter (on an icon)'), ('アイコンを持ち上げる', 'pick the icon up'), ('1・2・3', '1, 2, 3'),
+ ('持ち上げたアイコンをそのスロットへ置く、モンスターを選ぶ', 'place the icon picked up in that slot; choose a monster'),
+ ('アイコンを置く、モンスター選びや道具をやめる', 'put the icon down; cancel choosing a monster or an item'),
+ ('町とステータス', 'Town and status sheets'), ('宿屋・道具屋・寺院を出る、前の画面へ戻る', 'leave the inn, shop or temple; back to the screen before'),
+ ('壁', 'wall'), ('扉（鍵の掛かった扉も同じ形）', 'door (a locked door looks the same)'),
+ ('上り階段（地下１階のものは町へ）', 'stairs up (on the first floor: to the town)'), ('下り階段', 'stairs down'),
+ ('宝箱', 'treasure chest'), ('碑文', 'inscription'), ('立て札', 'signboard'),
+ ('星の印（ボスの待つところ）', 'star mark (where a boss waits)'), ('主人公', 'the hero'),
+]: g(a, b, 'HelpScreen')
+g('ヘルプ', 'Help', 'screen')
+g('遊び方とキー操作を見ます', 'Shows how to play and the keys', 'TitleScreen')
+g('ヘルプ（F1）', 'Help (F1)', 'TitleScreen')
+g('まだ保存していない進行があります。保存せずに終了しますか？', 'Some progress is not saved yet. Quit without saving?', 'Screen')
+g('ゲームに戻る', 'Back to the game', 'Screen')
+g('保存せずに終了', 'Quit without saving', 'Screen')
+g('%1を買いました（%2個）。', 'Bought %1 (%2 carried).', 'TownScreen')
+g('%1、%2ＧＯＬＤ、%3個持っています', '%1, %2 GOLD, %3 carried', 'TownScreen')
+g('%1、%2個', '%1, %2 left', 'BattleScreen')
+g('主人公', 'the hero', 'FortressScreen')
+g('北から%1行目、西から順に：%2', 'row %1 from the north, west to east: %2', 'FortressScreen')
+g('見えている地図。', 'The map you see. ', 'FortressScreen')
+g('。', '. ', 'FortressScreen')

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -222,7 +223,7 @@ void BattleScreen::showBattle() {
     if (battle_.overbreakChanged()) ui->オーバーブレイク->setNum(battle_.state().overbreak);
     hideDeadMonsters();
     enterPhase(phase);
-    settleFocus(focusedBefore);
+    settleFocus(focusedBefore, std::exchange(shown_, phase));
     tellNews(phase);
 }
 
@@ -242,15 +243,27 @@ void BattleScreen::tellNews(battle::Phase phase) {
     announce(news.join(QLatin1Char('\n')));
 }
 
-void BattleScreen::settleFocus(QWidget* before) {
-    // Back at the prompt, the command the player chose by keyboard holds the
-    // focus again. A control that went away with the phase hands the focus
-    // to the screen (Enter and Space then press "次へ"), not to whatever
-    // control follows it.
+void BattleScreen::settleFocus(QWidget* before, battle::Phase from) {
+    using battle::Phase;
+    const Phase phase = battle_.phase();
+    // Back at the prompt, the command the player chose by keyboard takes the
+    // focus again: at once after a choice or the potion panel was closed,
+    // where nothing was to be read; after a turn only at the next Tab or
+    // arrow, so that an Enter meant for the last message issues no command.
+    // A control that went away with the phase hands the focus to the screen
+    // (Enter and Space then press "次へ"), not to whatever control follows it.
+    resumeAt_ = nullptr;
     QWidget* now = focusWidget();
     const bool kept = now && now == before && now->isVisible() && now->isEnabled();
+    const bool cancelled = from == Phase::TargetChoice || from == Phase::PersuadeChoice || from == Phase::ItemPanel ||
+                           from == Phase::ItemEmpty || from == Phase::Prompt;
     if (lastCommand_ && lastCommand_->isEnabled() && lastCommand_->isVisible() && (!now || now == this || !kept)) {
-        lastCommand_->setFocus(Qt::OtherFocusReason);
+        if (cancelled) {
+            lastCommand_->setFocus(Qt::OtherFocusReason);
+        } else {
+            setFocus(Qt::OtherFocusReason);
+            resumeAt_ = lastCommand_;
+        }
         lastCommand_ = nullptr;
     } else if (now && !kept) {
         setFocus(Qt::OtherFocusReason);
@@ -260,15 +273,23 @@ void BattleScreen::settleFocus(QWidget* before) {
     const auto holds = [this](const auto& controls) {
         return std::find(controls.begin(), controls.end(), focusWidget()) != controls.end();
     };
-    const battle::Phase phase = battle_.phase();
-    if (phase == battle::Phase::TargetChoice || phase == battle::Phase::PersuadeChoice) {
-        const auto& row = phase == battle::Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
+    if (phase == Phase::TargetChoice || phase == Phase::PersuadeChoice) {
+        const auto& row = phase == Phase::TargetChoice ? targetButtons_ : persuadeButtons_;
         const auto first = std::find_if(row.begin(), row.end(), [](QPushButton* b) { return !b->isHidden(); });
-        if (!holds(row) && first != row.end()) moveFocusTo(*first);
-    } else if (phase == battle::Phase::ItemPanel && !holds(potionIcons_) && focusWidget() != ui->アイテムキャンセル) {
+        if (!holds(row) && focusWidget() != ui->ボタンキャンセル && first != row.end()) moveFocusTo(*first);
+    } else if (phase == Phase::ItemPanel && !holds(potionIcons_) && focusWidget() != ui->アイテムキャンセル) {
         moveFocusTo(potionIcons_[0]);
     }
 }
+
+bool BattleScreen::resumeFocus() {
+    Picture* command = std::exchange(resumeAt_, nullptr);
+    if (!command || focusWidget() != this || !command->isVisible() || !command->isEnabled()) return false;
+    command->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool BattleScreen::focusNextPrevChild(bool next) { return resumeFocus() || Screen::focusNextPrevChild(next); }
 
 void BattleScreen::enterPhase(battle::Phase phase) {
     using battle::Phase;
@@ -294,6 +315,11 @@ void BattleScreen::enterPhase(battle::Phase phase) {
             buttons[k - 1]->show();
         }
         ui->ボタンキャンセル->show();
+        // The choice keeps the focus among its monsters and キャンセル; the
+        // drop slots behind it rest.
+        std::vector<QWidget*> choice(buttons.begin(), buttons.end());
+        choice.push_back(ui->ボタンキャンセル);
+        keepFocusWithin(choice);
         break;
     }
     default: break;
@@ -312,13 +338,22 @@ void BattleScreen::enterPhase(battle::Phase phase) {
     ui->スキル攻撃->setEnabled(phase != Phase::TargetChoice);
     if (battle::commandsEnabled(phase)) enableCommands();
     else disableCommands();
+    // Under the potion panel and while a monster is chosen, the drop slots
+    // rest (they hold nothing meanwhile, so they look the same).
+    const bool choosing = phase == Phase::ItemPanel || phase == Phase::TargetChoice || phase == Phase::PersuadeChoice;
+    for (Picture* s : slots_) s->setEnabled(!choosing);
 }
 
 void BattleScreen::setItemPanelVisible(bool on) {
     ui->アイテムシェイプ->setVisible(on);
     ui->アイテムラベル->setVisible(on);
     for (size_t i = 0; i < potionIcons_.size(); ++i) {
-        if (on) potionCounts_[i]->setNum(battle_.potionCount(Potions[i]));
+        if (on) {
+            potionCounts_[i]->setNum(battle_.potionCount(Potions[i]));
+            // Screen readers hear each potion with how many are left.
+            potionIcons_[i]->setAccessibleName(
+                tr("%1、%2個").arg(potionIcons_[i]->toolTip()).arg(battle_.potionCount(Potions[i])));
+        }
         potionIcons_[i]->setVisible(on);
         // Under each picture what it is: the name its hint gives.
         potionNames_[i]->setText(potionIcons_[i]->toolTip());
@@ -326,12 +361,10 @@ void BattleScreen::setItemPanelVisible(bool on) {
         potionCounts_[i]->setVisible(on);
     }
     ui->アイテムキャンセル->setVisible(on);
-    // Over the screen the panel keeps the focus, and the drop slots behind
-    // it rest (they hold nothing meanwhile, so they look the same).
+    // Over the screen the panel keeps the focus.
     std::vector<QWidget*> panel(potionIcons_.begin(), potionIcons_.end());
     panel.push_back(ui->アイテムキャンセル);
     keepFocusWithin(on ? panel : std::vector<QWidget*>{});
-    for (Picture* s : slots_) s->setEnabled(!on);
 }
 
 // ---- Handlers that save, hand over or drop ------------------------------------------
@@ -434,14 +467,18 @@ void BattleScreen::keyPressEvent(QKeyEvent* e) {
         return;
     }
     case Action::Kind::Back:
-        // Esc closes the potion panel as its キャンセル does.
-        if (ui->アイテムキャンセル->isVisible()) {
-            if (!e->isAutoRepeat()) ui->アイテムキャンセル->click();
-            return;
-        }
+        // Esc closes the potion panel and cancels the choice of a monster,
+        // as their キャンセル does.
+        for (QPushButton* cancel : {ui->アイテムキャンセル, ui->ボタンキャンセル})
+            if (cancel->isVisible()) {
+                if (!e->isAutoRepeat()) cancel->click();
+                return;
+            }
         putDown();
         return;
     case Action::Kind::Move:
+        if (resumeFocus()) return;
+        break;
     case Action::Kind::None: break;
     }
     Screen::keyPressEvent(e);

@@ -24,6 +24,7 @@ public:
     ~BattleScreen() override;
 
     bool opening() override;
+    bool holdsUnsavedProgress() const override { return recordChanged(); }
 
     // The hidden picture of the design that holds kind `kind`'s artwork
     // (1..23 of roster::monsterKind); "" for any other number.
@@ -34,6 +35,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // Back at the prompt after a turn, the first Tab or arrow gives the
+    // focus to the command chosen last.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Widget work shared by the handlers.
@@ -54,8 +58,11 @@ private:
     void dropOnSlot(int slot, Picture* source);
     // 1, 2 or 3 with an icon picked up: the same as a click on that slot.
     void placeByKey(int slot);
-    // Where the keyboard focus goes once a command has been shown.
-    void settleFocus(QWidget* before);
+    // Where the keyboard focus goes once a command has been shown; `from`:
+    // the phase shown before it.
+    void settleFocus(QWidget* before, battle::Phase from);
+    // The command chosen last takes the focus again, when one waits for it.
+    bool resumeFocus();
     // Tells screen readers the new message lines and a change of HP or MP.
     void tellNews(battle::Phase phase);
 
@@ -81,8 +88,10 @@ private:
     std::array<Picture*, 6> potionIcons_{};  // in the order of Potions
     std::array<QLabel*, 6> potionCounts_{};
     std::array<QLabel*, 6> potionNames_{};
-    Picture* held_ = nullptr;         // the icon picked up by a click
-    Picture* lastCommand_ = nullptr;  // the command icon last chosen by keyboard
+    Picture* held_ = nullptr;                      // the icon picked up by a click
+    Picture* lastCommand_ = nullptr;               // the command icon last chosen by keyboard
+    Picture* resumeAt_ = nullptr;                  // the command that takes the focus at the next Tab or arrow
+    battle::Phase shown_ = battle::Phase::Prompt;  // the phase on screen
     // HP and MP as screen readers were last told them.
     int toldHp_ = 0, toldMaxHp_ = 0, toldMp_ = 0, toldMaxMp_ = 0;
 };

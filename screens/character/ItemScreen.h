@@ -15,6 +15,7 @@ public:
     ~ItemScreen() override;
 
     bool opening() override;
+    bool holdsUnsavedProgress() const override { return recordChanged(); }
 
 private:
     std::unique_ptr<Ui::ItemScreen> ui;

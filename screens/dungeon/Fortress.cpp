@@ -43,6 +43,14 @@ void Fortress::open() {
     labelY_ = isFloor(floorNo_) ? vars[slot::PosY] - floorTop(floorNo_) : 0;
     labelFloor_ = floorNo_;
     redraw();
+    openedAt_ = hero();
+    openedFloor_ = floorNo_;
+    openedVars_ = vars;
+}
+
+bool Fortress::unsaved() const {
+    return heroCol_ != openedAt_.col || heroRow_ != openedAt_.row || floorNo_ != openedFloor_ ||
+           record_.vars != openedVars_;
 }
 
 void Fortress::buildGrid() {
@@ -62,25 +70,34 @@ Text Fortress::floorLabel() const {
     return Text("fortress", KV_TEXT("fortress", "地下 %1 階"), {TextArg::number(labelFloor_)});
 }
 
+Neighbour Fortress::cellAt(std::int64_t dCol, std::int64_t dRow) const {
+    const GridCell c{heroCol_ + dCol, heroRow_ + dRow};
+    if (!MapGrid::inside(c)) return Neighbour::Outside;
+    switch (mapGrid_.at(c)) {
+    case FloorCell: return Neighbour::Floor;
+    case Wall: return Neighbour::Wall;
+    case Door: return Neighbour::Door;
+    case LockedDoor: return Neighbour::LockedDoor;
+    case Treasure: return Neighbour::Treasure;
+    case Inscription: return Neighbour::Inscription;
+    case Signboard: return Neighbour::Signboard;
+    case StairsUp: return Neighbour::StairsUp;
+    case StairsDown: return Neighbour::StairsDown;
+    case BossSpot: return Neighbour::Boss;
+    default: return Neighbour::Outside;
+    }
+}
+
 Surroundings Fortress::surroundings() const {
-    const auto at = [this](std::int64_t dCol, std::int64_t dRow) {
-        const GridCell c{heroCol_ + dCol, heroRow_ + dRow};
-        if (!MapGrid::inside(c)) return Neighbour::Outside;
-        switch (mapGrid_.at(c)) {
-        case FloorCell: return Neighbour::Floor;
-        case Wall: return Neighbour::Wall;
-        case Door: return Neighbour::Door;
-        case LockedDoor: return Neighbour::LockedDoor;
-        case Treasure: return Neighbour::Treasure;
-        case Inscription: return Neighbour::Inscription;
-        case Signboard: return Neighbour::Signboard;
-        case StairsUp: return Neighbour::StairsUp;
-        case StairsDown: return Neighbour::StairsDown;
-        case BossSpot: return Neighbour::Boss;
-        default: return Neighbour::Outside;
-        }
-    };
-    return {floorNo_, shownX(heroCol_), shownY(heroRow_, floorNo_), at(0, -1), at(1, 0), at(0, 1), at(-1, 0)};
+    return {floorNo_,     shownX(heroCol_), shownY(heroRow_, floorNo_), cellAt(0, -1), cellAt(1, 0),
+            cellAt(0, 1), cellAt(-1, 0)};
+}
+
+std::array<Neighbour, ViewCells> Fortress::view() const {
+    std::array<Neighbour, ViewCells> cells{};
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        cells[i] = cellAt(std::int64_t(i % ViewSide) - ViewSide / 2, std::int64_t(i / ViewSide) - ViewSide / 2);
+    return cells;
 }
 
 FortressState Fortress::state() const {

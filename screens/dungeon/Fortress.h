@@ -12,6 +12,7 @@
 #include "screens/dungeon/MapEvents.h"
 #include "state/SaveData.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ struct Surroundings {
     Neighbour west = Neighbour::Outside;
     bool operator==(const Surroundings&) const = default;
 };
+
+// The map shows ViewSide rows of ViewSide cells around the hero.
+inline constexpr std::int64_t ViewSide = 5;
+inline constexpr std::size_t ViewCells = ViewSide * ViewSide;
 
 // The screen's three states, seen in its buttons.
 enum class FortressState { Exploring, BossWaiting, BattlePending };
@@ -111,8 +116,16 @@ public:
     std::string mapViewText() const;
     // The hero's floor and position and the four cells around him.
     Surroundings surroundings() const;
+    // The cells the map shows, row by row from the top, each left to
+    // right; the hero stands in the middle one.
+    std::array<Neighbour, ViewCells> view() const;
+    // The hero moved, or found or learnt something, since the fortress
+    // opened: what the record on disk does not hold yet.
+    bool unsaved() const;
 
 private:
+    // What lies `dCol` columns and `dRow` rows from the hero.
+    Neighbour cellAt(std::int64_t dCol, std::int64_t dRow) const;
     void buildGrid();
     void placeHero(GridCell c) {
         heroCol_ = c.col;
@@ -150,6 +163,10 @@ private:
     NextExit exit_;
     std::optional<GridCell> leftStairs_;  // the stairs he climbed out by
     bool battleFromBoss_ = false;         // the exit came from ボス戦闘へ
+    // Where the hero stood and what the record held when the fortress opened.
+    GridCell openedAt_{};
+    std::int64_t openedFloor_ = 1;
+    std::array<std::int32_t, slot::SlotCount> openedVars_{};
 };
 
 }  // namespace dungeon

@@ -33,6 +33,23 @@ QString said(dungeon::Neighbour n) {
     return {};
 }
 
+// The whole map the player sees, in words, row by row from the north.
+QString wholeMap(const dungeon::Fortress& fortress) {
+    const auto cells = fortress.view();
+    QStringList rows;
+    for (std::size_t row = 0; row < std::size_t(dungeon::ViewSide); ++row) {
+        QStringList words;
+        for (std::size_t col = 0; col < std::size_t(dungeon::ViewSide); ++col) {
+            const std::size_t i = row * std::size_t(dungeon::ViewSide) + col;
+            words << (i == cells.size() / 2 ? FortressScreen::tr("主人公") : said(cells[i]));
+        }
+        rows << FortressScreen::tr("北から%1行目、西から順に：%2")
+                    .arg(row + 1)
+                    .arg(words.join(FortressScreen::tr("、")));
+    }
+    return FortressScreen::tr("見えている地図。") + rows.join(FortressScreen::tr("。")) + FortressScreen::tr("。");
+}
+
 // The map in words: floor, position and the four directions.
 QString described(const dungeon::Surroundings& s) {
     return FortressScreen::tr("地下%1階、X = %2、Y = %3。北は%4、東は%5、南は%6、西は%7です。")
@@ -117,11 +134,28 @@ void FortressScreen::showFortress() {
 bool FortressScreen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return Screen::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    // Tab and Shift+Tab move between the buttons; Enter and Space press the
-    // button that holds the focus. Every other key, and Enter and Space
-    // while no button holds the focus, is the map's: the arrows walk, the
-    // rest give the hint.
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+    // The keys a keyboard player finds his way with are no steps: Tab and
+    // Shift+Tab move between the buttons, Esc does nothing here, F2 reads
+    // the map aloud, and Ctrl and Alt, alone or with a key, make the game's
+    // shortcuts. Enter and
+    // Space press the button that holds the focus. Every other key, and
+    // Enter and Space while no button holds the focus, is the map's: the
+    // arrows walk, the rest give the hint.
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return false;
+    case Qt::Key_F2:
+        // The whole map in words, for a player who does not see it.
+        if (!key->isAutoRepeat()) announce(described(fortress_.surroundings()) + u'\n' + wholeMap(fortress_));
+        return true;
+    case Qt::Key_Escape:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta: return true;
+    default: break;
+    }
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     const Action action = actionOfKey(key->key());
     if (action.is(Action::Kind::Confirm) && pressFocusedButton(key->isAutoRepeat())) return true;
     // Held keys repeat: every press the platform delivers is one step.

@@ -18,6 +18,7 @@ public:
     ~FortressScreen() override;
 
     bool opening() override;
+    bool holdsUnsavedProgress() const override { return fortress_.unsaved(); }
 
 protected:
     // Every key pressed on the screen reaches the map, whatever holds the

@@ -7,6 +7,7 @@ CreditsScreen::CreditsScreen(Navigator& nav)
     : Screen(nav, ScreenId::Credits), ui(std::make_unique<Ui::CreditsScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->Image1);
     connect(ui->Image1, &Picture::clicked, this, &CreditsScreen::backToTitle);
 }
 

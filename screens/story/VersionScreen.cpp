@@ -10,6 +10,7 @@ VersionScreen::VersionScreen(Navigator& nav)
     : Screen(nav, ScreenId::Version), ui(std::make_unique<Ui::VersionScreen>()) {
     ui->setupUi(this);
     finishDesign();
+    setEscapeButton(ui->Command1);
     showSaveFolder();
     connect(ui->Command1, &QPushButton::clicked, this, &VersionScreen::backToTitle);
 }

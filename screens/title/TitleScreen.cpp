@@ -79,7 +79,12 @@ ScreenId screenOf(Resume r) {
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
     ui->setupUi(this);
     finishDesign();
-    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] { Dialogs::current().ok(this, tr(NewGameRefused)); });
+    // New heroes are made in scenario 1; a folder without one is offered
+    // the same ways in as a continue.
+    connect(ui->ボタンnewgame, &Picture::clicked, this, [this] {
+        Dialogs::current().ok(this, tr(NewGameRefused));
+        if (saveFileMissing()) offerAHero();
+    });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
         this->nav().departing(this, ScreenId::Credits);
@@ -94,6 +99,7 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     // The title shows the new language at once (retranslate); a played game
     // remembers it.
     connect(ui->言語ボタン, &QPushButton::clicked, this, [] { language::choose(language::next(language::current())); });
+    connect(ui->ヘルプボタン, &QPushButton::clicked, this, [this] { this->nav().open(ScreenId::Help); });
     showLanguageChoice();
     // A save file dropped from a file manager is brought in.
     setAcceptDrops(true);
@@ -118,6 +124,7 @@ void TitleScreen::setButtonsEnabled(bool on) {
     for (Picture* b : {ui->ボタンnewgame, ui->ボタンcontinue, ui->ボタンstaff, ui->ボタンabout, ui->ボタンexit})
         b->setEnabled(on);
     ui->言語ボタン->setEnabled(on);
+    ui->ヘルプボタン->setEnabled(on);
 }
 
 void TitleScreen::retranslate() {

@@ -93,6 +93,9 @@ public:
     std::int32_t goodsCount(int goods) const;
     // Where the game goes, once the player has chosen a way out.
     const NextExit& exit() const { return exit_; }
+    // Something was paid for since the town opened (a night at the inn,
+    // goods, a donation): the record holds what it bought, not yet on disk.
+    bool paidSinceOpening() const { return paid_; }
 
 private:
     void pay(int amount);

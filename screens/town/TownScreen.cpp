@@ -1,8 +1,14 @@
 #include "screens/town/TownScreen.h"
-#include "shell/Texts.h"
 
+#include "shell/CharacterPanel.h"
 #include "shell/Navigator.h"
+#include "shell/Texts.h"
+#include "state/Slots.h"
 #include "ui_TownScreen.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {}  // namespace
 
@@ -31,20 +37,34 @@ TownScreen::TownScreen(Navigator& nav)
         town_.leaveService();
         showTown();
     });
+    // The results are told to screen readers as they show: the message, and
+    // what the payment changed.
     connect(ui->寝る, &QPushButton::clicked, this, [this] {
-        town_.sleep();
+        const bool rested = town_.sleep();
         showTown();
+        QStringList news{texts::show(town_.message())};
+        if (rested)
+            news << ui->お金表示->text() << CharacterPanel::hpText(record.vars[slot::Hp], record.vars[slot::MaxHp])
+                 << CharacterPanel::mpText(record.vars[slot::Mp], record.vars[slot::MaxMp]);
+        announce(news.join(u'\n'));
     });
     connect(ui->寄付, &QPushButton::clicked, this, [this] {
-        town_.donate(dice());
+        const bool given = town_.donate(dice());
         showTown();
+        QStringList news{texts::show(town_.message())};
+        if (given) news << ui->お金表示->text();
+        announce(news.join(u'\n'));
     });
-    Picture* const goods[] = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i)
-        connect(goods[i], &Picture::clicked, this, [this, i] {
-            town_.buy(i);
+    goods_ = {ui->薬A, ui->薬B, ui->薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
+    for (std::size_t i = 0; i < goods_.size(); ++i) {
+        goodsNames_[i] = goods_[i]->accessibleName();
+        connect(goods_[i], &Picture::clicked, this, [this, i] {
+            if (!town_.buy(int(i))) return;
             showTown();
+            announce(tr("%1を買いました（%2個）。").arg(goodsNames_[i]).arg(town_.goodsCount(int(i))) + u'\n' +
+                     ui->お金表示->text());
         });
+    }
 
     // The ways out: the rules set the slots and say where; the screen leaves.
     const std::pair<Picture*, Place> ways[] = {
@@ -67,13 +87,13 @@ bool TownScreen::opening() {
 }
 
 void TownScreen::disableTownMenu() {
-    for (Picture* p : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) p->setEnabled(false);
+    for (QWidget* p : menu()) p->setEnabled(false);
 }
 
 void TownScreen::resetTownMenu() {
     ui->メッセージボックス->hide();
     ui->場所ボックス->hide();
-    for (Picture* p : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8}) p->setEnabled(true);
+    for (QWidget* p : menu()) p->setEnabled(true);
 }
 
 void TownScreen::showTown() {
@@ -81,24 +101,47 @@ void TownScreen::showTown() {
     const Service service = town_.service();
     QWidget* const focusedBefore = focusWidget();
     if (town_.menuEnabled()) resetTownMenu();
-    else disableTownMenu();
-
-    ui->エルサーナ宿屋->setVisible(service == Service::Inn);
-    ui->寝る->setVisible(town_.bedOffered());
-    ui->道具屋->setVisible(service == Service::Shop);
-    ui->寺院->setVisible(service == Service::Temple);
-    ui->寄付->setVisible(service == Service::Temple);
-    ui->戻るアイコン->setVisible(service != Service::None);
-    ui->出る->setVisible(service != Service::None);
 
     const bool shop = service == Service::Shop;
-    QWidget* const goodsWidgets[] = {ui->薬A,     ui->薬A個数,     ui->金1,       ui->薬B,     ui->薬B個数,     ui->金2,
-                                     ui->薬C,     ui->薬C個数,     ui->金3,       ui->魔法薬A, ui->魔法薬A個数, ui->金4,
-                                     ui->魔法薬B, ui->魔法薬B個数, ui->金5,       ui->魔法薬C, ui->魔法薬C個数, ui->金6,
-                                     ui->品物台,  ui->値段見出し,  ui->所持見出し};
-    for (QWidget* w : goodsWidgets) w->setVisible(shop);
+    std::vector<std::pair<QWidget*, bool>> shown = {
+        {ui->エルサーナ宿屋, service == Service::Inn},
+        {ui->寝る, town_.bedOffered()},
+        {ui->道具屋, shop},
+        {ui->寺院, service == Service::Temple},
+        {ui->寄付, service == Service::Temple},
+        {ui->戻るアイコン, service != Service::None},
+        {ui->出る, service != Service::None},
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->薬A,     ui->薬A個数, ui->金1,         ui->薬B,         ui->薬B個数, ui->金2,        ui->薬C,
+             ui->薬C個数, ui->金3,     ui->魔法薬A,     ui->魔法薬A個数, ui->金4,     ui->魔法薬B,    ui->魔法薬B個数,
+             ui->金5,     ui->魔法薬C, ui->魔法薬C個数, ui->金6,         ui->品物台,  ui->値段見出し, ui->所持見出し})
+        shown.emplace_back(w, shop);
+    // What comes up shows first and takes the focus from what goes away or
+    // rests, so that the focus goes straight where the player is, never
+    // through another control on its way.
+    for (const auto& [w, on] : shown)
+        if (on) w->show();
+    const bool menuRests = !town_.menuEnabled();
+    if (QWidget* f = focusWidget(); f && f != this) {
+        const bool goesAway = std::find(shown.begin(), shown.end(), std::pair{f, false}) != shown.end() ||
+                              (menuRests && menu().contains(f));
+        if (QWidget* next = focusTarget(); goesAway && next->isVisible() && next->isEnabled())
+            next->setFocus(Qt::OtherFocusReason);
+    }
+    for (const auto& [w, on] : shown)
+        if (!on) w->hide();
+    if (menuRests) disableTownMenu();
+
     QLabel* const counts[] = {ui->薬A個数, ui->薬B個数, ui->薬C個数, ui->魔法薬A個数, ui->魔法薬B個数, ui->魔法薬C個数};
-    for (size_t i = 0; i < town::ShopGoods.size(); ++i) counts[i]->setNum(town_.goodsCount(int(i)));
+    for (size_t i = 0; i < town::ShopGoods.size(); ++i) {
+        counts[i]->setNum(town_.goodsCount(int(i)));
+        // Screen readers hear each of the goods with its price and how many the hero carries.
+        goods_[i]->setAccessibleName(tr("%1、%2ＧＯＬＤ、%3個持っています")
+                                         .arg(goodsNames_[i])
+                                         .arg(town::ShopGoods[i].price)
+                                         .arg(town_.goodsCount(int(i))));
+    }
 
     ui->場所ボックス->setText(texts::show(town_.place()));
     ui->場所ボックス->setVisible(!town_.place().empty());
@@ -109,18 +152,26 @@ void TownScreen::showTown() {
     keepFocus(focusedBefore);
 }
 
+QList<QWidget*> TownScreen::menu() const {
+    return {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image7, ui->image8};
+}
+
+QWidget* TownScreen::focusTarget() const {
+    switch (town_.service()) {
+    case town::Service::Shop: return ui->薬A;
+    case town::Service::Inn: return ui->寝る->isVisible() ? ui->寝る : static_cast<QWidget*>(ui->戻るアイコン);
+    case town::Service::Temple: return ui->寄付;
+    case town::Service::None: break;
+    }
+    return serviceIcon_ ? serviceIcon_ : ui->Image4;
+}
+
 void TownScreen::keepFocus(QWidget* before) {
     // The keyboard follows the player into a service and back out to its
     // icon when the control that held the focus went away or rests (and
     // not to whatever control follows it).
     QWidget* f = focusWidget();
     if (f && f == before && f != this && f->isVisible() && f->isEnabled()) return;
-    QWidget* next = serviceIcon_ ? serviceIcon_ : ui->Image4;
-    switch (town_.service()) {
-    case town::Service::Shop: next = ui->薬A; break;
-    case town::Service::Inn: next = ui->寝る->isVisible() ? ui->寝る : static_cast<QWidget*>(ui->戻るアイコン); break;
-    case town::Service::Temple: next = ui->寄付; break;
-    case town::Service::None: break;
-    }
+    QWidget* next = focusTarget();
     if (next->isVisible() && next->isEnabled()) next->setFocus(Qt::OtherFocusReason);
 }

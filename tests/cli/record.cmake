@@ -25,7 +25,7 @@ foreach(line IN LISTS recorded)
   endif()
 endforeach()
 set(wanted "kvdata session.start.kv" "click ボタンnewgame" "click ボタンabout" "key 38" "click Command1"
-           "click ボタンcontinue" "key 40" "click next1" "click next2" "close")
+           "click ボタンcontinue" "key 40" "click next1" "click next2" "key ctrl 81")
 if(NOT actions STREQUAL wanted)
   string(REPLACE ";" "\n" actions "${actions}")
   message(FATAL_ERROR "recorded actions:\n${actions}")

@@ -10,9 +10,15 @@ Japanese one.
 
 Then a scripted tour shows every screen, pausing on each, while this reader
 reads whatever shows and listens to the bus as a screen reader does: the
-news of the fortress and the battle (a notification that shows with the text
-as its name) must reach it, the encounter line, a battle message and an HP
-change among them, and the map must be read in words.
+news of the town, the fortress and the battle (a notification that shows
+with the text as its name) must reach it, a night at the inn, a donation and
+a purchase, the encounter line, a battle message and an HP change among
+them; the map must be read in words, and F2 must tell the whole map seen;
+the shop's goods and the battle's potions say their price and count.
+
+Last, the game drawn at 1.25 times the desktop's scale tells the bus where
+its window and a button lie in the desktop's pixels, as the X server has
+them.
 
 On every screen read: each object that takes the focus has a name, each
 picture has a name, each push button has a description, which is its hint
@@ -146,7 +152,7 @@ def check_read(w):
         if hint and hint != name and description != hint:
             fail(f"{screen}: {name}'s hint {hint!r} is not its description {description!r}")
         if not description.strip():
-            fail(f"{screen}: {name} has no description")
+            fail(f"{screen}: {name or '(no name)'} ({role}) has no description")
     return screen, said
 
 
@@ -185,9 +191,10 @@ def played_by_hand():
         check_read(title)
         choices = buttons(title)
         check("the title's choices", [b.name for b in choices],
-              ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了", "English"])
+              ["はじめから", "つづきから", "スタッフ", "バージョン情報", "終了", "English", "ヘルプ（F1）"])
         # The language button reads the language it offers, in its own words, and what it does.
-        check("the language button's description", choices[-1].description, "ゲームの言語をEnglishに切り替えます")
+        check("the language button's description", next(b for b in choices if b.name == "English").description,
+              "ゲームの言語をEnglishに切り替えます")
         for b in choices:
             if not b.getState().contains(pyatspi.STATE_FOCUSABLE):
                 fail(f"{b.name} cannot take the focus")
@@ -217,12 +224,15 @@ def played_by_hand():
             process.wait()
 
 
-# Every screen in turn, with a pause on each for the reader: the version box,
+# Every screen in turn, with a pause on each for the reader: the help page, the version box,
 # the credits, both opening pages, the town with its three places, the
 # character sheets, a step in the fortress that meets a monster, the battle
 # with its target choice, a monster's turn and the potion panel, the ending.
 TOUR = """always 0.5
 pause 3000
+key 112
+pause 1500
+key 27
 click ボタンabout
 pause 1500
 click Command1
@@ -237,11 +247,17 @@ click next2
 pause 1500
 click Image4
 pause 1500
+click 寝る
+pause 1500
 click 戻るアイコン
 click Image5
 pause 1500
+click 薬A
+pause 1500
 click 戻るアイコン
 click image8
+pause 1500
+click 寄付
 pause 1500
 click 戻るアイコン
 click Image2
@@ -261,6 +277,8 @@ poke 33 1
 poke 35 0
 poke 36 1
 open ブリンダル
+pause 1500
+key 113
 pause 1500
 rolls 0.0
 key 40
@@ -283,7 +301,7 @@ open シナリオ終了
 pause 1500
 """
 EVERY_SCREEN = {"タイトル", "バージョン", "スタッフ", "オープニング", "エルサーナ城下町", "ステータス", "アイテム表示",
-                "スキル表示", "精神体", "ブリンダル", "戦闘", "シナリオ終了"}
+                "スキル表示", "精神体", "ブリンダル", "戦闘", "シナリオ終了", "ヘルプ"}
 
 
 def scripted_tour():
@@ -296,6 +314,8 @@ def scripted_tour():
         try:
             if event.type.startswith("object:state-changed:showing") and event.detail1 == 1 and \
                     event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                # Its name as it shows now, not as the bus cached it from the news before.
+                event.source.clear_cache()
                 announced.append(event.source.name)
         except Exception:
             pass  # gone with its screen
@@ -322,7 +342,7 @@ def scripted_tour():
         return True
 
     GLib.timeout_add(1000, read_what_shows)
-    GLib.timeout_add_seconds(100, lambda: pyatspi.Registry.stop())
+    GLib.timeout_add_seconds(150, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing",
                                              "object:property-change:accessible-name")
@@ -333,9 +353,21 @@ def scripted_tour():
     for missing in sorted(EVERY_SCREEN - read_screens):
         fail(f"{missing} was never read")
     for what, text in (("the encounter line", "モンスターと遭遇した！"), ("a battle message", "ダメージを与えた"),
-                       ("an HP change", "ＨＰ：")):
+                       ("an HP change", "ＨＰ："), ("a night at the inn", "ＨＰとＭＰは全回復した！"),
+                       ("a donation", "祈っておいてやったぞい。"), ("a purchase", "回復薬（小）を買いました"),
+                       ("the whole map", "北から5行目")):
         if not any(text in a for a in announced):
             fail(f"{what} ({text}) never reached the screen reader")
+    for what, text in (("a night at the inn", "全回復"), ("a donation", "祈って"), ("a purchase", "を買いました")):
+        if not any(text in a and "ＧＯＬＤ" in a for a in announced):
+            fail(f"{what} is told without the gold left")
+    if not any("北から1行目" in a and "主人公" in a for a in announced):
+        fail("F2 does not tell the rows of the map and where the hero stands")
+    for what, start_, end in (("the shop's goods", "回復薬（小）、10ＧＯＬＤ、", "個持っています"),
+                              ("the battle's potions", "回復薬（小）、", "個")):
+        if not any(r == pyatspi.ROLE_PUSH_BUTTON and n.startswith(start_) and n.endswith(end)
+                   for r, n, _ in said_anywhere):
+            fail(f"{what} do not say their price or count ({start_}…{end})")
     directions = ("北は", "東は", "南は", "西は")
     if not any("モンスターと遭遇した！" in a and all(d in a for d in directions) for a in announced):
         fail("the step's news does not say what lies in the four directions")
@@ -400,8 +432,50 @@ def qt_dialogs_follow_the_language():
                 process.wait()
 
 
+def x_geometry(caption):
+    """Where the X server has the largest window of this caption: (x, y,
+    width, height). (Qt keeps a small window of the program's own too.)"""
+    out = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True).stdout
+    found = []
+    for m in re.finditer(r'"([^"]*)":.*?(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)', out):
+        if m.group(1) == caption:
+            w, h, x, y = (int(g) for g in m.groups()[1:])
+            found.append((x, y, w, h))
+    return max(found, key=lambda g: g[2] * g[3], default=(0, 0, 0, 0))
+
+
+def extents_at_a_scale(scale=1.25):
+    """At 1.25 the bus gets the window's and a button's place in the desktop's
+    pixels: the window where X has it, the button at its design place
+    (はじめから: 16, 398, 112 × 28 on the title) times the scale."""
+    write_save(7)
+    process = start(["--script", "-", "--scale", str(scale)], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    process.stdin.write(b"pause 30000\n")
+    process.stdin.close()
+    try:
+        title = window(process, "KORVALIS")
+        if title is None:
+            sys.exit("the title window never showed on the accessibility bus")
+        time.sleep(1)
+        frame = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        frame = (frame.x, frame.y, frame.width, frame.height)
+        real = x_geometry("KORVALIS")
+        if any(abs(a - b) > 1 for a, b in zip(frame, real)):
+            fail(f"at {scale} the window is told at {frame}, X has it at {real}")
+        button = next(b for b in buttons(title) if b.name == "はじめから")
+        e = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        told = (e.x - real[0], e.y - real[1], e.width, e.height)
+        wanted = tuple(round(v * scale) for v in (16, 398, 112, 28))
+        if any(abs(a - b) > 1 for a, b in zip(told, wanted)):
+            fail(f"at {scale} はじめから is told at {told} in its window, it lies at {wanted}")
+    finally:
+        process.kill()
+        process.wait()
+
+
 played_by_hand()
 scripted_tour()
+extents_at_a_scale()
 # Last: a game killed with Qt's chooser open leaves nothing for the tour to trip on.
 qt_dialogs_follow_the_language()
 for f in failures:

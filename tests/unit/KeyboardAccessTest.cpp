@@ -121,6 +121,7 @@ const Case Cases[] = {
     {"ending", ScreenId::Ending, {}},
     {"credits", ScreenId::Credits, {}},
     {"version", ScreenId::Version, {}},
+    {"help", ScreenId::Help, {}},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
@@ -157,9 +158,10 @@ TEST_P(KeyboardAccess, WhatActsOnAClickIsANamedPushButtonThatTabReaches) {
         if (w->isEnabled()) {
             EXPECT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        // The hint reads as the description where it says more than the name;
-        // every control that shows says what it does.
-        if (!w->toolTip().isEmpty() && w->toolTip() != a->text(QAccessible::Name)) {
+        // The hint reads as the description where it says more than the name
+        // (a potion's name says its hint and its count); every control that
+        // shows says what it does.
+        if (!w->toolTip().isEmpty() && !a->text(QAccessible::Name).contains(w->toolTip())) {
             EXPECT_EQ(a->text(QAccessible::Description), w->toolTip());
         }
         if (w->isVisibleTo(screen)) {

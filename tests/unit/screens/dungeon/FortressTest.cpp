@@ -463,3 +463,37 @@ TEST(Fortress, SurroundingsTellWhatLiesInEachDirection) {
     walked.fortress.press(Left, walked.host.dice(), walked.host);
     EXPECT_EQ(walked.fortress.surroundings().east, N::Floor);  // the door stays open
 }
+
+// The whole map in words stands cell for cell where the map draws its
+// symbols: a locked door drawn as a door, the dark beyond the grid blank,
+// the hero in the middle.
+TEST(Fortress, ViewTellsEveryCellTheMapShows) {
+    using N = Neighbour;
+    const std::map<N, std::string> drawn = {
+        {N::Floor, "　"},     {N::Wall, "■"},         {N::Door, "□"},      {N::LockedDoor, "□"},
+        {N::Treasure, "＄"},  {N::Inscription, "？"}, {N::Signboard, "†"}, {N::StairsUp, "▲"},
+        {N::StairsDown, "▼"}, {N::Boss, "☆"},         {N::Outside, "　"},
+    };
+    const struct { int floor, x, y; } places[] = {{1, 0, 0}, {1, 3, 10}, {2, 9, 19}, {3, 18, 2}, {1, 20, 20}};
+    for (const auto& at : places) {
+        Opened o(at.floor, at.x, at.y);
+        std::string map = o.fortress.mapText();
+        std::erase_if(map, [](char c) { return c == '\r' || c == '\n'; });
+        const auto view = o.fortress.view();
+        ASSERT_EQ(map.size(), view.size() * 3);  // every symbol is three bytes of UTF-8
+        for (std::size_t i = 0; i < view.size(); ++i)
+            EXPECT_EQ(map.substr(i * 3, 3), i == view.size() / 2 ? std::string("♀") : drawn.at(view[i]))
+                << "floor " << at.floor << " X " << at.x << " Y " << at.y << ", cell " << i;
+    }
+}
+
+// What closing the window would lose: a step away, not a step there and
+// back (the door he opened is no progress).
+TEST(Fortress, UnsavedOnlyWhileTheHeroStandsElsewhere) {
+    Opened o(1, 1, 2);
+    EXPECT_FALSE(o.fortress.unsaved());
+    o.fortress.press(Right, o.host.dice(), o.host);
+    EXPECT_TRUE(o.fortress.unsaved());
+    o.fortress.press(Left, o.host.dice(), o.host);
+    EXPECT_FALSE(o.fortress.unsaved());
+}
