@@ -373,6 +373,7 @@ for a, b in [
  ('星の印（ボスの待つところ）', 'star mark (where a boss waits)'), ('主人公', 'the hero'),
 ]: g(a, b, 'HelpScreen')
 g('ヘルプ', 'Help', 'screen')
+g('%1：%2', '%1: %2', 'HelpScreen')
 g('遊び方とキー操作を見ます', 'Shows how to play and the keys', 'TitleScreen')
 g('ヘルプ（F1）', 'Help (F1)', 'TitleScreen')
 g('まだ保存していない進行があります。保存せずに終了しますか？', 'Some progress is not saved yet. Quit without saving?', 'Screen')

@@ -65,6 +65,9 @@ const Line MapLines[] = {
     {"♀", QT_TRANSLATE_NOOP("HelpScreen", "主人公")},
 };
 
+// One line of a table as a screen reader says it: the keys, then what they do.
+const char* const SaidAs = QT_TRANSLATE_NOOP("HelpScreen", "%1：%2");
+
 // A table as the label shows it, and the same lines as words for screen
 // readers (no empty rows).
 template <std::size_t N>
@@ -82,7 +85,7 @@ void fill(QLabel* label, const Line (&lines)[N], bool symbols) {
         const QString keys = symbols ? QString::fromUtf8(line.keys) : tr(line.keys);
         html += QStringLiteral("<tr><td style=\"padding-right:10px\"><nobr>%1</nobr></td><td>%2</td></tr>")
                     .arg(keys.toHtmlEscaped(), meaning.toHtmlEscaped());
-        words << keys + QStringLiteral("：") + meaning;
+        words << tr(SaidAs).arg(keys, meaning);
     }
     label->setText(html + QStringLiteral("</table>"));
     label->setAccessibleName(words.join(u'\n'));
