@@ -271,6 +271,10 @@
         <source>スロット%1：%2</source>
         <translation>Slot %1: %2</translation>
     </message>
+    <message>
+        <source>%1、%2個</source>
+        <translation>%1, %2 left</translation>
+    </message>
 </context>
 <context>
     <name>CharacterPanel</name>
@@ -541,6 +545,239 @@ Thank you for playing to the very end.</translation>
         <source>地図</source>
         <translation>Map</translation>
     </message>
+    <message>
+        <source>主人公</source>
+        <translation>the hero</translation>
+    </message>
+    <message>
+        <source>北から%1行目、西から順に：%2</source>
+        <translation>row %1 from the north, west to east: %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>見えている地図。</source>
+        <translation>The map you see. </translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>HelpScreen</name>
+    <message>
+        <source>キー操作</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>砦の地図の記号</source>
+        <translation>Symbols of the fort map</translation>
+    </message>
+    <message>
+        <source>スキルの作り方</source>
+        <translation>Composing a skill</translation>
+    </message>
+    <message>
+        <source>戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ）。
+スロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。</source>
+        <translation>In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot).
+The order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is Flurry Slash. Skills you have used are listed under Skills on the status sheet.</translation>
+    </message>
+    <message>
+        <source>ヘルプを閉じて、ゲームに戻ります</source>
+        <translation>Closes the help and returns to the game</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>どの画面でも</source>
+        <translation>Every screen</translation>
+    </message>
+    <message>
+        <source>Tab／Shift+Tab</source>
+        <translation>Tab / Shift+Tab</translation>
+    </message>
+    <message>
+        <source>次の／前のボタンへ</source>
+        <translation>next / previous button</translation>
+    </message>
+    <message>
+        <source>カーソルキー</source>
+        <translation>Arrow keys</translation>
+    </message>
+    <message>
+        <source>となりのボタンへ</source>
+        <translation>neighbouring button</translation>
+    </message>
+    <message>
+        <source>Enter／Space</source>
+        <translation>Enter / Space</translation>
+    </message>
+    <message>
+        <source>枠のついたボタンを押す</source>
+        <translation>press the framed button</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>店や画面から出る・戻る、箱を閉じる（砦では何もしない）</source>
+        <translation>leave a shop or screen, close a box (does nothing in the fort)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>このヘルプ</source>
+        <translation>this help</translation>
+    </message>
+    <message>
+        <source>F11／Alt+Enter</source>
+        <translation>F11 / Alt+Enter</translation>
+    </message>
+    <message>
+        <source>全画面表示にする・戻す</source>
+        <translation>full screen on / off</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>ゲームを終わる（ウィンドウを閉じるのと同じ。保存していない進行があれば確かめます）</source>
+        <translation>quit (as closing the window; asks first when progress is not saved)</translation>
+    </message>
+    <message>
+        <source>タイトル</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Ctrl+＋／Ctrl+－</source>
+        <translation>Ctrl+plus / Ctrl+minus</translation>
+    </message>
+    <message>
+        <source>表示を一段大きく／小さく</source>
+        <translation>draw one size larger / smaller</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>表示の大きさを自動に戻す</source>
+        <translation>back to the automatic size</translation>
+    </message>
+    <message>
+        <source>砦</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>主人公が歩く（どのボタンに枠があっても）</source>
+        <translation>walk (whichever button is framed)</translation>
+    </message>
+    <message>
+        <source>モンスターが現れたら戦闘へ（枠のついたボタンを押す）</source>
+        <translation>start the fight when a monster appears (press the framed button)</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>見えている地図（５×５）を言葉で読み上げる</source>
+        <translation>read the map you see (5 by 5) aloud in words</translation>
+    </message>
+    <message>
+        <source>ほかのキー</source>
+        <translation>Other keys</translation>
+    </message>
+    <message>
+        <source>「カーソルキーで移動します」と案内し、その場で一歩と数える</source>
+        <translation>show the hint to use the arrow keys, and count as a step where you stand</translation>
+    </message>
+    <message>
+        <source>戦闘</source>
+        <translation>Battle</translation>
+    </message>
+    <message>
+        <source>メッセージの下のボタン（次へ、スキル発動、終了）を押す</source>
+        <translation>press the button below the messages (Next, Use Skill, Quit)</translation>
+    </message>
+    <message>
+        <source>Enter（アイコンで）</source>
+        <translation>Enter (on an icon)</translation>
+    </message>
+    <message>
+        <source>アイコンを持ち上げる</source>
+        <translation>pick the icon up</translation>
+    </message>
+    <message>
+        <source>1・2・3</source>
+        <translation>1, 2, 3</translation>
+    </message>
+    <message>
+        <source>持ち上げたアイコンをそのスロットへ置く、モンスターを選ぶ</source>
+        <translation>place the icon picked up in that slot; choose a monster</translation>
+    </message>
+    <message>
+        <source>アイコンを置く、モンスター選びや道具をやめる</source>
+        <translation>put the icon down; cancel choosing a monster or an item</translation>
+    </message>
+    <message>
+        <source>町とステータス</source>
+        <translation>Town and status sheets</translation>
+    </message>
+    <message>
+        <source>宿屋・道具屋・寺院を出る、前の画面へ戻る</source>
+        <translation>leave the inn, shop or temple; back to the screen before</translation>
+    </message>
+    <message>
+        <source>壁</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>扉（鍵の掛かった扉も同じ形）</source>
+        <translation>door (a locked door looks the same)</translation>
+    </message>
+    <message>
+        <source>上り階段（地下１階のものは町へ）</source>
+        <translation>stairs up (on the first floor: to the town)</translation>
+    </message>
+    <message>
+        <source>下り階段</source>
+        <translation>stairs down</translation>
+    </message>
+    <message>
+        <source>宝箱</source>
+        <translation>treasure chest</translation>
+    </message>
+    <message>
+        <source>碑文</source>
+        <translation>inscription</translation>
+    </message>
+    <message>
+        <source>立て札</source>
+        <translation>signboard</translation>
+    </message>
+    <message>
+        <source>星の印（ボスの待つところ）</source>
+        <translation>star mark (where a boss waits)</translation>
+    </message>
+    <message>
+        <source>主人公</source>
+        <translation>the hero</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ItemScreen</name>
@@ -674,6 +911,21 @@ Sensing that enemy behind it all, you took it upon yourself to investigate Brind
     <message>
         <source>エルサーナ城下町へ向かいます</source>
         <translation>Sets out for Elsana Castle Town</translation>
+    </message>
+</context>
+<context>
+    <name>Screen</name>
+    <message>
+        <source>まだ保存していない進行があります。保存せずに終了しますか？</source>
+        <translation>Some progress is not saved yet. Quit without saving?</translation>
+    </message>
+    <message>
+        <source>ゲームに戻る</source>
+        <translation>Back to the game</translation>
+    </message>
+    <message>
+        <source>保存せずに終了</source>
+        <translation>Quit without saving</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1468,14 @@ The current file will be kept in the same folder as "%3".</translation>
         <source>主人公を保存データ「%1」に取り込めませんでした（%2）。ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。</source>
         <translation>The hero could not be brought into the save data "%1" (%2). Free some disk space or make the folder writable, then try again.</translation>
     </message>
+    <message>
+        <source>遊び方とキー操作を見ます</source>
+        <translation>Shows how to play and the keys</translation>
+    </message>
+    <message>
+        <source>ヘルプ（F1）</source>
+        <translation>Help (F1)</translation>
+    </message>
 </context>
 <context>
     <name>TownScreen</name>
@@ -1394,6 +1654,14 @@ The current file will be kept in the same folder as "%3".</translation>
     <message>
         <source>町に戻ります</source>
         <translation>Returns to the town</translation>
+    </message>
+    <message>
+        <source>%1を買いました（%2個）。</source>
+        <translation>Bought %1 (%2 carried).</translation>
+    </message>
+    <message>
+        <source>%1、%2ＧＯＬＤ、%3個持っています</source>
+        <translation>%1, %2 GOLD, %3 carried</translation>
     </message>
 </context>
 <context>
@@ -2274,6 +2542,10 @@ The current file will be kept in the same folder as "%3".</translation>
     <message>
         <source>バージョン</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
     </message>
 </context>
 <context>

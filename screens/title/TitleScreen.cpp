@@ -83,7 +83,7 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     // the same ways in as a continue.
     connect(ui->ボタンnewgame, &Picture::clicked, this, [this] {
         Dialogs::current().ok(this, tr(NewGameRefused));
-        if (saveFileMissing()) offerAHero();
+        if (HeroIntake(this->nav().savePath()).saveFileMissing()) offerAHero();
     });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
     connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
