@@ -37,7 +37,10 @@ double fitted(QRect area, double wanted) {
 }
 
 bool cramped(QRect area, double wanted) {
-    return fitted(area, wanted) < std::min(Readable, wanted > 0 ? wanted : 1.0) - 1e-9;
+    // Readable or not is a matter of the screen's own pixels: a desktop at
+    // 200 % shows the game at half its scale as large as the design.
+    const double size = fitted(area, wanted);
+    return size < (wanted > 0 ? wanted : 1.0) - 1e-9 && size * desktopScale() < Readable - 1e-9;
 }
 
 double chosen(const Settings& settings) {
