@@ -57,10 +57,11 @@ bool SizeKeys::sizeKey(int key) {
     }
     if (size == sizes_.current) {
         // No size further that way: the player learns why nothing changed.
-        Dialogs::current().ok(nav_.window(),
-                              key == Qt::Key_Minus
-                                  ? QCoreApplication::translate("SizeKeys", "これより小さくは表示できません。")
-                                  : QCoreApplication::translate("SizeKeys", "この画面では、これより大きくは表示できません。"));
+        Dialogs::current().ok(
+            nav_.window(),
+            key == Qt::Key_Minus
+                ? QCoreApplication::translate("SizeKeys", "これより小さくは表示できません。")
+                : QCoreApplication::translate("SizeKeys", "この画面では、これより大きくは表示できません。"));
         return true;
     }
     chosen_ = size;

@@ -212,7 +212,8 @@ int play(int argc, char** argv, const Options& options, std::optional<Text> ungu
             QTimer::singleShot(0, &app, [&nav] {
                 Dialogs::current().ok(
                     nav.window(),
-                    QCoreApplication::translate("SizeKeys", "画面が小さいため、ゲームを読みやすい大きさより小さく縮めて表示します。"));
+                    QCoreApplication::translate(
+                        "SizeKeys", "画面が小さいため、ゲームを読みやすい大きさより小さく縮めて表示します。"));
             });
         const int rc = QApplication::exec();
         if (recorder) recorder->finish();

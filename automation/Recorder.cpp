@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-
 namespace {
 
 // A widget name as a script word: bare unless it needs quotes.

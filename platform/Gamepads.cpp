@@ -33,13 +33,32 @@ constexpr int PollIntervalMs = 16;
 // SDL, loaded when the pads start rather than with the program: the library
 // brings some thirty others (sound, X11, Wayland) that the game's start
 // would otherwise wait for; and a system without it plays without pads.
-#define KV_SDL_FUNCTIONS(X)                                                                                     \
-    X(GameControllerClose)                                                                                      \
-    X(GameControllerGetAxisFromString) X(GameControllerGetButton) X(GameControllerGetButtonFromString)          \
-        X(GameControllerGetStringForButton) X(GameControllerOpen) X(GameControllerUpdate) X(GetError) X(Init)   \
-            X(JoystickAttachVirtualEx) X(JoystickClose) X(JoystickDetachVirtual) X(JoystickGetDeviceInstanceID) \
-                X(JoystickInstanceID) X(JoystickIsVirtual) X(JoystickOpen) X(JoystickSetVirtualAxis)            \
-                    X(JoystickSetVirtualButton) X(NumJoysticks) X(PollEvent) X(Quit) X(QuitSubSystem) X(SetHint)
+// clang-format off
+#define KV_SDL_FUNCTIONS(X) \
+    X(GameControllerClose) \
+    X(GameControllerGetAxisFromString) \
+    X(GameControllerGetButton) \
+    X(GameControllerGetButtonFromString) \
+    X(GameControllerGetStringForButton) \
+    X(GameControllerOpen) \
+    X(GameControllerUpdate) \
+    X(GetError) \
+    X(Init) \
+    X(JoystickAttachVirtualEx) \
+    X(JoystickClose) \
+    X(JoystickDetachVirtual) \
+    X(JoystickGetDeviceInstanceID) \
+    X(JoystickInstanceID) \
+    X(JoystickIsVirtual) \
+    X(JoystickOpen) \
+    X(JoystickSetVirtualAxis) \
+    X(JoystickSetVirtualButton) \
+    X(NumJoysticks) \
+    X(PollEvent) \
+    X(Quit) \
+    X(QuitSubSystem) \
+    X(SetHint)
+// clang-format on
 struct SdlApi {
 #define KV_SDL_DECLARE(name) decltype(&::SDL_##name) name = nullptr;
     KV_SDL_FUNCTIONS(KV_SDL_DECLARE)

@@ -25,7 +25,8 @@ bool HeroIntake::saveFileMissing() const {
 }
 
 bool HeroIntake::isTheSaveFile(const std::string& file) const {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return ::stat(file.c_str(), &a) == 0 && ::stat(savePath_.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
@@ -44,7 +45,6 @@ bool HeroIntake::bringIn(const SaveData& hero, std::optional<SaveFileError>& err
     return SaveFile(savePath_).create(hero, error);
 }
 
-bool HeroIntake::replace(const SaveData& hero, const std::string& keptName,
-                         std::optional<SaveFileError>& error) const {
+bool HeroIntake::replace(const SaveData& hero, const std::string& keptName, std::optional<SaveFileError>& error) const {
     return SaveFile(savePath_).replaceKeeping(hero, keptName, error);
 }

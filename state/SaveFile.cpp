@@ -903,8 +903,8 @@ bool SaveFile::replaceKeeping(const SaveData& record, const std::string& keptNam
     removeLeftovers(folder, baseNameOf(path_));
 
     std::string tmp;
-    if (const int err = writeNewFile(path_, formatRecord(record), file.st_mode & 0777,
-                                     Owner{file.st_uid, file.st_gid}, tmp))
+    if (const int err =
+            writeNewFile(path_, formatRecord(record), file.st_mode & 0777, Owner{file.st_uid, file.st_gid}, tmp))
         return fail(err);
     const auto undo = [&](bool keptToo) {
         ::unlink(tmp.c_str());

@@ -135,8 +135,7 @@ public:
     // owner. Only a plain file (or a link to one) is replaced, and not one
     // its owner may not write. Without a kv_data this is a create. Returns
     // false, with `error`, when nothing has changed.
-    bool replaceKeeping(const SaveData& record, const std::string& keptName,
-                        std::optional<SaveFileError>& error) const;
+    bool replaceKeeping(const SaveData& record, const std::string& keptName, std::optional<SaveFileError>& error) const;
 
     // Testing aids: when set, saves fail as if the disk were full; the hook
     // runs right before the new file is renamed over kv_data; unnamed files

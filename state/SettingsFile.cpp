@@ -53,10 +53,11 @@ bool SettingsFile::readInto(std::map<std::string, std::string>& values, std::opt
     std::optional<SaveFileError> error;
     if (!readSaveFileBytes(path_, bytes, error)) {
         if (error->kind == SaveFileError::Kind::Missing) return true;
-        problem = error->kind == SaveFileError::Kind::TooLarge ? std::string("it is too large")
+        problem = error->kind == SaveFileError::Kind::TooLarge   ? std::string("it is too large")
                   : error->kind == SaveFileError::Kind::NotAFile ? std::string("it is not a file")
-                  : error->kind == SaveFileError::Kind::Changed  ? std::string("it changed while it was read")
-                                                                 : "cannot read it: " + std::string(std::strerror(error->errorNumber));
+                  : error->kind == SaveFileError::Kind::Changed
+                      ? std::string("it changed while it was read")
+                      : "cannot read it: " + std::string(std::strerror(error->errorNumber));
         return false;
     }
     values = parse(bytes);
@@ -95,10 +96,11 @@ bool SettingsFile::write(std::string& problem) {
     makeFolders(path_);
     std::optional<SaveFileError> error;
     if (!writeFileWhole(path_, format(now), true, error)) {
-        problem = error->kind == SaveFileError::Kind::NotAFile ? std::string("it is not a file")
+        problem = error->kind == SaveFileError::Kind::NotAFile   ? std::string("it is not a file")
                   : error->kind == SaveFileError::Kind::ReadOnly ? std::string("it is write-protected")
-                  : error->kind == SaveFileError::Kind::Changed  ? std::string("it was replaced while it was written")
-                                                                 : "cannot write it: " + std::string(std::strerror(error->errorNumber));
+                  : error->kind == SaveFileError::Kind::Changed
+                      ? std::string("it was replaced while it was written")
+                      : "cannot write it: " + std::string(std::strerror(error->errorNumber));
         return false;
     }
     values_ = std::move(now);
@@ -120,7 +122,8 @@ std::string SettingsFile::format(const std::map<std::string, std::string>& value
         out += '[' + name + "]\n";
         for (const auto& [key, value] : entries) out += key + '=' + value + '\n';
     };
-    if (const auto general = groups.find(GeneralGroup); general != groups.end()) writeGroup(GeneralGroup, general->second);
+    if (const auto general = groups.find(GeneralGroup); general != groups.end())
+        writeGroup(GeneralGroup, general->second);
     for (const auto& [name, entries] : groups)
         if (name != GeneralGroup) writeGroup(name, entries);
     return out;

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int Block = 16;          // device pixels of the part
-constexpr int Tolerance = 40;      // the largest difference of a block's mean colour, per channel
+constexpr int Block = 16;              // device pixels of the part
+constexpr int Tolerance = 40;          // the largest difference of a block's mean colour, per channel
 constexpr double AllowedShare = 0.03;  // of the blocks, for hovers and focus frames
 
 struct Mean {

@@ -57,12 +57,13 @@ TEST(DisplaySize, OnlyADesktopTooSmallForReadableTextIsCramped) {
         double wanted;
         bool cramped;
     } cases[] = {
-        {{0, 0, 1024, 600}, 0, false},  {{0, 0, 800, 480}, 0, true},  {{0, 0, 800, 480}, 0.5, false},
-        {{0, 0, 800, 480}, 0.6, false}, {{0, 0, 640, 400}, 0.6, true}, {{0, 0, 320, 240}, 0, true},
+        {{0, 0, 1024, 600}, 0, false},   {{0, 0, 800, 480}, 0, true},   {{0, 0, 800, 480}, 0.5, false},
+        {{0, 0, 800, 480}, 0.6, false},  {{0, 0, 640, 400}, 0.6, true}, {{0, 0, 320, 240}, 0, true},
         {{0, 0, 1366, 768}, 4.0, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(display::cramped(c.area, c.wanted), c.cramped) << c.area.width() << "x" << c.area.height() << " wanting " << c.wanted;
+        EXPECT_EQ(display::cramped(c.area, c.wanted), c.cramped)
+            << c.area.width() << "x" << c.area.height() << " wanting " << c.wanted;
 }
 
 TEST(DisplaySize, TheRoomIsTheLargestScreensOwn) {

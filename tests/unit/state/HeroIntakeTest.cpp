@@ -145,11 +145,7 @@ TEST_F(HeroIntakeTest, ADropThatCannotReplaceChangesNothing) {
         {"the kept name taken meanwhile", [&] { std::ofstream(dir / "save" / "kept") << "mine"; }, Kind::NotKept,
          "「kept」として残せませんでした"},
         {"a file swapped in",
-         [&] {
-             SaveFile::setBeforeRenameHook([&] {
-                 fs::rename(dir / "swapped", dir / "save" / "kv_data");
-             });
-         },
+         [&] { SaveFile::setBeforeRenameHook([&] { fs::rename(dir / "swapped", dir / "save" / "kv_data"); }); },
          Kind::Changed, "別のファイルに置き換えられた"},
     };
     for (const auto& c : cases) {
@@ -234,8 +230,8 @@ TEST_F(HeroIntakeTest, ABringInFillsOnlyAnEmptyPlace) {
 TEST_F(HeroIntakeTest, KilledDropsAlwaysLeaveAWholeKvData) {
     std::optional<SaveFileError> error;
     ASSERT_TRUE(SaveFile(path).create(heroNumbered(1), error));
-    auto* started = static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE,
-                                             MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    auto* started =
+        static_cast<int*>(::mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(started, MAP_FAILED);
     std::mt19937 gen(20260401);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

@@ -586,10 +586,14 @@ TEST_F(SaveFileTest, AFileSwappedInWhileSavingIsKept) {
 TEST_F(SaveFileTest, TheNextSaveTakesAwayAKilledSavesLeftovers) {
     const std::vector<std::string> kept = {
         "kv_data-backup.tmp",  // a player's own copy
-        "kv_data-abc123.tmp", "kv_data.tmp", "kv_data.new",
+        "kv_data-abc123.tmp",
+        "kv_data.tmp",
+        "kv_data.new",
         ".kv_data.korvalis-abc12",    // one letter short
         ".kv_data.korvalis-abc1234",  // one too many
-        ".kv_data.korvalis-ab_123", ".other.korvalis-abc123", "kv_data.korvalis-abc123",
+        ".kv_data.korvalis-ab_123",
+        ".other.korvalis-abc123",
+        "kv_data.korvalis-abc123",
         ".kv_data.korvalis-link00",  // a link of the pattern: not ours
         ".kv_data.korvalis-fold00",  // a folder of the pattern
     };

@@ -61,8 +61,9 @@ TEST(SaveFolderLock, OneGamePerFolderWhereverTheGameCanSave) {
         ::chmod(dir.c_str(), 0700);
     }
     fs::remove_all(dir);
-    EXPECT_NE(SaveFolderLock::unguardedMessage("/home/player/KORVALIS", EACCES).japanese().find("/home/player/KORVALIS"),
-              std::string::npos);
+    EXPECT_NE(
+        SaveFolderLock::unguardedMessage("/home/player/KORVALIS", EACCES).japanese().find("/home/player/KORVALIS"),
+        std::string::npos);
 }
 
 }  // namespace
