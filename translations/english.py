@@ -368,7 +368,7 @@ for a, b in [
  ('アイコンを置く、モンスター選びや道具をやめる', 'put the icon down; cancel choosing a monster or an item'),
  ('町とステータス', 'Town and status sheets'), ('宿屋・道具屋・寺院を出る、前の画面へ戻る', 'leave the inn, shop or temple; back to the screen before'),
  ('壁', 'wall'), ('扉（鍵の掛かった扉も同じ形）', 'door (a locked door looks the same)'),
- ('上り階段（地下１階のものは町へ）', 'stairs up (on the first floor: to the town)'), ('下り階段', 'stairs down'),
+ ('上り階段（地下１階のものは町へ）', 'stairs up (on Basement 1: to the town)'), ('下り階段', 'stairs down'),
  ('宝箱', 'treasure chest'), ('碑文', 'inscription'), ('立て札', 'signboard'),
  ('星の印（ボスの待つところ）', 'star mark (where a boss waits)'), ('主人公', 'the hero'),
 ]: g(a, b, 'HelpScreen')
@@ -380,7 +380,7 @@ g('まだ保存していない進行があります。保存せずに終了し�
 g('ゲームに戻る', 'Back to the game', 'Screen')
 g('保存せずに終了', 'Quit without saving', 'Screen')
 g('%1を買いました（%2個）。', 'Bought %1 (%2 carried).', 'TownScreen')
-g('%1、%2ＧＯＬＤ、%3個持っています', '%1, %2 GOLD, %3 carried', 'TownScreen')
+g('%1、%2ＧＯＬＤ、%3個持っています', '%1, %2 gold, %3 carried', 'TownScreen')
 g('%1、%2個', '%1, %2 left', 'BattleScreen')
 g('主人公', 'the hero', 'FortressScreen')
 g('北から%1行目、西から順に：%2', 'row %1 from the north, west to east: %2', 'FortressScreen')

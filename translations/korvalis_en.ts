@@ -748,7 +748,7 @@ The order in slots 1, 2 and 3 decides the skill. When all three are filled, Use 
     </message>
     <message>
         <source>上り階段（地下１階のものは町へ）</source>
-        <translation>stairs up (on the first floor: to the town)</translation>
+        <translation>stairs up (on Basement 1: to the town)</translation>
     </message>
     <message>
         <source>下り階段</source>
@@ -1661,7 +1661,7 @@ The current file will be kept in the same folder as "%3".</translation>
     </message>
     <message>
         <source>%1、%2ＧＯＬＤ、%3個持っています</source>
-        <translation>%1, %2 GOLD, %3 carried</translation>
+        <translation>%1, %2 gold, %3 carried</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@ file(CREATE_LINK /dev/zero ${FOLDER}/zero SYMBOLIC)
 set(cases
   "key 37 1001" "line 1: key: COUNT 1001 is not in 1..1000"
   "key 37 0" "line 1: key: COUNT 0 is not in 1..1000"
-  "key 37 99999999999999999999" "line 1: usage: key .shift. CODE .COUNT."
+  "key 37 99999999999999999999" "line 1: usage: key .shift.ctrl. CODE .COUNT."
   "kvdata ${FIXTURES}/hero.kv|poke 34 99999999999" "line 2: poke: 99999999999 does not fit a slot \\(-2147483648..2147483647\\)"
   "kvdata ${FIXTURES}/hero.kv|poke 34 -2147483649" "line 2: poke: -2147483649 does not fit a slot"
   "kvdata ${FIXTURES}/hero.kv|poke 101 1" "line 2: poke: there is no slot 101 \\(0..100\\)"

@@ -280,9 +280,12 @@ TEST_F(HeroIntakeTest, KilledDropsAlwaysLeaveAWholeKvData) {
             EXPECT_EQ(name.rfind(".kv_data.korvalis-", 0), 0u) << name;
         }
         EXPECT_LE(temporary, term ? 0 : 1);
-        // The kept heroes of this round go, so the next round's search stays short.
+        // The kept heroes of this round go, so the next round's search stays
+        // short, and so does what a kill left: a drop does not sweep the
+        // folder, and the next round counts only its own leftovers.
         for (const std::string& name : saveFolder())
-            if (name.rfind("kv_data.replaced-", 0) == 0) fs::remove(dir / "save" / name);
+            if (name.rfind("kv_data.replaced-", 0) == 0 || name.rfind(".kv_data.korvalis-", 0) == 0)
+                fs::remove(dir / "save" / name);
     }
     ::munmap(started, sizeof(int));
     EXPECT_GE(rounds, 20) << "too few rounds in the time given";
