@@ -76,6 +76,7 @@ long long wakeUps(pid_t pid) {
 
 pid_t spawn(std::vector<std::string> args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -88,7 +89,7 @@ pid_t spawn(std::vector<std::string> args) {
     return rc == 0 ? pid : -1;
 }
 
-void watchIdle(benchmark::State& state, std::vector<std::string> args) {
+void watchIdle(benchmark::State& state, const std::vector<std::string>& args) {
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     double cpuMs = 0, wakes = 0;
     for (auto _ : state) {

@@ -60,7 +60,8 @@ constexpr int PollIntervalMs = 16;
     X(SetHint)
 // clang-format on
 struct SdlApi {
-#define KV_SDL_DECLARE(name) decltype(&::SDL_##name) name = nullptr;
+// The argument is a name to declare, not an expression to bracket.
+#define KV_SDL_DECLARE(name) decltype(&::SDL_##name) name = nullptr;  // NOLINT(bugprone-macro-parentheses)
     KV_SDL_FUNCTIONS(KV_SDL_DECLARE)
 #undef KV_SDL_DECLARE
 };

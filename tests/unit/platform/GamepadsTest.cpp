@@ -175,7 +175,7 @@ namespace {
 
 // Runs `act` once a box is open and holds the keyboard focus; a box that
 // is still open a few seconds later is closed, and the test fails.
-void whenBoxOpen(std::function<void()> act) {
+void whenBoxOpen(const std::function<void()>& act) {
     auto* poll = new QTimer;
     auto* waited = new int(0);
     QObject::connect(poll, &QTimer::timeout, [poll, waited, act] {
