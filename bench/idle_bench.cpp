@@ -26,7 +26,7 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
 
 namespace {
 
@@ -74,26 +74,11 @@ long long wakeUps(pid_t pid) {
     return -1;
 }
 
-pid_t spawn(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
-}
-
 void watchIdle(benchmark::State& state, const std::vector<std::string>& args) {
     const long ticksPerSecond = sysconf(_SC_CLK_TCK);
     double cpuMs = 0, wakes = 0;
     for (auto _ : state) {
-        const pid_t pid = spawn(args);
+        const pid_t pid = bench::spawnQuiet(args);
         if (pid < 0) {
             state.SkipWithError("the game did not start");
             return;
