@@ -184,13 +184,6 @@ void Picture::copyArtworkFrom(const Picture& other) {
     update();
 }
 
-void Picture::clearArtwork() {
-    art_.clear();
-    copiedFrom_ = QString();
-    cacheSize_ = {};
-    update();
-}
-
 QString Picture::shownPicture() const {
     if (art_.isEmpty()) return QString();
     return copiedFrom_.isNull() ? objectName() : copiedFrom_;

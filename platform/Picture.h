@@ -30,7 +30,6 @@ public:
     QString shownPicture() const;
     // Shows the artwork that `other` shows.
     void copyArtworkFrom(const Picture& other);
-    void clearArtwork();
 
     bool framed() const { return framed_; }
     void setFramed(bool on);

@@ -5,12 +5,32 @@
 // the record, then close itself and open the place (or end the game).
 #include <optional>
 
-enum class Place { Title, Opening, Town, Fortress, Battle, Status, Items, Skills, Spirit, Ending, Quit };
+// Every screen of the game and the help page; Below: a box closes, and the
+// screen under it goes on as it was; Quit: the game ends.
+enum class Place {
+    Title,
+    Opening,
+    Town,
+    Fortress,
+    Battle,
+    Status,
+    Items,
+    Skills,
+    Spirit,
+    Ending,
+    Credits,
+    Version,
+    Help,
+    Below,
+    Quit
+};
 
 struct Exit {
     Place to = Place::Title;
     // False when the record is on disk already as it leaves (a defeat saved
-    // as it happened): the hand-over writes nothing.
+    // as it happened), or when the screen read none (the title, the story
+    // pages, the credits, the version box and the help page): the hand-over
+    // writes nothing.
     bool save = true;
 
     friend bool operator==(const Exit&, const Exit&) = default;

@@ -135,13 +135,16 @@ std::vector<std::string> partsOf(std::string_view name) {
     return parts;
 }
 
-Text nameWeapon(SaveData& record) {
-    int32_t tiers[WordCount];
+void updateTiers(SaveData& record) {
     for (int w = 0; w < WordCount; ++w) {
         int32_t& stored = record.vars[size_t(slot::WeaponWordFirst + w)];
         stored = tierFor(w, record.vars[size_t(Rows[size_t(w)].statisticSlot)], stored);
-        tiers[w] = stored;
     }
+}
+
+Text weaponName(const SaveData& record) {
+    int32_t tiers[WordCount];
+    for (int w = 0; w < WordCount; ++w) tiers[w] = record.vars[size_t(slot::WeaponWordFirst + w)];
     // Each language puts the five words in its own order (the order is the
     // translation of this pattern, each word one of its lists' translation).
     std::vector<TextArg> words;

@@ -30,10 +30,14 @@ std::string nameOf(const int32_t (&tiers)[WordCount]);
 // four words and the fifth with its parentheses. Other text is one part.
 std::vector<std::string> partsOf(std::string_view name);
 
-// Updates slots 28..32 of the record from its statistics and returns the
-// weapon's name: in Japanese nameOf the new tiers; each word a name of its
-// list ("weapon1".."weapon5"), their order the translation of the pattern.
-// The tiers reach kv_data with the caller's next save.
-Text nameWeapon(SaveData& record);
+// The rule a screen that names the weapon runs as it opens: slots 28..32
+// of the record from its statistics. The tiers reach kv_data with the
+// screen's next save.
+void updateTiers(SaveData& record);
+
+// The weapon's name the record's tiers spell: in Japanese nameOf them; each
+// word a name of its list ("weapon1".."weapon5"), their order the
+// translation of the pattern.
+Text weaponName(const SaveData& record);
 
 }  // namespace weapon

@@ -87,13 +87,13 @@ void CharacterPanel::fill(const SaveData& record) {
     refreshNumbers(record);
 }
 
-void CharacterPanel::refreshNumbers(const SaveData& record) {
-    ui->レベル->setNum(record.vars[slot::Level]);
-    ui->現在HP表示->setNum(record.vars[slot::Hp]);
-    ui->最大HP表示->setNum(record.vars[slot::MaxHp]);
-    ui->現在MP表示->setNum(record.vars[slot::Mp]);
-    ui->最大MP表示->setNum(record.vars[slot::MaxMp]);
-    ui->レベル->setAccessibleName(tr("レベル：%1").arg(record.vars[slot::Level]));
-    ui->現在HP表示->setAccessibleName(hpText(record.vars[slot::Hp], record.vars[slot::MaxHp]));
-    ui->現在MP表示->setAccessibleName(mpText(record.vars[slot::Mp], record.vars[slot::MaxMp]));
+void CharacterPanel::refreshNumbers(const HeroNumbers& n) {
+    ui->レベル->setNum(n.level);
+    ui->現在HP表示->setNum(n.hp);
+    ui->最大HP表示->setNum(n.maxHp);
+    ui->現在MP表示->setNum(n.mp);
+    ui->最大MP表示->setNum(n.maxMp);
+    ui->レベル->setAccessibleName(tr("レベル：%1").arg(n.level));
+    ui->現在HP表示->setAccessibleName(hpText(n.hp, n.maxHp));
+    ui->現在MP表示->setAccessibleName(mpText(n.mp, n.maxMp));
 }

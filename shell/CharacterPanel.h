@@ -4,12 +4,13 @@
 // Screen readers read it as one group named for the hero, with one text for
 // each value (「ＨＰ：87／160」) in place of its heading, number, slash and
 // maximum.
+#include "rules/HeroNumbers.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <vector>
 
-struct SaveData;
 namespace Ui {
 class CharacterPanel;
 }
@@ -23,7 +24,8 @@ public:
     // Fills every widget of the panel from the record.
     void fill(const SaveData& record);
     // Rewrites the level, HP and MP numbers after they changed.
-    void refreshNumbers(const SaveData& record);
+    void refreshNumbers(const HeroNumbers& numbers);
+    void refreshNumbers(const SaveData& record) { refreshNumbers(HeroNumbers::of(record)); }
 
     // The texts a screen reader reads for the hero's HP and MP.
     static QString hpText(int hp, int maxHp);

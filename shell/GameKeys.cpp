@@ -16,8 +16,8 @@ bool GameKeys::eventFilter(QObject* watched, QEvent* event) {
     if (quit) {
         nav_.window()->close();
     } else {
-        const Screen* front = nav_.front();
-        if (!front || front->id() != ScreenId::Help) nav_.open(ScreenId::Help);
+        Screen* front = nav_.front();
+        if (front && front->id() != ScreenId::Help) front->openHelp();
     }
     return true;
 }

@@ -203,8 +203,8 @@ void Screen::announce(const QString& text) {
 
 bool Screen::loadRecord() {
     std::optional<SaveFileError> error;
-    if (SaveFile(nav_.savePath()).load(record, error)) {
-        onDisk_ = record;
+    if (SaveFile(nav_.savePath()).load(record_, error)) {
+        onDisk_ = record_;
         return true;
     }
     Dialogs::current().ok(this, texts::show(error->text()));
@@ -213,9 +213,9 @@ bool Screen::loadRecord() {
 
 bool Screen::saveRecord() {
     std::optional<SaveFileError> error;
-    if (SaveFile(nav_.savePath()).save(record, fillerDraw, error)) {
+    if (SaveFile(nav_.savePath()).save(record_, fillerDraw, error)) {
         nav_.note(QStringLiteral("save"));
-        onDisk_ = record;
+        onDisk_ = record_;
         return true;
     }
     Dialogs::current().ok(this, texts::show(error->text()));
@@ -229,18 +229,37 @@ const Dice& Screen::dice() {
 
 bool Screen::leave(Exit exit) {
     if (exit.save && !saveRecord()) return false;
-    if (exit.to == Place::Quit) nav_.end();
-    else handOver(screenAt(exit.to));
+    if (exit.to == Place::Quit) {
+        nav_.end();
+        return true;
+    }
+    if (exit.to == Place::Below) {
+        if (hiddenOnLeaving(id_)) nav_.hide(this);
+        else nav_.discard(this);
+        // The screen below takes the keyboard back where it had it.
+        if (Screen* below = nav_.front()) below->window()->activateWindow();
+        return true;
+    }
+    const ScreenId next = screenAt(exit.to);
+    nav_.departing(this, next);
+    if (opensAsBox(next)) {
+        // This screen stays under the box.
+    } else if (hiddenOnLeaving(id_)) {
+        nav_.hide(this);
+    } else {
+        nav_.discard(this);
+    }
+    nav_.open(next);
     return true;
 }
 
-void Screen::handOver(ScreenId next) {
-    nav_.departing(this, next);
-    nav_.discard(this);
-    nav_.open(next);
-}
+const std::string& Screen::savePath() const { return nav_.savePath(); }
 
-bool Screen::recordChanged() const { return record.vars != onDisk_.vars || !(record.heroName == onDisk_.heroName); }
+void Screen::note(const QString& line) const { nav_.note(line); }
+
+void Screen::getOthersReady() { nav_.warmUpWhileWaitingOn(this); }
+
+bool Screen::recordChanged() const { return record_.vars != onDisk_.vars || !(record_.heroName == onDisk_.heroName); }
 
 bool Screen::mayQuitWithoutSaving() {
     if (!holdsUnsavedProgress()) return true;

@@ -1,9 +1,11 @@
 #pragma once
 // Base of every screen: a fixed-size page of the game's window (or a box
-// over it) with its own copy of the save record. A screen leaves in one
+// over it) with its own copy of the save record. A screen shows the record
+// and never writes it: its rules do (the screen's model, made over the
+// record by model(), or a rule run by change()). A screen leaves in one
 // order: its rules set the slots the next screen needs and say where the
 // game goes (rules/Leaving.h); leave() saves, closes the screen and opens
-// the next one.
+// the next one. The navigator is the shell's own: screens do not see it.
 #include "rules/Actions.h"
 #include "rules/Dice.h"
 #include "rules/Leaving.h"
@@ -13,6 +15,9 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class Navigator;
@@ -41,10 +46,11 @@ public:
     // since the record was last read or written (a stay paid at the inn,
     // steps in the fortress, a potion drunk).
     virtual bool holdsUnsavedProgress() const { return false; }
+    // F1 (shell/GameKeys.h) and the title's ヘルプ: the help page opens as a
+    // box over this screen, which waits under it as it is.
+    void openHelp() { leave({Place::Help, false}); }
 
 protected:
-    Navigator& nav() { return nav_; }
-
     // The game's dice over the shared generator (platform/Rng.h), for the
     // rules' commands that roll.
     static const Dice& dice();
@@ -77,6 +83,24 @@ protected:
     // while the screen itself holds the focus. Nothing shows on screen.
     void announce(const QString& text);
 
+    // The screen's copy of the save record, as read by loadRecord.
+    const SaveData& record() const { return record_; }
+    // The screen's model over its record (dungeon::Fortress, town::Town,
+    // battle::Battle): the rules object that changes the record, made once
+    // as the screen is built.
+    template <class Model>
+    Model model() {
+        static_assert(std::is_class_v<Model> && !std::is_same_v<std::remove_cv_t<Model>, SaveData>,
+                      "a model is a rules object over the record");
+        return Model(record_);
+    }
+    // Runs one rule over the record (a function of the rules that takes the
+    // record first): the way a screen without a model changes it.
+    template <class Result, class... Params, class... Args>
+    Result change(Result (&rule)(SaveData&, Params...), Args&&... args) {
+        return rule(record_, std::forward<Args>(args)...);
+    }
+
     // Load and Save of the record. On failure they show the player what is
     // wrong and return false; the caller then stays where it is.
     bool loadRecord();
@@ -86,14 +110,22 @@ protected:
     // Asks whether to quit without saving, when the screen holds progress
     // not yet saved; true when the game may end.
     bool mayQuitWithoutSaving();
-    // The one way out along the game's path: saves the record (unless the
-    // exit says it is on disk already), then closes this screen and opens
-    // the place, or ends the game. False when the save failed: the player
-    // has been told and the screen stays.
+    // The one way out: saves the record (unless the exit says it is on disk
+    // already, or that nothing was read), then closes this screen and opens
+    // the place, or ends the game. The credits, the version box and the
+    // help page are hidden, to come back as they were; a screen that opens
+    // a box stays under it; every other screen is discarded. A box that
+    // leaves for Below only closes: the screen under it goes on. False when the save
+    // failed: the player has been told and the screen stays.
     bool leave(Exit exit);
-    // Closes this screen and opens `next` without a save (the title, the
-    // credits and the story pages, which hand over no record).
-    void handOver(ScreenId next);
+
+    // kv_data in the save folder.
+    const std::string& savePath() const;
+    // A line in the log of what happens (scripts read it).
+    void note(const QString& line) const;
+    // While the player looks at this screen, the screens not yet built are
+    // got ready one at a time (the title).
+    void getOthersReady();
 
     void closeEvent(QCloseEvent* e) override;
     // Keys no control took, as actions (shell/KeyActions.h): confirm presses
@@ -109,10 +141,9 @@ protected:
     virtual void retranslate() {}
     bool focusNextPrevChild(bool next) override;
 
-    SaveData record;
-
 private:
     Navigator& nav_;
+    SaveData record_;
     ScreenId id_;
     QWidget* escape_ = nullptr;  // a Picture or a button
     bool holdsFocus_ = false;

@@ -47,6 +47,10 @@ ScreenId screenAt(Place place) {
     case Place::Skills: return ScreenId::Skills;
     case Place::Spirit: return ScreenId::Spirit;
     case Place::Ending: return ScreenId::Ending;
+    case Place::Credits: return ScreenId::Credits;
+    case Place::Version: return ScreenId::Version;
+    case Place::Help: return ScreenId::Help;
+    case Place::Below:
     case Place::Quit: break;
     }
     return ScreenId::Title;

@@ -36,6 +36,11 @@ QString screenCaption(ScreenId id);
 // A box opens as a small window over the game's window (the version
 // screen, the help page); every other screen fills the game's window.
 constexpr bool opensAsBox(ScreenId id) { return id == ScreenId::Version || id == ScreenId::Help; }
+// The credits, the version box and the help page are hidden when left, and
+// shown again as they were; every other screen is discarded and opens afresh.
+constexpr bool hiddenOnLeaving(ScreenId id) {
+    return id == ScreenId::Credits || id == ScreenId::Version || id == ScreenId::Help;
+}
 
-// The screen that shows a place of the game's path (Quit has none: the title).
+// The screen that shows a place (Below and Quit have none: the title).
 ScreenId screenAt(Place place);

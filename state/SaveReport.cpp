@@ -60,8 +60,6 @@ Text stageText(int stage, int floor) {
     return {ReportContext, KV_TEXT("report", "not a stage of this scenario: the game will refuse this file")};
 }
 
-std::string stageInWords(int stage, int floor) { return stageText(stage, floor).japanese(); }
-
 std::string describeRecord(const SaveData& record, const SayText& sayIn) {
     const SayText say = sayIn ? sayIn : [](const Text& t) { return t.japanese(); };
     const auto word = [&](const char* source) { return say(Text(ReportContext, source)); };

@@ -9,9 +9,8 @@
 #include <string>
 
 // The stage in words ("in town", "in the fortress, floor 3", ...), as a text
-// to show in the game's language, and in the source words.
+// to show in the game's language.
 Text stageText(int stage, int floor);
-std::string stageInWords(int stage, int floor);
 
 // How the report says a text: in the game's language (the program passes
 // the shell's translation, shell/Texts.h), by default in the source words.

@@ -3,6 +3,7 @@
 #include "rules/Abilities.h"
 #include "rules/Arithmetic.h"
 #include "rules/Potions.h"
+#include "rules/WeaponName.h"
 #include "screens/battle/Skills.h"
 #include "state/EventFlags.h"
 #include "state/Slots.h"
@@ -27,7 +28,38 @@ bool BattleState::anyAlive() const {
     return false;
 }
 
-bool commandsEnabled(Phase phase) { return phase == Phase::Prompt || phase == Phase::ItemEmpty; }
+namespace {
+// What each phase offers besides its own "次へ": the command icons, and
+// `スキル攻撃` while a one-target skill waits. That waits at the prompt and
+// in the target choice, greyed beside the target buttons (it would only
+// open the same choice again); beside another "次へ" it would let the hero
+// act again before the monsters' turn (or, at 0 HP, instead of his death).
+struct PhaseOffer {
+    Phase phase;
+    bool commands;
+    SkillButton skillButton;
+};
+constexpr PhaseOffer PhaseOffers[] = {
+    {Phase::Prompt, true, SkillButton::Shown},           {Phase::TargetChoice, false, SkillButton::Greyed},
+    {Phase::PersuadeChoice, false, SkillButton::Hidden}, {Phase::ItemPanel, false, SkillButton::Hidden},
+    {Phase::ItemEmpty, true, SkillButton::Shown},        {Phase::SkillAttack, false, SkillButton::Shown},
+    {Phase::AllAttack, false, SkillButton::Hidden},      {Phase::MonsterTurn, false, SkillButton::Hidden},
+    {Phase::TurnEnd, false, SkillButton::Hidden},        {Phase::VictoryPending, false, SkillButton::Hidden},
+    {Phase::VictorySummary, false, SkillButton::Hidden}, {Phase::Captured, false, SkillButton::Hidden},
+    {Phase::Escaped, false, SkillButton::Hidden},        {Phase::Dead, false, SkillButton::Hidden},
+};
+const PhaseOffer& offerOf(Phase phase) {
+    for (const PhaseOffer& o : PhaseOffers)
+        if (o.phase == phase) return o;
+    return PhaseOffers[0];
+}
+}  // namespace
+
+bool commandsEnabled(Phase phase) { return offerOf(phase).commands; }
+
+SkillButton Battle::skillButton() const {
+    return state_.skillAttackShown ? offerOf(phase_).skillButton : SkillButton::Hidden;
+}
 
 void Battle::begin(Phase next) {
     lines_ = {};
@@ -72,6 +104,7 @@ void placeFormation(BattleState& state, int formation) {
 }
 
 void Battle::open(const Dice& dice) {
+    weapon::updateTiers(record_);
     state_ = BattleState{};
     dice.reseedNow();
     const int r = dice.die(10);
@@ -297,7 +330,10 @@ int escapeDie(std::int64_t agility) {
     return 2;
 }
 
+bool Battle::escapeOffered() const { return !roster::isBossFormation(state_.formation); }
+
 void Battle::escape(const Dice& dice) {
+    if (!escapeOffered()) return;
     const int n = escapeDie(var(record_, slot::SpiritAgility) + var(record_, slot::Agility));
     const int roll = dice.die(n);
     state_.roll = static_cast<std::int16_t>(roll);
@@ -415,6 +451,14 @@ void Battle::afterCapture() {
 void Battle::openItems() { say(sentence(text::ChooseItem), Phase::ItemPanel); }
 
 void Battle::closeItems() { say(sentence(text::WhatNow), Phase::Prompt); }
+
+Text Battle::weaponName() const { return weapon::weaponName(record_); }
+
+HeroNumbers Battle::heroNumbers() const {
+    HeroNumbers n = HeroNumbers::of(record_);
+    if (phase_ == Phase::Dead) n.hp = 0;
+    return n;
+}
 
 std::int32_t Battle::potionCount(Potion potion) const { return record_.vars[size_t(potion::countSlot(potion))]; }
 

@@ -7,6 +7,7 @@
 // by blanking the message lines, the three drop slots' pictures and the
 // skill button; the screen does that each time it shows the battle.
 #include "rules/Dice.h"
+#include "rules/HeroNumbers.h"
 #include "rules/Host.h"
 #include "rules/Leaving.h"
 #include "rules/MessageLines.h"
@@ -59,8 +60,8 @@ struct BattleState {
 };
 
 // Where the screen stands after a command: exactly which buttons and panels
-// are visible. `スキル攻撃` is shown besides while skillAttackShown, in the
-// prompt (Prompt, ItemEmpty) and the target choice (TargetChoice, SkillAttack).
+// are visible. `スキル攻撃` is shown besides while a one-target skill waits,
+// in the phases that offer it (Battle::skillButton).
 enum class Phase {
     Prompt,          // command icons enabled, no "次へ"
     TargetChoice,    // ボタン1..3 of the living monsters + ボタンキャンセル; icons disabled
@@ -80,6 +81,13 @@ enum class Phase {
 
 // True in the phases whose command icons are enabled.
 bool commandsEnabled(Phase phase);
+
+// How `スキル攻撃` shows.
+enum class SkillButton {
+    Hidden,
+    Shown,
+    Greyed,  // shown, but disabled
+};
 
 // Fixed texts the screen shows by itself.
 namespace text {
@@ -121,10 +129,11 @@ public:
 
     // ---- Opening ---------------------------------------------------------------
 
-    // Reseeds, draws the formation (group vars[33], boss vars[54]), fills the
-    // slots from the monster table and writes the appearance lines; phase
-    // Prompt. The screen shows the pictures of the living slots (holder
-    // artwork of monster(k).kind) and hides 逃げる when roster::isBossFormation(formation).
+    // Names the weapon (its tiers into the record), reseeds, draws the
+    // formation (group vars[33], boss vars[54]), fills the slots from the
+    // monster table and writes the appearance lines; phase Prompt. The
+    // screen shows the pictures of the living slots (holder artwork of
+    // monster(k).kind), and 逃げる only where escapeOffered().
     void open(const Dice& dice);
 
     // ---- Target choice ---------------------------------------------------------
@@ -166,7 +175,10 @@ public:
     // stays, and 戦闘終了ボタン2 tries again.
     void victory(const Dice& dice, Saver& saver);
     // 逃げる: one draw of 1..n, success on 1. Phase Escaped or MonsterTurn.
+    // There is no escape from a boss: nothing is drawn and nothing changes.
     void escape(const Dice& dice);
+    // Whether 逃げる is offered: not against a boss formation.
+    bool escapeOffered() const;
     // 戦闘終了ボタン2 and 逃げ成功: exit() says where to go (leaveTo).
     void leaveBattle();
     // The leaving save failed: the player stays where he was.
@@ -210,8 +222,17 @@ public:
 
     const MessageLines& messages() const { return lines_; }  // メッセージ1..4
     Phase phase() const { return phase_; }
+    // スキル攻撃: shown while a one-target skill waits, in the phases that
+    // offer it.
+    SkillButton skillButton() const;
     // オーバーブレイク changed with the last command.
     bool overbreakChanged() const { return overbreakChanged_; }
+    // 武器表示: the weapon's name from the tiers named at the opening.
+    Text weaponName() const;
+    // The level, HP and MP the panel shows. A dead hero keeps the 0 HP of
+    // his last turn on screen, though the record already holds the 1 HP he
+    // wakes up with.
+    HeroNumbers heroNumbers() const;
     // How many of a potion the hero carries (the item panel's counts).
     std::int32_t potionCount(Potion potion) const;
     // Where the game goes after the last command; nothing while it stays.

@@ -7,7 +7,6 @@
 #include "screens/battle/Skills.h"
 #include "shell/CharacterPanel.h"
 #include "shell/KeyActions.h"
-#include "shell/Navigator.h"
 #include "shell/Texts.h"
 #include "shell/WeaponLabel.h"
 #include "ui_BattleScreen.h"
@@ -77,7 +76,7 @@ int BattleScreen::dropCodeOf(const QString& picture) const {
 }
 
 BattleScreen::BattleScreen(Navigator& nav)
-    : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), battle_(record) {
+    : Screen(nav, ScreenId::Battle), ui(std::make_unique<Ui::BattleScreen>()), battle_(model<battle::Battle>()) {
     ui->setupUi(this);
     finishDesign();
     // The screen holds the focus until the player tabs to an icon: Enter and
@@ -159,11 +158,10 @@ BattleScreen::~BattleScreen() = default;
 
 bool BattleScreen::opening() {
     if (!loadRecord()) return false;
-    showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
-    ui->キャラクターパネル->fill(record);
-    const auto& v = record.vars;
-    toldHp_ = v[slot::Hp], toldMaxHp_ = v[slot::MaxHp], toldMp_ = v[slot::Mp], toldMaxMp_ = v[slot::MaxMp];
     battle_.open(dice());
+    showWeaponName(ui->武器表示, texts::show(battle_.weaponName()));
+    ui->キャラクターパネル->fill(record());
+    told_ = battle_.heroNumbers();
     const battle::BattleState& st = battle_.state();
     for (int k = 1; k <= 3; ++k) {
         Picture* shown = monsterPictures_[k - 1];
@@ -174,7 +172,7 @@ bool BattleScreen::opening() {
         shown->setAccessibleName(byPlace(k, m.name));
         shown->show();
     }
-    ui->逃げる->setVisible(!roster::isBossFormation(st.formation));
+    ui->逃げる->setVisible(battle_.escapeOffered());
     showBattle();
     return true;
 }
@@ -204,8 +202,6 @@ void BattleScreen::hideDeadMonsters() {
         if (!battle_.state().monster(k).alive) monsterPictures_[k - 1]->hide();
 }
 
-void BattleScreen::refreshNumbers() { ui->キャラクターパネル->refreshNumbers(record); }
-
 // Shows what a command left: its message lines, then exactly the widgets of
 // the phase it leads to.
 void BattleScreen::showBattle() {
@@ -216,30 +212,23 @@ void BattleScreen::showBattle() {
     clearMessages();
     const std::array<QLabel*, 4> lines{ui->メッセージ1, ui->メッセージ2, ui->メッセージ3, ui->メッセージ4};
     for (int i = 0; i < 4; ++i) lines[i]->setText(texts::show(battle_.messages()[i]));
-    // HP, MP and level as the record holds them; a dead hero keeps the 0 of
-    // his last turn on screen although the record already holds the 1 HP he
-    // wakes up with.
-    if (phase != battle::Phase::Dead) refreshNumbers();
+    ui->キャラクターパネル->refreshNumbers(battle_.heroNumbers());
     if (battle_.overbreakChanged()) ui->オーバーブレイク->setNum(battle_.state().overbreak);
     hideDeadMonsters();
     enterPhase(phase);
     settleFocus(focusedBefore, std::exchange(shown_, phase));
-    tellNews(phase);
+    tellNews();
 }
 
-void BattleScreen::tellNews(battle::Phase phase) {
+void BattleScreen::tellNews() {
     QStringList news;
     for (const Text& line : battle_.messages())
         if (!line.empty()) news << texts::show(line);
     // HP and MP as the panel shows them, when they changed.
-    if (phase != battle::Phase::Dead) {
-        const auto& v = record.vars;
-        if (v[slot::Hp] != toldHp_ || v[slot::MaxHp] != toldMaxHp_)
-            news << CharacterPanel::hpText(v[slot::Hp], v[slot::MaxHp]);
-        if (v[slot::Mp] != toldMp_ || v[slot::MaxMp] != toldMaxMp_)
-            news << CharacterPanel::mpText(v[slot::Mp], v[slot::MaxMp]);
-        toldHp_ = v[slot::Hp], toldMaxHp_ = v[slot::MaxHp], toldMp_ = v[slot::Mp], toldMaxMp_ = v[slot::MaxMp];
-    }
+    const HeroNumbers now = battle_.heroNumbers();
+    if (now.hp != told_.hp || now.maxHp != told_.maxHp) news << CharacterPanel::hpText(now.hp, now.maxHp);
+    if (now.mp != told_.mp || now.maxMp != told_.maxMp) news << CharacterPanel::mpText(now.mp, now.maxMp);
+    told_ = now;
     announce(news.join(QLatin1Char('\n')));
 }
 
@@ -328,14 +317,9 @@ void BattleScreen::enterPhase(battle::Phase phase) {
         if (a.shownIn == phase) (ui.get()->*a.button)->show();
     // In front: the summary cannot be asked for twice.
     if (phase == Phase::VictorySummary) ui->戦闘終了ボタン2->raise();
-    // A pending one-target skill waits at the prompt and in the target
-    // choice; beside another "次へ" it would let the hero act again before
-    // the monsters' turn (or, at 0 HP, instead of his death).
-    const bool playersTurn = phase == Phase::Prompt || phase == Phase::ItemEmpty || phase == Phase::TargetChoice ||
-                             phase == Phase::SkillAttack;
-    ui->スキル攻撃->setVisible(st.skillAttackShown && playersTurn);
-    // Beside the target buttons it would only open the same choice again.
-    ui->スキル攻撃->setEnabled(phase != Phase::TargetChoice);
+    const battle::SkillButton skillButton = battle_.skillButton();
+    ui->スキル攻撃->setVisible(skillButton != battle::SkillButton::Hidden);
+    ui->スキル攻撃->setEnabled(skillButton != battle::SkillButton::Greyed);
     if (battle::commandsEnabled(phase)) enableCommands();
     else disableCommands();
     // Under the potion panel and while a monster is chosen, the drop slots

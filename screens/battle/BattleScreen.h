@@ -49,7 +49,6 @@ private:
     void showBattle();
     void enterPhase(battle::Phase phase);
     void setItemPanelVisible(bool on);
-    void refreshNumbers();
     // After a command: leaves when the battle names a place, else shows it.
     void followBattle();
 
@@ -64,7 +63,7 @@ private:
     // The command chosen last takes the focus again, when one waits for it.
     bool resumeFocus();
     // Tells screen readers the new message lines and a change of HP or MP.
-    void tellNews(battle::Phase phase);
+    void tellNews();
 
     // Click-to-place: a click on one of the nine icons picks it up, a click
     // on a drop slot places it.
@@ -93,5 +92,5 @@ private:
     Picture* resumeAt_ = nullptr;                  // the command that takes the focus at the next Tab or arrow
     battle::Phase shown_ = battle::Phase::Prompt;  // the phase on screen
     // HP and MP as screen readers were last told them.
-    int toldHp_ = 0, toldMaxHp_ = 0, toldMp_ = 0, toldMaxMp_ = 0;
+    HeroNumbers told_;  // the numbers screen readers were last told
 };

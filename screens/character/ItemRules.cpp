@@ -49,14 +49,4 @@ std::array<std::string, EventLineCount> eventItemLines(const SaveData& record) {
     return lines;
 }
 
-std::string eventItemList(const SaveData& record) {
-    const std::array<std::string, EventLineCount> lines = eventItemLines(record);
-    std::string list;
-    for (int i = 0; i < EventLineCount; ++i) {
-        if (i > 0) list += "\r\n";
-        list += lines[size_t(i)];
-    }
-    return list;
-}
-
 }  // namespace items

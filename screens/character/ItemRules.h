@@ -15,10 +15,8 @@ namespace items {
 bool drink(SaveData& record, Potion p, const Dice& dice);
 
 inline constexpr int EventLineCount = 28;
-// The event item list: 28 lines joined by CR LF, each item on its own line
-// whether or not the lines above it hold one.
-std::string eventItemList(const SaveData& record);
-// The same lines one by one, each an item's name (context "item") or "".
+// The event item list's 28 lines, each an item's name (context "item") or
+// "": each item on its own line whether or not the lines above it hold one.
 std::array<std::string, EventLineCount> eventItemLines(const SaveData& record);
 
 }  // namespace items

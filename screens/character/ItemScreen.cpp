@@ -19,10 +19,10 @@ ItemScreen::ItemScreen(Navigator& nav) : Screen(nav, ScreenId::Items), ui(std::m
     };
     for (const auto& p : potions) {
         connect(p.picture, &Picture::clicked, this, [this, count = p.count, potion = p.potion] {
-            const bool drunk = items::drink(record, potion, dice());
+            const bool drunk = change(items::drink, potion, dice());
             if (!drunk) return;  // none left: nothing happens
-            count->setNum(record.vars[size_t(potion::countSlot(potion))]);
-            ui->キャラクター->refreshNumbers(record);
+            count->setNum(record().vars[size_t(potion::countSlot(potion))]);
+            ui->キャラクター->refreshNumbers(record());
         });
     }
     connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({Place::Status}); });
@@ -32,11 +32,11 @@ ItemScreen::~ItemScreen() = default;
 
 bool ItemScreen::opening() {
     if (!loadRecord()) return false;
-    ui->キャラクター->fill(record);
+    ui->キャラクター->fill(record());
     QLabel* const counts[] = {ui->回復薬A, ui->回復薬B, ui->回復薬C, ui->魔法薬A, ui->魔法薬B, ui->魔法薬C};
-    for (int i = 0; i < 6; ++i) counts[i]->setNum(record.vars[size_t(potion::countSlot(Potions[i]))]);
+    for (int i = 0; i < 6; ++i) counts[i]->setNum(record().vars[size_t(potion::countSlot(Potions[i]))]);
     QStringList lines;
-    for (const std::string& item : items::eventItemLines(record)) lines << texts::name("item", item);
+    for (const std::string& item : items::eventItemLines(record())) lines << texts::name("item", item);
     ui->イベントアイテム->setText(lines.join(QStringLiteral("\r\n")));
     // Screen readers read the items the list holds, without its empty rows.
     lines.removeAll(QString());

@@ -16,10 +16,10 @@ bool SkillScreen::opening() {
     if (!loadRecord()) return false;
     // The unlock comes first, so that row T shows in the opening that
     // unlocks it; the marker reaches the file when 戻る saves.
-    skills::unlockDimensionGravity(record);
+    change(skills::unlockDimensionGravity);
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
     for (int row = 0; row < skills::RowCount; ++row) {
-        const bool shown = skills::rowShown(record, row);
+        const bool shown = skills::rowShown(record(), row);
         for (int part = 1; part <= 5; ++part)
             findChild<QWidget*>(QStringLiteral("技%1%2").arg(letters[row]).arg(part))->setVisible(shown);
     }

@@ -16,8 +16,8 @@ SpiritScreen::~SpiritScreen() = default;
 bool SpiritScreen::opening() {
     if (!loadRecord()) return false;
     QLabel* const bonuses[] = {ui->付加攻撃力, ui->付加防御力, ui->付加敏捷値, ui->付加精神力, ui->付加魅力};
-    for (int i = 0; i < 5; ++i) bonuses[i]->setNum(record.vars[size_t(slot::SpiritAttack + i)]);
-    const spirit::Shown shown = spirit::shownSpirit(record);
+    for (int i = 0; i < 5; ++i) bonuses[i]->setNum(record().vars[size_t(slot::SpiritAttack + i)]);
+    const spirit::Shown shown = spirit::shownSpirit(record());
     ui->出現場所->setText(texts::name("place", shown.area));
     ui->精神体名前->setText(texts::name(shown.nameContext, shown.name));
     if (shown.picture != 0) {

@@ -46,24 +46,26 @@ StatusScreen::StatusScreen(Navigator& nav) : Screen(nav, ScreenId::Status), ui(s
     connect(ui->アイテムアイコン, &Picture::clicked, this, [this] { leave({Place::Items}); });
     // The weapon tiers named at opening reach the file with the save of
     // each way out.
-    connect(ui->戻るアイコン, &Picture::clicked, this, [this] { leave({status::backFrom(record.vars[slot::Stage])}); });
+    connect(ui->戻るアイコン, &Picture::clicked, this,
+            [this] { leave({status::backFrom(record().vars[slot::Stage])}); });
 }
 
 StatusScreen::~StatusScreen() = default;
 
 bool StatusScreen::opening() {
     if (!loadRecord()) return false;
-    const auto& v = record.vars;
-    ui->キャラクター->fill(record);
+    const auto& v = record().vars;
+    ui->キャラクター->fill(record());
     ui->経験値現在->setNum(v[slot::Experience]);
     ui->経験値最大->setNum(v[slot::NextLevelExperience]);
     ui->お金表示->setText(texts::show(Text("gold", gold::Caption, {TextArg::number(v[slot::Gold])})));
     QLabel* const statistics[] = {ui->腕力,   ui->知力,   ui->敏捷値, ui->体力, ui->魔力,
                                   ui->洞察力, ui->精神力, ui->集中力, ui->魅力};
     for (int i = 0; i < 9; ++i) statistics[i]->setText(statistic(v[size_t(slot::Strength + i)]));
-    showWeaponName(ui->武器表示, texts::show(weapon::nameWeapon(record)));
+    change(weapon::updateTiers);
+    showWeaponName(ui->武器表示, texts::show(weapon::weaponName(record())));
     ui->武器攻撃力表示->setNum(v[slot::WeaponAttack]);
-    const status::Abilities a = status::abilitiesOf(record);
+    const status::Abilities a = status::abilitiesOf(record());
     ui->剣->setText(QString::number(a.sword));
     ui->盾->setText(QString::number(a.shield));
     ui->パンチ->setText(QString::number(a.punch));

@@ -13,13 +13,12 @@ struct Arrow {
     Direction key;
     int dCol;
     int dRow;
-    std::string_view direction;
 };
 constexpr Arrow Arrows[] = {
-    {Direction::West, -1, 0, "西"},
-    {Direction::North, 0, -1, "北"},
-    {Direction::East, 1, 0, "東"},
-    {Direction::South, 0, 1, "南"},
+    {Direction::West, -1, 0},
+    {Direction::North, 0, -1},
+    {Direction::East, 1, 0},
+    {Direction::South, 0, 1},
 };
 
 std::string number(std::int64_t v) { return std::to_string(v); }
@@ -118,7 +117,7 @@ void Fortress::showLabelsAt(GridCell c) {
 
 GridCell Fortress::stepBack(GridCell c) const {
     for (const Arrow& a : Arrows)
-        if (a.direction == lastDirection_) return {c.col - a.dCol, c.row - a.dRow};
+        if (a.key == lastDirection_) return {c.col - a.dCol, c.row - a.dRow};
     return c;  // no arrow pressed yet
 }
 
@@ -146,7 +145,7 @@ void Fortress::press(std::optional<Direction> arrow, const Dice& dice, Host& hos
     for (const Arrow& a : Arrows) {
         if (!arrow || a.key != *arrow) continue;
         target = {heroCol_ + a.dCol, heroRow_ + a.dRow};
-        lastDirection_ = a.direction;
+        lastDirection_ = a.key;
     }
     // Any other key: the hint, then the press acts on the hero's own cell.
     if (!arrow) host.inform(text::KeyHint);
@@ -279,7 +278,7 @@ void Fortress::rollDoorEncounter(const Dice& dice) {
     if (encounterRoll_ == 1) announce(1);
 }
 
-void Fortress::saveAndLeave(Place to) {
+void Fortress::leaveFor(Place to) {
     auto& vars = record_.vars;
     vars[slot::Stage] = stage::InFortress;
     vars[slot::Floor] = clampToSlot(floorNo_);
@@ -293,7 +292,7 @@ void Fortress::saveAndLeave(Place to) {
 void Fortress::startBossBattle() {
     clearMessages();
     bossButton_ = false;
-    saveAndLeave(Place::Battle);
+    leaveFor(Place::Battle);
     battleFromBoss_ = true;
 }
 

@@ -86,9 +86,10 @@ public:
     void press(std::optional<Direction> arrow, const Dice& dice, Host& host);
 
     // The ways out (決定ボタン to the battle, the status sheet, save and
-    // quit): stage, floor and position into the record, and exit() says where.
-    void saveAndLeave(Place to);
-    // ボス戦闘へ: empties the lines, hides the button, saveAndLeave to the battle.
+    // quit): stage, floor and position into the record, and exit() says
+    // where; the screen's leave then saves.
+    void leaveFor(Place to);
+    // ボス戦闘へ: empties the lines, hides the button, leaves for the battle.
     void startBossBattle();
     // The leaving save failed: the player stays where he was (on the
     // stairs, or before the boss's button, to try again).
@@ -110,7 +111,9 @@ public:
     // The hero and the grid.
     GridCell hero() const { return {heroCol_, heroRow_}; }
     std::int64_t floorNo() const { return floorNo_; }
-    const std::string& lastDirection() const { return lastDirection_; }
+    // The last arrow pressed (nothing before the first): a wall or a locked
+    // door sends the hero back against it.
+    std::optional<Direction> lastDirection() const { return lastDirection_; }
     int encounterRoll() const { return encounterRoll_; }
     const MapGrid& grid() const { return mapGrid_; }
     std::string mapViewText() const;
@@ -149,7 +152,7 @@ private:
     std::int64_t heroCol_ = 2;  // grid column
     std::int64_t heroRow_ = 2;  // grid row over all floors
     std::int64_t floorNo_ = 1;
-    std::string lastDirection_;
+    std::optional<Direction> lastDirection_;
     int encounterRoll_ = 0;
 
     std::string mapText_;

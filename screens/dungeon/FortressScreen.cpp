@@ -4,7 +4,6 @@
 #include "platform/Gamepads.h"
 #include "screens/dungeon/MapFont.h"
 #include "shell/KeyActions.h"
-#include "shell/Navigator.h"
 #include "shell/Texts.h"
 #include "ui_FortressScreen.h"
 
@@ -61,7 +60,9 @@ QString described(const dungeon::Surroundings& s) {
 }  // namespace
 
 FortressScreen::FortressScreen(Navigator& nav)
-    : Screen(nav, ScreenId::Fortress), ui(std::make_unique<Ui::FortressScreen>()), fortress_(record) {
+    : Screen(nav, ScreenId::Fortress),
+      ui(std::make_unique<Ui::FortressScreen>()),
+      fortress_(model<dungeon::Fortress>()) {
     ui->setupUi(this);
     finishDesign();
     // Screen readers read the map in words (its description), not its symbols.
@@ -73,22 +74,13 @@ FortressScreen::FortressScreen(Navigator& nav)
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
-    connect(ui->決定ボタン, &QPushButton::clicked, this, [this] {
-        fortress_.saveAndLeave(Place::Battle);
-        followFortress();
-    });
+    connect(ui->決定ボタン, &QPushButton::clicked, this, [this] { saveAndLeave(Place::Battle); });
     connect(ui->ボス戦闘へ, &QPushButton::clicked, this, [this] {
         fortress_.startBossBattle();
         followFortress();
     });
-    connect(ui->Image1, &Picture::clicked, this, [this] {
-        fortress_.saveAndLeave(Place::Status);
-        followFortress();
-    });
-    connect(ui->Image2, &Picture::clicked, this, [this] {
-        fortress_.saveAndLeave(Place::Quit);
-        followFortress();
-    });
+    connect(ui->Image1, &Picture::clicked, this, [this] { saveAndLeave(Place::Status); });
+    connect(ui->Image2, &Picture::clicked, this, [this] { saveAndLeave(Place::Quit); });
 }
 
 FortressScreen::~FortressScreen() = default;
@@ -99,7 +91,7 @@ bool FortressScreen::opening() {
     ui->マップメイン画面->setFont(fortressMapFont());
     if (!loadRecord()) return false;
     fortress_.open();
-    ui->キャラクター欄->fill(record);
+    ui->キャラクター欄->fill(record());
     showFortress();
     tellNews();
     // The map sits in the middle of its frame.
@@ -177,6 +169,11 @@ bool FortressScreen::pressFocusedButton(bool repeated) {
 
 void FortressScreen::keyPressed(std::optional<Direction> arrow) {
     fortress_.press(arrow, dice(), *this);
+    followFortress();
+}
+
+void FortressScreen::saveAndLeave(Place to) {
+    fortress_.leaveFor(to);
     followFortress();
 }
 

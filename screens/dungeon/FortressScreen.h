@@ -31,6 +31,9 @@ private:
     bool pressFocusedButton(bool repeated);
     // Copies what the rules show onto the widgets.
     void showFortress();
+    // The ways out by a button: stage, floor and position into the record,
+    // then the save and the hand-over (or the end).
+    void saveAndLeave(Place to);
     // After a command: leaves when the rules name a place, else shows them.
     void followFortress();
     // Tells screen readers the new message lines and the hero's surroundings.

@@ -1,6 +1,5 @@
 #include "screens/story/CreditsScreen.h"
 
-#include "shell/Navigator.h"
 #include "ui_CreditsScreen.h"
 
 CreditsScreen::CreditsScreen(Navigator& nav)
@@ -13,11 +12,7 @@ CreditsScreen::CreditsScreen(Navigator& nav)
 
 CreditsScreen::~CreditsScreen() = default;
 
-void CreditsScreen::backToTitle() {
-    nav().departing(this, ScreenId::Title);
-    nav().hide(this);
-    nav().open(ScreenId::Title);
-}
+void CreditsScreen::backToTitle() { leave({Place::Title, false}); }
 
 void CreditsScreen::retranslate() { ui->retranslateUi(this); }
 

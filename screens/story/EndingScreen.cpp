@@ -1,7 +1,6 @@
 #include "screens/story/EndingScreen.h"
 
 #include "screens/story/EndingRules.h"
-#include "shell/Navigator.h"
 #include "ui_EndingScreen.h"
 
 EndingScreen::EndingScreen(Navigator& nav) : Screen(nav, ScreenId::Ending), ui(std::make_unique<Ui::EndingScreen>()) {
@@ -14,14 +13,14 @@ EndingScreen::EndingScreen(Navigator& nav) : Screen(nav, ScreenId::Ending), ui(s
         ui->Label1->show();
         moveFocusTo(ui->Image2);
     });
-    connect(ui->Image2, &Picture::clicked, this, [this] { this->nav().end(); });
+    connect(ui->Image2, &Picture::clicked, this, [this] { leave({Place::Quit, false}); });
 }
 
 EndingScreen::~EndingScreen() = default;
 
 bool EndingScreen::opening() {
     if (!loadRecord()) return false;
-    ending::finishScenario(record);
+    change(ending::finishScenario);
     // Stage and reward are on disk before the player reads a line.
     return saveRecord();
 }

@@ -1,6 +1,5 @@
 #include "screens/story/HelpScreen.h"
 
-#include "shell/Navigator.h"
 #include "ui_HelpScreen.h"
 
 #include <QCoreApplication>
@@ -109,11 +108,7 @@ void HelpScreen::showTables() {
     fill(ui->地図表, MapLines, true);
 }
 
-void HelpScreen::closePage() {
-    nav().hide(this);
-    // The screen below takes the keyboard back where it had it.
-    if (Screen* below = nav().front()) below->window()->activateWindow();
-}
+void HelpScreen::closePage() { leave({Place::Below, false}); }
 
 void HelpScreen::retranslate() {
     ui->retranslateUi(this);

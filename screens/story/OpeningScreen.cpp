@@ -1,6 +1,5 @@
 #include "screens/story/OpeningScreen.h"
 
-#include "shell/Navigator.h"
 #include "ui_OpeningScreen.h"
 
 OpeningScreen::OpeningScreen(Navigator& nav)
@@ -17,7 +16,7 @@ OpeningScreen::OpeningScreen(Navigator& nav)
         // The page's own button takes the focus from the one that went away.
         moveFocusTo(ui->next2);
     });
-    connect(ui->next2, &Picture::clicked, this, [this] { handOver(ScreenId::Town); });
+    connect(ui->next2, &Picture::clicked, this, [this] { leave({Place::Town, false}); });
 }
 
 OpeningScreen::~OpeningScreen() = default;

@@ -1,6 +1,5 @@
 #include "screens/story/VersionScreen.h"
 
-#include "shell/Navigator.h"
 #include "ui_VersionScreen.h"
 
 #include <QDir>
@@ -18,8 +17,7 @@ VersionScreen::VersionScreen(Navigator& nav)
 VersionScreen::~VersionScreen() = default;
 
 void VersionScreen::backToTitle() {
-    nav().hide(this);
-    nav().open(ScreenId::Title);  // the title takes its buttons back
+    leave({Place::Title, false});  // the title takes its buttons back
 }
 
 void VersionScreen::retranslate() {
@@ -33,7 +31,7 @@ void VersionScreen::closedByFrame() { backToTitle(); }
 // The save folder in use, so that the player can find his kv_data: a path
 // too long for the box loses its middle, and its hint shows it whole.
 void VersionScreen::showSaveFolder() {
-    const QString folder = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(nav().savePath())).absolutePath());
+    const QString folder = QDir::toNativeSeparators(QFileInfo(QString::fromStdString(savePath())).absolutePath());
     QLabel* label = ui->保存フォルダ;
     label->setText(label->fontMetrics().elidedText(folder, Qt::ElideMiddle, label->width()));
     label->setToolTip(folder);

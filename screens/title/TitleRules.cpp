@@ -5,13 +5,13 @@
 
 void startContinue(SaveData& record) { record.vars[slot::PendingBoss] = boss::None; }
 
-std::optional<Resume> resumeAt(int stage) {
+std::optional<Place> resumeAt(int stage) {
     switch (stage) {
     case stage::FromPreviousScenario:
-    case stage::FromPreviousScenarioToo: return Resume::Opening;
-    case stage::InTown: return Resume::Town;
-    case stage::InFortress: return Resume::Fortress;
-    case stage::Finished: return Resume::Ending;
+    case stage::FromPreviousScenarioToo: return Place::Opening;
+    case stage::InTown: return Place::Town;
+    case stage::InFortress: return Place::Fortress;
+    case stage::Finished: return Place::Ending;
     default: return std::nullopt;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The continue: the record as it goes back to disk, and where the game
 // resumes by its progress stage.
+#include "rules/Leaving.h"
 #include "state/SaveData.h"
 
 #include <optional>
@@ -9,8 +10,6 @@
 // on his way to is forgotten (the fortress's spot calls it again).
 void startContinue(SaveData& record);
 
-enum class Resume { Opening, Town, Fortress, Ending };
-
-// The place a stage resumes at; nothing for a stage that belongs to another
-// scenario.
-std::optional<Resume> resumeAt(int stage);
+// The place a stage resumes at (the opening, the town, the fortress or the
+// ending); nothing for a stage that belongs to another scenario.
+std::optional<Place> resumeAt(int stage);

@@ -4,7 +4,6 @@
 #include "platform/Dialogs.h"
 #include "screens/title/TitleRules.h"
 #include "shell/Language.h"
-#include "shell/Navigator.h"
 #include "shell/Texts.h"
 #include "state/EventFlags.h"
 #include "state/HeroIntake.h"
@@ -64,16 +63,6 @@ QString notBroughtIn(const SaveFileError& error) {
                "ディスクの空きを作るか、フォルダを書き込めるようにしてから、もう一度お試しください。")
         .arg(QString::fromStdString(error.path), texts::show(systemErrorReason(error.errorNumber, true)));
 }
-
-ScreenId screenOf(Resume r) {
-    switch (r) {
-    case Resume::Opening: return ScreenId::Opening;
-    case Resume::Town: return ScreenId::Town;
-    case Resume::Fortress: return ScreenId::Fortress;
-    case Resume::Ending: return ScreenId::Ending;
-    }
-    return ScreenId::Title;
-}
 }  // namespace
 
 TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std::make_unique<Ui::TitleScreen>()) {
@@ -83,23 +72,20 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     // the same ways in as a continue.
     connect(ui->ボタンnewgame, &Picture::clicked, this, [this] {
         Dialogs::current().ok(this, tr(NewGameRefused));
-        if (HeroIntake(this->nav().savePath()).saveFileMissing()) offerAHero();
+        if (HeroIntake(savePath()).saveFileMissing()) offerAHero();
     });
     connect(ui->ボタンcontinue, &Picture::clicked, this, &TitleScreen::continueGame);
-    connect(ui->ボタンstaff, &Picture::clicked, this, [this] {
-        this->nav().departing(this, ScreenId::Credits);
-        this->nav().open(ScreenId::Credits);
-        this->nav().discard(this);
-    });
+    connect(ui->ボタンstaff, &Picture::clicked, this, [this] { leave({Place::Credits, false}); });
     connect(ui->ボタンabout, &Picture::clicked, this, [this] {
+        // The box opens over the title, whose buttons rest until it closes.
         setButtonsEnabled(false);
-        this->nav().open(ScreenId::Version);
+        leave({Place::Version, false});
     });
-    connect(ui->ボタンexit, &Picture::clicked, this, [this] { this->nav().end(); });
+    connect(ui->ボタンexit, &Picture::clicked, this, [this] { leave({Place::Quit, false}); });
     // The title shows the new language at once (retranslate); a played game
     // remembers it.
     connect(ui->言語ボタン, &QPushButton::clicked, this, [] { language::choose(language::next(language::current())); });
-    connect(ui->ヘルプボタン, &QPushButton::clicked, this, [this] { this->nav().open(ScreenId::Help); });
+    connect(ui->ヘルプボタン, &QPushButton::clicked, this, [this] { openHelp(); });
     showLanguageChoice();
     // A save file dropped from a file manager is brought in.
     setAcceptDrops(true);
@@ -109,7 +95,7 @@ TitleScreen::~TitleScreen() = default;
 
 bool TitleScreen::opening() {
     // The player reads the title a while: the screens after it get ready.
-    nav().warmUpWhileWaitingOn(this);
+    getOthersReady();
     return true;
 }
 
@@ -117,7 +103,7 @@ void TitleScreen::resumed() {
     setButtonsEnabled(true);
     // Back from the version box: its button takes the focus again.
     moveFocusTo(ui->ボタンabout);
-    nav().warmUpWhileWaitingOn(this);
+    getOthersReady();
 }
 
 void TitleScreen::setButtonsEnabled(bool on) {
@@ -139,21 +125,21 @@ void TitleScreen::showLanguageChoice() {
 }
 
 void TitleScreen::continueGame() {
-    if (HeroIntake(nav().savePath()).saveFileMissing()) {
+    if (HeroIntake(savePath()).saveFileMissing()) {
         offerAHero();
         return;
     }
     if (!loadRecord()) return;
-    startContinue(record);
+    change(startContinue);
     // The record goes back to disk before the stage is looked at, so a
     // refused file has been rewritten too.
     if (!saveRecord()) return;
-    const std::optional<Resume> where = resumeAt(record.vars[slot::Stage]);
+    const std::optional<Place> where = resumeAt(record().vars[slot::Stage]);
     if (!where) {
         Dialogs::current().ok(this, tr(WrongStage));
         return;
     }
-    handOver(screenOf(*where));
+    leave({*where, false});  // on disk already
 }
 
 // ---- Bringing a hero in ---------------------------------------------------
@@ -162,7 +148,7 @@ void TitleScreen::continueGame() {
 void TitleScreen::offerAHero() {
     SaveFileError missing{};
     missing.kind = SaveFileError::Kind::Missing;
-    missing.path = nav().savePath();
+    missing.path = savePath();
     const QString text = texts::show(missing.text()) + QStringLiteral("\n\n") + tr(OfferAHero);
     SaveData hero;
     switch (Dialogs::current().choice(this, text, {tr(OfferChoices[0]), tr(OfferChoices[1]), tr(OfferChoices[2])},
@@ -208,17 +194,17 @@ bool TitleScreen::readSampleHero(SaveData& hero) {
 // then the continue goes on as always (its save, the stage's screen).
 void TitleScreen::bringIn(const SaveData& hero) {
     std::optional<SaveFileError> error;
-    if (!HeroIntake(nav().savePath()).bringIn(hero, error)) {
+    if (!HeroIntake(savePath()).bringIn(hero, error)) {
         Dialogs::current().ok(this, notBroughtIn(*error));
         return;
     }
-    nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
+    note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
     continueGame();
 }
 
 // `file` is the dropped file's name as the file system has it (its bytes).
 void TitleScreen::dropHero(const std::string& file) {
-    const HeroIntake intake(nav().savePath());
+    const HeroIntake intake(savePath());
     if (intake.isTheSaveFile(file)) {
         continueGame();
         return;
@@ -231,26 +217,26 @@ void TitleScreen::dropHero(const std::string& file) {
     }
     // The hero in the folder is kept beside the new one, under a name no
     // other file has.
-    const QString savePath = QString::fromStdString(visibleText(nav().savePath()));
+    const QString shownPath = QString::fromStdString(visibleText(savePath()));
     const std::string kept = intake.keptName(wallclock::stamp());
     const QString keptShown = QString::fromStdString(kept);
     SaveData present;
     std::optional<SaveFileError> error;
-    const QString question = SaveFile(nav().savePath()).load(present, error)
+    const QString question = SaveFile(savePath()).load(present, error)
                                  ? tr("保存データ「%1」の主人公%2を、%3と入れ替えますか？\n"
                                       "今の保存データは同じフォルダに「%4」として残します。")
-                                       .arg(savePath, heroOf(present), heroOf(hero), keptShown)
+                                       .arg(shownPath, heroOf(present), heroOf(hero), keptShown)
                                  : tr("保存データ「%1」（読み込めないファイル）を、%2と入れ替えますか？\n"
                                       "今の保存データは同じフォルダに「%3」として残します。")
-                                       .arg(savePath, heroOf(hero), keptShown);
+                                       .arg(shownPath, heroOf(hero), keptShown);
     if (!Dialogs::current().yesNo(this, question)) return;
 
     if (!intake.replace(hero, kept, error)) {
         Dialogs::current().ok(this, notBroughtIn(*error));
         return;
     }
-    nav().note(QStringLiteral("kept ") + keptShown);
-    nav().note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
+    note(QStringLiteral("kept ") + keptShown);
+    note(QStringLiteral("bring in ") + QString::fromStdString(hero.heroName.text()));
     continueGame();
 }
 

@@ -1,9 +1,7 @@
 #include "screens/town/TownScreen.h"
 
 #include "shell/CharacterPanel.h"
-#include "shell/Navigator.h"
 #include "shell/Texts.h"
-#include "state/Slots.h"
 #include "ui_TownScreen.h"
 
 #include <algorithm>
@@ -13,7 +11,7 @@
 namespace {}  // namespace
 
 TownScreen::TownScreen(Navigator& nav)
-    : Screen(nav, ScreenId::Town), ui(std::make_unique<Ui::TownScreen>()), town_(record) {
+    : Screen(nav, ScreenId::Town), ui(std::make_unique<Ui::TownScreen>()), town_(model<town::Town>()) {
     ui->setupUi(this);
     finishDesign();
     setEscapeButton(ui->戻るアイコン);
@@ -43,9 +41,11 @@ TownScreen::TownScreen(Navigator& nav)
         const bool rested = town_.sleep();
         showTown();
         QStringList news{texts::show(town_.message())};
-        if (rested)
-            news << ui->お金表示->text() << CharacterPanel::hpText(record.vars[slot::Hp], record.vars[slot::MaxHp])
-                 << CharacterPanel::mpText(record.vars[slot::Mp], record.vars[slot::MaxMp]);
+        if (rested) {
+            const HeroNumbers hero = HeroNumbers::of(record());
+            news << ui->お金表示->text() << CharacterPanel::hpText(hero.hp, hero.maxHp)
+                 << CharacterPanel::mpText(hero.mp, hero.maxMp);
+        }
         announce(news.join(u'\n'));
     });
     connect(ui->寄付, &QPushButton::clicked, this, [this] {
@@ -81,7 +81,7 @@ TownScreen::~TownScreen() = default;
 bool TownScreen::opening() {
     if (!loadRecord()) return false;
     town_.open();
-    ui->人物欄->fill(record);
+    ui->人物欄->fill(record());
     showTown();
     return true;
 }
@@ -148,7 +148,7 @@ void TownScreen::showTown() {
     ui->メッセージボックス->setText(texts::show(town_.message()));
     ui->メッセージボックス->setVisible(!town_.message().empty());
     ui->お金表示->setText(texts::show(town_.goldLine()));
-    ui->人物欄->refreshNumbers(record);
+    ui->人物欄->refreshNumbers(record());
     keepFocus(focusedBefore);
 }
 

@@ -28,6 +28,9 @@
 
 namespace {
 
+// The test screen's one rule.
+void addGold(SaveData& record, int amount) { record.vars[slot::Gold] += amount; }
+
 // Every action rolls, some ask, and each adds its rolls to the gold on disk.
 class DiceScreen : public Screen {
 public:
@@ -63,7 +66,7 @@ protected:
 
 private:
     void add(double r) {
-        record.vars[slot::Gold] += int(r * 1000);
+        change(addGold, int(r * 1000));
         result->setText(result->text() + QString::number(r) + u' ');
         saveRecord();
     }

@@ -48,8 +48,16 @@ TEST(WeaponName, NamesTheSwordFromFiveStatistics) {
     };
     for (const auto& c : cases) {
         SaveData r = c.record;
-        EXPECT_EQ(weapon::nameWeapon(r), c.name);
+        // The name is that of the tiers stored: the old ones until the update.
+        const SaveData before = r;
+        EXPECT_EQ(weapon::weaponName(before), weapon::weaponName(c.record));
+        weapon::updateTiers(r);
         EXPECT_EQ(tiersOf(r), c.tiers) << c.name;
+        EXPECT_EQ(weapon::weaponName(r), c.name);
+        SaveData others = r;
+        others.vars = before.vars;
+        for (int w = 0; w < weapon::WordCount; ++w) others.vars[size_t(slot::WeaponWordFirst + w)] = c.tiers[size_t(w)];
+        EXPECT_EQ(others.vars, r.vars) << "only the five tiers change: " << c.name;
     }
 }
 

@@ -68,11 +68,11 @@ TEST(SaveReport, AFlagIsSetOnlyByItsOwnValue) {
 }
 
 TEST(SaveReport, StagesInWords) {
-    EXPECT_EQ(stageInWords(5, 1), stageInWords(6, 1));
-    EXPECT_EQ(stageInWords(7, 1), "in town (エルサーナ城下町)");
-    EXPECT_EQ(stageInWords(8, 6), "in the fortress (ブリンダル), floor 6");
-    EXPECT_EQ(stageInWords(9, 1), "scenario 3 finished");
-    for (int other : {0, 4, 10, -1}) EXPECT_NE(stageInWords(other, 1).find("not a stage"), std::string::npos);
+    EXPECT_EQ(stageText(5, 1).japanese(), stageText(6, 1).japanese());
+    EXPECT_EQ(stageText(7, 1).japanese(), "in town (エルサーナ城下町)");
+    EXPECT_EQ(stageText(8, 6).japanese(), "in the fortress (ブリンダル), floor 6");
+    EXPECT_EQ(stageText(9, 1).japanese(), "scenario 3 finished");
+    for (int other : {0, 4, 10, -1}) EXPECT_NE(stageText(other, 1).japanese().find("not a stage"), std::string::npos);
 }
 
 TEST(SaveReport, WideCharactersTakeTwoColumns) {

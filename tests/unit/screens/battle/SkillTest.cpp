@@ -179,10 +179,13 @@ TEST(SkillActivation, ACancelledTargetKeepsTheSkillAndItsMp) {
     save.vars[slot::MagicPower] = 10;
     b.activateSkill();
     EXPECT_TRUE(b.state().skillAttackShown);
+    EXPECT_EQ(b.skillButton(), SkillButton::Shown);
     b.skillAttack();
     EXPECT_EQ(b.phase(), Phase::TargetChoice);
+    EXPECT_EQ(b.skillButton(), SkillButton::Greyed);
     EXPECT_EQ(b.state().dropCode, (std::array<int, 3>{}));
     b.cancelChoice();
+    EXPECT_EQ(b.skillButton(), SkillButton::Shown);
     EXPECT_EQ(b.messages()[0], "どうしますか？");
     EXPECT_EQ(b.phase(), Phase::Prompt);
     EXPECT_EQ(save.vars[slot::Mp], 0);
@@ -250,4 +253,52 @@ TEST(Charge, RaisesTheGaugeRecoversMpAndStopsAtTheLimit) {
     EXPECT_EQ(b.messages()[1], "大ネズミに32769ダメージを与えた");
     EXPECT_FALSE(b.state().monster(1).alive);
     EXPECT_EQ(b.state().monster(1).hp, -32719);
+}
+
+TEST(SkillActivation, AWaitingSkillIsOfferedInTheHerosOwnPhasesOnly) {
+    // スキル攻撃 waits at the prompt and in the target choice (greyed beside
+    // the target buttons); beside the monsters' turn or an escape it would
+    // let the hero act again. Each phase reached by play with it waiting.
+    const struct {
+        const char* how;
+        void (*play)(Battle&, QueuedDice&);
+        Phase phase;
+        SkillButton button;
+    } cases[] = {
+        {"released", [](Battle&, QueuedDice&) {}, Phase::SkillAttack, SkillButton::Shown},
+        {"target", [](Battle& b, QueuedDice&) { b.skillAttack(); }, Phase::TargetChoice, SkillButton::Greyed},
+        {"cancelled",
+         [](Battle& b, QueuedDice&) {
+             b.skillAttack();
+             b.cancelChoice();
+         },
+         Phase::Prompt, SkillButton::Shown},
+        {"persuade", [](Battle& b, QueuedDice&) { b.persuadeChoice(); }, Phase::PersuadeChoice, SkillButton::Hidden},
+        {"items", [](Battle& b, QueuedDice&) { b.openItems(); }, Phase::ItemPanel, SkillButton::Hidden},
+        {"no potion", [](Battle& b, QueuedDice& q) { b.usePotion(Potion::A, q.dice()); }, Phase::ItemEmpty,
+         SkillButton::Shown},
+        {"charged", [](Battle& b, QueuedDice& q) { b.charge(q.dice()); }, Phase::MonsterTurn, SkillButton::Hidden},
+        {"their turn",
+         [](Battle& b, QueuedDice& q) {
+             b.charge(q.dice());
+             b.monsterTurn(q.dice());
+         },
+         Phase::TurnEnd, SkillButton::Hidden},
+        {"escaped", [](Battle& b, QueuedDice& q) { b.escape(q.face(1, 10).dice()); }, Phase::Escaped,
+         SkillButton::Hidden},
+    };
+    for (const auto& c : cases) {
+        SaveData save = hero();
+        save.vars[slot::Mp] = 20;
+        save.vars[slot::MagicPower] = 10;
+        save.vars[slot::PotionA] = 0;
+        Battle b(save);
+        dropped(b, Fire, Fire, Punch);
+        b.activateSkill();
+        QueuedDice q;
+        c.play(b, q);
+        EXPECT_EQ(b.phase(), c.phase) << c.how;
+        EXPECT_TRUE(b.state().skillAttackShown) << c.how;
+        EXPECT_EQ(b.skillButton(), c.button) << c.how;
+    }
 }

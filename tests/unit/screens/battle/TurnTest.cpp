@@ -75,6 +75,7 @@ TEST(TurnEnd, BackToThePromptOrDeathWithStageSevenAndOneHp) {
     EXPECT_EQ(b.phase(), Phase::Prompt);
     EXPECT_TRUE(commandsEnabled(b.phase()));
     EXPECT_EQ(host.saves, 0);
+    EXPECT_EQ(b.heroNumbers(), (HeroNumbers{5, 1, 100, 30, 50}));
 
     save.vars[slot::Hp] = 0;
     save.vars[slot::EtherB] = 2;
@@ -88,6 +89,8 @@ TEST(TurnEnd, BackToThePromptOrDeathWithStageSevenAndOneHp) {
     EXPECT_EQ(host.saves, 1);
     EXPECT_EQ(save.vars[slot::Stage], stage::InTown);
     EXPECT_EQ(save.vars[slot::Hp], 1);
+    // The panel keeps the 0 HP he died with; the 1 he wakes up with is the record's.
+    EXPECT_EQ(b.heroNumbers(), (HeroNumbers{5, 0, 100, 3, 50}));
     // Nothing else is paid or given back; the boss stays pending.
     EXPECT_EQ(save.vars[slot::Gold], 0);
     EXPECT_EQ(save.vars[slot::EtherB], 2);
@@ -148,6 +151,26 @@ TEST(Escape, OddsByAgility) {
     b.escape(q.dice());
     EXPECT_EQ(b.phase(), Phase::Escaped);
     EXPECT_EQ(q.log, "dddd");
+}
+
+TEST(Escape, NoneFromABoss) {
+    // The three boss formations offer no escape, and the command itself
+    // refuses: nothing drawn, the prompt and its lines as they were.
+    for (int formation = 0; formation <= 24; ++formation) {
+        SaveData save = hero();
+        Battle b = battleWith(save, formation);
+        const bool boss = formation >= 22;
+        EXPECT_EQ(b.escapeOffered(), !boss) << formation;
+        if (!boss) continue;
+        b.cancelChoice();
+        const MessageLines before = b.messages();
+        QueuedDice q;
+        q.face(1, 10);
+        b.escape(q.dice());
+        EXPECT_EQ(b.phase(), Phase::Prompt) << formation;
+        EXPECT_EQ(b.messages(), before) << formation;
+        EXPECT_EQ(q.log, "") << formation;
+    }
 }
 
 TEST(Dice, FacesAndValuesOutsideTheRange) {

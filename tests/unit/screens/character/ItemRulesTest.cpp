@@ -69,18 +69,12 @@ TEST(ItemRules, AnEmptyPotionDoesNothing) {
 }
 
 TEST(ItemRules, EventItemsKeepTheirLines) {
-    const auto lines = [](const std::string& list) {
-        std::vector<std::string> out;
-        size_t from = 0;
-        for (size_t at; (at = list.find("\r\n", from)) != std::string::npos; from = at + 2)
-            out.push_back(list.substr(from, at - from));
-        out.push_back(list.substr(from));
-        return out;
+    const auto lines = [](const SaveData& record) {
+        const auto shown = items::eventItemLines(record);
+        return std::vector<std::string>(shown.begin(), shown.end());
     };
     SaveData none;
-    std::string empty;
-    for (int i = 0; i < 27; ++i) empty += "\r\n";
-    EXPECT_EQ(items::eventItemList(none), empty);
+    EXPECT_EQ(lines(none), std::vector<std::string>(28));
 
     SaveData r;
     r.vars[50] = 7;
@@ -88,7 +82,7 @@ TEST(ItemRules, EventItemsKeepTheirLines) {
     std::vector<std::string> expected(28);
     expected[0] = "精霊の鍵";
     expected[5] = "剣士の勲章";
-    EXPECT_EQ(lines(items::eventItemList(r)), expected);
+    EXPECT_EQ(lines(r), expected);
 
     SaveData all;
     const int32_t values[] = {13, 25, 62, 31};
@@ -98,7 +92,7 @@ TEST(ItemRules, EventItemsKeepTheirLines) {
     all.vars[75] = 37;
     all.vars[76] = 25;
     all.vars[77] = 77;
-    const std::vector<std::string> full = lines(items::eventItemList(all));
+    const std::vector<std::string> full = lines(all);
     ASSERT_EQ(full.size(), 28u);
     const char* names[] = {"精霊の石版（水の紋）", "精霊の石版（火の紋）", "精霊の石版（風の紋）",
                            "精霊の石版（土の紋）", "大蛇のうろこ",         "剣士の勲章",
@@ -112,7 +106,7 @@ TEST(ItemRules, EventItemsKeepTheirLines) {
     odd.vars[51] = 1;
     odd.vars[53] = 29;
     odd.vars[74] = 54;
-    const std::vector<std::string> oddLines = lines(items::eventItemList(odd));
+    const std::vector<std::string> oddLines = lines(odd);
     EXPECT_EQ(oddLines[0], "");
     EXPECT_EQ(oddLines[1], "人狩りの刀");
     EXPECT_EQ(oddLines[3], "盗賊頭のペンダント");

@@ -236,7 +236,7 @@ TEST(Fortress, ALockedDoorSendsBackByTheLastArrowNotTheWayIn) {
     // key that is no arrow acts on the door and steps back south.
     Opened o(3, 17, 2);
     o.fortress.press(Up, o.host.dice(), o.host);  // wall
-    EXPECT_EQ(o.fortress.lastDirection(), "北");
+    EXPECT_EQ(o.fortress.lastDirection(), Direction::North);
     o.fortress.press(LetterA, o.host.dice(), o.host);
     EXPECT_EQ(o.shown(), (GridCell{17, 3}));
     EXPECT_EQ(o.fortress.messages()[0], "扉には鍵が掛かっている。");
@@ -360,7 +360,7 @@ TEST(Fortress, FarOutsideTheGridNothingBreaksAndTheNextKeyBringsHimBack) {
         for (Key key : {Right, LetterA, Down, Left, Up, Up}) o.fortress.press(key, o.host.dice(), o.host);
         EXPECT_TRUE(MapGrid::inside(o.fortress.hero())) << f.floor << " " << f.x << " " << f.y;
         EXPECT_EQ(o.fortress.floorNo(), f.floor);
-        o.fortress.saveAndLeave(Place::Status);
+        o.fortress.leaveFor(Place::Status);
         EXPECT_EQ(o.record.vars[slot::Floor], std::int32_t(f.floor));
     }
     // The outside-grid guard leaves the labels and the record alone.
@@ -379,14 +379,14 @@ TEST(Fortress, AFloorBeyondTheRangeStillCountsStairs) {
     o.host.answers = {true};
     o.fortress.press(Up, o.host.dice(), o.host);
     EXPECT_EQ(o.fortress.floorNo(), std::int64_t(INT32_MAX) + 1);
-    o.fortress.saveAndLeave(Place::Quit);
+    o.fortress.leaveFor(Place::Quit);
     EXPECT_EQ(o.record.vars[slot::Floor], INT32_MAX);
 }
 
 TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
     Opened o(2, 4, 8);
     o.record.vars[slot::Stage] = 3;
-    o.fortress.saveAndLeave(Place::Status);
+    o.fortress.leaveFor(Place::Status);
     EXPECT_EQ(o.fortress.exit(), Exit{Place::Status});
     EXPECT_EQ(o.record.vars[slot::Stage], 8);
     EXPECT_EQ(o.record.vars[slot::Floor], 2);
@@ -394,7 +394,7 @@ TEST(Fortress, SaveAndLeaveStoresWhereTheMapIsCentred) {
     EXPECT_EQ(o.record.vars[slot::PosY], 24 + 8);
     o.fortress.stay();
     o.fortress.press(Right, o.host.dice(), o.host);
-    o.fortress.saveAndLeave(Place::Battle);
+    o.fortress.leaveFor(Place::Battle);
     EXPECT_EQ(o.record.vars[slot::PosX], 5);
     EXPECT_TRUE(o.host.saved.empty());  // the screen saves as it leaves
 }
@@ -412,7 +412,7 @@ TEST(Fortress, BossSpotWaitsThenTheBattleButtonJoins) {
     EXPECT_TRUE(o.fortress.bossButtonShown());
     EXPECT_EQ(o.fortress.state(), FortressState::BattlePending);
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);
-    o.fortress.saveAndLeave(Place::Battle);
+    o.fortress.leaveFor(Place::Battle);
     EXPECT_EQ(o.record.vars[slot::PendingBoss], 9);  // the battle is the boss's
 }
 

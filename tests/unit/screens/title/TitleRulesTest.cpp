@@ -7,11 +7,10 @@
 TEST(TitleRules, StageDecidesWhereAContinueResumes) {
     const struct {
         int stage;
-        std::optional<Resume> where;
+        std::optional<Place> where;
     } cases[] = {
-        {5, Resume::Opening}, {6, Resume::Opening},       {7, Resume::Town},  {8, Resume::Fortress},
-        {9, Resume::Ending},  {4, std::nullopt},          {10, std::nullopt}, {0, std::nullopt},
-        {-7, std::nullopt},   {2147483647, std::nullopt},
+        {5, Place::Opening}, {6, Place::Opening}, {7, Place::Town},  {8, Place::Fortress}, {9, Place::Ending},
+        {4, std::nullopt},   {10, std::nullopt},  {0, std::nullopt}, {-7, std::nullopt},   {2147483647, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(resumeAt(c.stage), c.where) << "stage " << c.stage;
 }
