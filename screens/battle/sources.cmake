@@ -4,6 +4,6 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/battle/Skills.cpp
 )
 # The battle screen.
-list(APPEND KORVALIS_APP_SOURCES
+list(APPEND KORVALIS_SCREEN_SOURCES
   screens/battle/BattleScreen.cpp screens/battle/BattleScreen.ui
 )

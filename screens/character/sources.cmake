@@ -5,7 +5,7 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/character/SpiritRules.cpp
   screens/character/ItemRules.cpp
 )
-list(APPEND KORVALIS_APP_SOURCES
+list(APPEND KORVALIS_SCREEN_SOURCES
   screens/character/StatusScreen.cpp screens/character/StatusScreen.ui
   screens/character/ItemScreen.cpp screens/character/ItemScreen.ui
   screens/character/SkillScreen.cpp screens/character/SkillScreen.ui

@@ -5,10 +5,10 @@ list(APPEND KORVALIS_RULES_SOURCES
   screens/dungeon/MapEvents.cpp
   screens/dungeon/Fortress.cpp
 )
-list(APPEND KORVALIS_APP_SOURCES
+list(APPEND KORVALIS_SCREEN_SOURCES
   screens/dungeon/MapFont.cpp
   screens/dungeon/MapLabel.cpp
 )
-list(APPEND KORVALIS_APP_SOURCES
+list(APPEND KORVALIS_SCREEN_SOURCES
   screens/dungeon/FortressScreen.cpp screens/dungeon/FortressScreen.ui
 )

@@ -1,8 +1,11 @@
 // The folders depend on each other only downwards: app/ assembles the
 // program from automation/, the screens and the shell; each screen folder
 // stands on shell/, platform/, rules/ and state/ and never on another screen;
-// rules/ stands on state/ alone. Every form of include counts, and the
-// headers a .ui design names for its custom widgets.
+// rules/ stands on state/ alone, and so do the rule files beside the screens
+// (those a screen folder's sources.cmake lists as KORVALIS_RULES_SOURCES,
+// with their headers). Every form of include counts, and the headers a .ui
+// design names for its custom widgets. The build holds the same fence for
+// the rules (tests/fences/); this test names every offence at once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,12 +19,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The folder a source path belongs to: its top folder, or screens/<part>.
+// The rule files beside the screens, without their extension
+// ("screens/battle/BattleRules"): every KORVALIS_RULES_SOURCES entry of the
+// screen folders' sources.cmake.
+const std::set<std::string>& rulesBesideScreens() {
+    static const std::set<std::string> files = [] {
+        std::set<std::string> found;
+        static const std::regex list(R"(list\s*\(\s*APPEND\s+KORVALIS_RULES_SOURCES([^)]*)\))");
+        static const std::regex entry(R"((screens/[A-Za-z0-9_/]+)\.cpp)");
+        for (const auto& part : fs::directory_iterator(fs::path(KORVALIS_SOURCE_DIR) / "screens")) {
+            std::ifstream in(part.path() / "sources.cmake");
+            std::ostringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (std::sregex_iterator l(s.begin(), s.end(), list), end; l != end; ++l) {
+                const std::string names = (*l)[1].str();
+                for (std::sregex_iterator e(names.begin(), names.end(), entry); e != end; ++e)
+                    found.insert((*e)[1].str());
+            }
+        }
+        return found;
+    }();
+    return files;
+}
+
+// The layer a source path belongs to: its top folder, screens/<part>, or
+// rules for a rule file beside a screen.
 std::string layerOf(const std::string& path) {
     const auto slash = path.find('/');
     if (slash == std::string::npos) return "";
     std::string top = path.substr(0, slash);
     if (top != "screens") return top;
+    if (rulesBesideScreens().count(path.substr(0, path.rfind('.')))) return "rules";
     const auto next = path.find('/', slash + 1);
     return next == std::string::npos ? top : path.substr(0, next);
 }
@@ -81,8 +110,16 @@ TEST(Layering, RecognisesUpwardAndSidewaysIncludes) {
         {"screens/battle/BattleScreen.cpp", "screens/battle/BattleRules.h", true},
         {"screens/battle/BattleScreen.cpp", "rules/WeaponName.h", true},
         {"screens/battle/BattleScreen.cpp", "shell/Navigator.h", true},
-        {"screens/battle/BattleScreen.cpp", "screens/character/WeaponName.h", false},
-        {"screens/character/SpiritRules.cpp", "screens/battle/Roster.h", false},
+        {"screens/battle/BattleScreen.cpp", "screens/character/StatusScreen.h", false},
+        {"screens/battle/BattleScreen.cpp", "screens/character/StatusRules.h", true},
+        // A rule beside its screen stands on the rules and the record alone.
+        {"screens/battle/BattleRules.cpp", "screens/battle/Skills.h", true},
+        {"screens/battle/BattleRules.cpp", "state/SaveData.h", true},
+        {"screens/battle/BattleRules.cpp", "rules/Roster.h", true},
+        {"screens/battle/BattleRules.cpp", "platform/Rng.h", false},
+        {"screens/battle/BattleRules.h", "shell/Screen.h", false},
+        {"screens/battle/BattleRules.cpp", "screens/battle/BattleScreen.h", false},
+        {"screens/character/SpiritRules.cpp", "screens/character/SpiritScreen.h", false},
         {"screens/town/TownScreen.cpp", "app/ScreenFactory.h", false},
         {"shell/Navigator.cpp", "screens/title/TitleScreen.h", false},
         {"shell/Navigator.cpp", "automation/ScriptDriver.h", false},
