@@ -16,6 +16,8 @@ function(korvalis_fence_test name file layer definition expect)
     endif()
   endforeach()
   target_compile_definitions(fence_${name}_planted PRIVATE ${definition})
+  # Not for the style checks: a plant is meant not to compile.
+  set_target_properties(fence_${name}_clean fence_${name}_planted PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
   add_test(NAME fence.${name}
     COMMAND ${CMAKE_COMMAND} -DBUILD=${CMAKE_BINARY_DIR} -DCLEAN=fence_${name}_clean
             -DPLANTED=fence_${name}_planted "-DEXPECT=${expect}" -P ${CMAKE_CURRENT_SOURCE_DIR}/fences/check.cmake)
