@@ -102,7 +102,7 @@ namespace {
 QString shownName(const int32_t (&tiers)[weapon::WordCount]) {
     SaveData record;
     for (int w = 0; w < weapon::WordCount; ++w) record.vars[size_t(slot::WeaponWordFirst + w)] = tiers[w];
-    return texts::show(weapon::nameWeapon(record));  // statistics of 0 keep the tiers
+    return texts::show(weapon::weaponName(record));
 }
 
 // The tier of list `word` whose word the label draws widest in the language installed.
