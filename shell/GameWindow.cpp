@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMetaObject>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -167,6 +168,19 @@ void GameWindow::changeEvent(QEvent* e) {
 void GameWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     centreScreen();
+    // A plain window is the size of its screen. It may grow (the window
+    // manager offers to maximise only such a window), and a window manager
+    // may grow it unasked: openbox restores the size of the game's last
+    // window, closed as the game starts again at another size, to this one
+    // when it happens to get the same id. Once the change is through, the
+    // window that did not go full screen or maximised takes its size again.
+    if (!oneSize_.isValid() && shown_ && (width() > shown_->width() || height() > shown_->height()))
+        QTimer::singleShot(0, this, &GameWindow::takeScreenSize);
+}
+
+void GameWindow::takeScreenSize() {
+    if (!shown_ || !isVisible() || windowState() != Qt::WindowNoState || size() == shown_->size()) return;
+    places_.resizeAround(this, shown_->size());
 }
 
 bool GameWindow::event(QEvent* e) {

@@ -49,6 +49,9 @@ private:
     // middle (the window manager offers to maximise only a window that may
     // grow).
     void holdSize(QSize size);
+    // Back to the size of the screen it shows, when a window manager grew
+    // it while it was a plain window.
+    void takeScreenSize();
 
     WindowPlaces& places_;
     QSize oneSize_;

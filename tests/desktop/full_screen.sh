@@ -157,4 +157,10 @@ await sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '='" || fail "the wi
 sleep 0.3
 geometry "$window"
 on_desktop "the title's window"
+# Grown by the window manager, the plain window takes its screen's size
+# again (the game's last window, gone as the game started again, may have
+# had the same id, and openbox restores that one's size to it).
+xdotool windowsize "$window" 900 700
+await sh -c "xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=640'" ||
+  fail "the window kept the size the window manager gave it: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
 echo "passed: full screen by $way on ${desk_w}x$desk_h and back"
