@@ -343,8 +343,8 @@ g('決定', 'Fight!', 'FortressScreen')        # starts the battle the step met
 # --- the help page (F1), the close question, the keys' news for screen readers
 for a, b in [
  ('キー操作', 'Keys'), ('砦の地図の記号', 'Symbols of the fort map'), ('スキルの作り方', 'Composing a skill'),
- ('戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ）。\nスロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。',
-  'In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot).\nThe order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is ' + T[('skill', 'みだれ斬り')] + '. Skills you have used are listed under Skills on the status sheet.'),
+ ('戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ。パッドではＡで持ち上げ、スロットへ移ってＡで置きます）。\nスロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。',
+  'In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot; by pad: A picks it up, then move to a slot and press A to place it).\nThe order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is ' + T[('skill', 'みだれ斬り')] + '. Skills you have used are listed under Skills on the status sheet.'),
  ('ヘルプを閉じて、ゲームに戻ります', 'Closes the help and returns to the game'), ('閉じる', 'Close'),
  ('どの画面でも', 'Every screen'), ('Tab／Shift+Tab', 'Tab / Shift+Tab'), ('次の／前のボタンへ', 'next / previous button'),
  ('カーソルキー', 'Arrow keys'), ('となりのボタンへ', 'neighbouring button'), ('Enter／Space', 'Enter / Space'),
@@ -374,6 +374,20 @@ for a, b in [
 ]: g(a, b, 'HelpScreen')
 g('ヘルプ', 'Help', 'screen')
 g('%1：%2', '%1: %2', 'HelpScreen')
+for a, b in [
+ ('ゲームパッド', 'Gamepad'),
+ ('十字ボタン・左スティック', 'D-pad, left stick'), ('カーソルキーと同じ', 'as the arrow keys'),
+ ('Ａ（下のボタン）', 'A (bottom button)'), ('Enter と同じ（押す、アイコンを持ち上げる・置く）', 'as Enter (press; pick up or place an icon)'),
+ ('Ｂ（右のボタン）', 'B (right button)'), ('Esc と同じ（戻る、アイコンを置く）', 'as Esc (back; put an icon down)'),
+ ('Ｌ／Ｒ（肩のボタン）', 'L / R (shoulder buttons)'), ('Shift+Tab／Tab と同じ（前の／次のボタンへ）', 'as Shift+Tab / Tab (previous / next button)'),
+ ('START', 'Start'), ('F1 と同じ（このヘルプ）', 'as F1 (this help)'),
+ ('BACK を押したまま START', 'Start with Back held'), ('F11 と同じ（全画面表示にする・戻す）', 'as F11 (full screen on / off)'),
+]: g(a, b, 'HelpScreen')
+for a, b in [
+ ('これより小さくは表示できません。', 'The game cannot be shown any smaller.'),
+ ('この画面では、これより大きくは表示できません。', 'The game cannot be shown any larger on this screen.'),
+ ('画面が小さいため、ゲームを読みやすい大きさより小さく縮めて表示します。', 'This screen is too small for the game at a readable size: it is shown smaller to fit.'),
+]: g(a, b, 'SizeKeys')
 g('遊び方とキー操作を見ます', 'Shows how to play and the keys', 'TitleScreen')
 g('ヘルプ（F1）', 'Help (F1)', 'TitleScreen')
 g('まだ保存していない進行があります。保存せずに終了しますか？', 'Some progress is not saved yet. Quit without saving?', 'Screen')

@@ -581,12 +581,6 @@ Thank you for playing to the very end.</translation>
         <translation>Composing a skill</translation>
     </message>
     <message>
-        <source>戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ）。
-スロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。</source>
-        <translation>In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot).
-The order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is Flurry Slash. Skills you have used are listed under Skills on the status sheet.</translation>
-    </message>
-    <message>
         <source>ヘルプを閉じて、ゲームに戻ります</source>
         <translation>Closes the help and returns to the game</translation>
     </message>
@@ -777,6 +771,64 @@ The order in slots 1, 2 and 3 decides the skill. When all three are filled, Use 
     <message>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>ゲームパッド</source>
+        <translation>Gamepad</translation>
+    </message>
+    <message>
+        <source>戦闘の「ユーザードラッグエリア」から、スキルコマンド（剣・盾・パンチ・キック・フェイント）とエレメント（火・水・風・土）のアイコンを三つ、「ユーザードロップエリア」の三つのスロットへドラッグします。アイコンをクリックして持ち上げ、スロットをクリックして置くこともできます（キーボードでは Enter で持ち上げ、1・2・3 でそのスロットへ。パッドではＡで持ち上げ、スロットへ移ってＡで置きます）。
+スロット１・２・３の並びがスキルを決めます。三つそろうと「スキル発動」が出て、並びがスキルに合い、ＭＰが足りれば技が出ます。合わなければその番はむだになります。たとえば剣・剣・剣は「みだれ斬り」。使ったスキルはステータスの「スキル」に載ります。</source>
+        <translation>In battle, drag three icons, skills (Sword, Shield, Punch, Kick, Feint) and elements (Fire, Water, Wind, Earth), into the three skill slots. You can also click an icon to pick it up and then click a slot to place it (by keyboard: Enter picks it up, 1, 2 or 3 places it in that slot; by pad: A picks it up, then move to a slot and press A to place it).
+The order in slots 1, 2 and 3 decides the skill. When all three are filled, Use Skill appears; if the order makes a skill and you have the MP, it is released, otherwise the turn is wasted. For example Sword, Sword, Sword is Flurry Slash. Skills you have used are listed under Skills on the status sheet.</translation>
+    </message>
+    <message>
+        <source>十字ボタン・左スティック</source>
+        <translation>D-pad, left stick</translation>
+    </message>
+    <message>
+        <source>カーソルキーと同じ</source>
+        <translation>as the arrow keys</translation>
+    </message>
+    <message>
+        <source>Ａ（下のボタン）</source>
+        <translation>A (bottom button)</translation>
+    </message>
+    <message>
+        <source>Enter と同じ（押す、アイコンを持ち上げる・置く）</source>
+        <translation>as Enter (press; pick up or place an icon)</translation>
+    </message>
+    <message>
+        <source>Ｂ（右のボタン）</source>
+        <translation>B (right button)</translation>
+    </message>
+    <message>
+        <source>Esc と同じ（戻る、アイコンを置く）</source>
+        <translation>as Esc (back; put an icon down)</translation>
+    </message>
+    <message>
+        <source>Ｌ／Ｒ（肩のボタン）</source>
+        <translation>L / R (shoulder buttons)</translation>
+    </message>
+    <message>
+        <source>Shift+Tab／Tab と同じ（前の／次のボタンへ）</source>
+        <translation>as Shift+Tab / Tab (previous / next button)</translation>
+    </message>
+    <message>
+        <source>START</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>F1 と同じ（このヘルプ）</source>
+        <translation>as F1 (this help)</translation>
+    </message>
+    <message>
+        <source>BACK を押したまま START</source>
+        <translation>Start with Back held</translation>
+    </message>
+    <message>
+        <source>F11 と同じ（全画面表示にする・戻す）</source>
+        <translation>as F11 (full screen on / off)</translation>
     </message>
 </context>
 <context>

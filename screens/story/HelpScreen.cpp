@@ -51,6 +51,22 @@ const Line KeyLines[] = {
      QT_TRANSLATE_NOOP("HelpScreen", "宿屋・道具屋・寺院を出る、前の画面へ戻る")},
 };
 
+// A pad's buttons, as SDL's game-controller layer places them, and the keys
+// they stand for (platform/Gamepads).
+const Line PadLines[] = {
+    {QT_TRANSLATE_NOOP("HelpScreen", "十字ボタン・左スティック"),
+     QT_TRANSLATE_NOOP("HelpScreen", "カーソルキーと同じ")},
+    {QT_TRANSLATE_NOOP("HelpScreen", "Ａ（下のボタン）"),
+     QT_TRANSLATE_NOOP("HelpScreen", "Enter と同じ（押す、アイコンを持ち上げる・置く）")},
+    {QT_TRANSLATE_NOOP("HelpScreen", "Ｂ（右のボタン）"),
+     QT_TRANSLATE_NOOP("HelpScreen", "Esc と同じ（戻る、アイコンを置く）")},
+    {QT_TRANSLATE_NOOP("HelpScreen", "Ｌ／Ｒ（肩のボタン）"),
+     QT_TRANSLATE_NOOP("HelpScreen", "Shift+Tab／Tab と同じ（前の／次のボタンへ）")},
+    {QT_TRANSLATE_NOOP("HelpScreen", "START"), QT_TRANSLATE_NOOP("HelpScreen", "F1 と同じ（このヘルプ）")},
+    {QT_TRANSLATE_NOOP("HelpScreen", "BACK を押したまま START"),
+     QT_TRANSLATE_NOOP("HelpScreen", "F11 と同じ（全画面表示にする・戻す）")},
+};
+
 // The map's symbols, as the fortress draws them.
 const Line MapLines[] = {
     {"■", QT_TRANSLATE_NOOP("HelpScreen", "壁")},
@@ -106,6 +122,7 @@ HelpScreen::~HelpScreen() = default;
 void HelpScreen::showTables() {
     fill(ui->キー操作表, KeyLines, false);
     fill(ui->地図表, MapLines, true);
+    fill(ui->パッド表, PadLines, false);
 }
 
 void HelpScreen::closePage() { leave({Place::Below, false}); }
