@@ -887,6 +887,13 @@ ScriptDriver::Outcome ScriptDriver::pause(const QStringList& w) {
     return {};
 }
 
+// A named place in the script for tools that read it (the looks take their
+// pictures at marks); the game does nothing.
+ScriptDriver::Outcome ScriptDriver::mark(const QStringList& w) {
+    if (w.size() != 2) return usage();
+    return {};
+}
+
 // ---- The table -----------------------------------------------------------------
 
 const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
@@ -927,6 +934,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"timing", "timing on|off", &D::timing},
         {"pause", "pause MS", &D::pause},
         {"pad", "pad connect | pad disconnect [N] | pad [N] BUTTON [down|up] | pad [N] AXIS VALUE", &D::pad},
+        {"mark", "mark NAME", &D::mark},
     };
     return table;
 }

@@ -118,6 +118,7 @@ private:
     Outcome timing(const QStringList& words);
     Outcome pause(const QStringList& words);
     Outcome pad(const QStringList& words);
+    Outcome mark(const QStringList& words);
 
     // Reads kv_data for a check; a failure when it cannot be read.
     std::optional<Outcome> readRecord(SaveData& record) const;

@@ -2,9 +2,10 @@
 """The game's looks, picture for picture.
 
 Replays the scripts named in states.tsv, taking a picture of the front screen
-(`shot`) or of the last box (`boxshot`) right after the line each row names,
-at one display scale, and compares every picture with the one kept under
-reference/<scale>/ (looks_compare states the tolerance). With --update it
+(`shot`) or of the last box (`boxshot`) right after the script's line
+`mark NAME` for the picture NAME of each row, at one display scale, and
+compares every picture with the one kept under reference/<scale>/
+(looks_compare states the tolerance). With --update it
 keeps the new pictures instead: only for a build whose looks are known good.
 
   looks.py GAME COMPARE SCALE OUT [--update]
@@ -12,6 +13,7 @@ keeps the new pictures instead: only for a build whose looks are known good.
 import fcntl
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -26,11 +28,19 @@ def states():
         if not line.strip() or line.startswith("#"):
             continue
         fields = line.split("\t")
-        if len(fields) != 4 or fields[2] not in ("shot", "boxshot") or not fields[1].isdigit():
-            sys.exit(f"states.tsv:{number}: expected SCRIPT<TAB>LINE<TAB>shot|boxshot<TAB>NAME")
-        script, after, kind, name = fields
-        rows.setdefault(script, []).append((int(after), kind, name))
+        if len(fields) != 3 or fields[1] not in ("shot", "boxshot") or not re.fullmatch(r"\w+", fields[2]):
+            sys.exit(f"states.tsv:{number}: expected SCRIPT<TAB>shot|boxshot<TAB>NAME")
+        script, kind, name = fields
+        rows.setdefault(script, []).append((kind, name))
     return rows
+
+
+def marked(script, lines, name):
+    """The number of the line `mark NAME` in the script, which holds it once."""
+    found = [i for i, line in enumerate(lines, 1) if re.fullmatch(rf"\s*mark\s+{name}\s*(#.*)?", line)]
+    if len(found) != 1:
+        sys.exit(f"{script} holds `mark {name}` {len(found)} times, not once")
+    return found[0]
 
 
 def main():
@@ -54,9 +64,8 @@ def main():
     failures = []
     for script, shots in states().items():
         lines = (SCRIPTS / script).read_text(encoding="utf-8").splitlines()
-        for after, kind, name in sorted(shots, reverse=True):
-            if after > len(lines):
-                sys.exit(f"{script} has no line {after}")
+        places = sorted(((marked(script, lines, name), kind, name) for kind, name in shots), reverse=True)
+        for after, kind, name in places:
             lines.insert(after, f'{kind} "{out / "pictures" / (name + ".png")}"')
         folder = fixed / pathlib.Path(script).stem
         folder.mkdir(parents=True)
@@ -68,7 +77,7 @@ def main():
                              input="\n".join(lines) + "\n", capture_output=True, text=True)
         if run.returncode != 0:
             sys.exit(f"{script} ended with status {run.returncode}:\n{run.stdout[-2000:]}{run.stderr[-2000:]}")
-        for _, _, name in shots:
+        for _, name in shots:
             picture = out / "pictures" / (name + ".png")
             if update:
                 kept.mkdir(parents=True, exist_ok=True)
@@ -80,17 +89,13 @@ def main():
             check = subprocess.run([compare, str(kept / (name + ".png")), str(picture),
                                     str(out / (name + ".difference.png"))], capture_output=True, text=True)
             if check.returncode != 0:
-                failures.append(f"{name} ({script}, after line {after_line(shots, name)}): {check.stderr.strip()}")
+                failures.append(f"{name} ({script}, at mark {name}): {check.stderr.strip()}")
     shutil.rmtree(fixed, ignore_errors=True)
     if failures:
         print("\n".join(failures))
         print(f"{len(failures)} pictures differ from the kept ones; see {out}")
         return 1
     return 0
-
-
-def after_line(shots, name):
-    return next(after for after, _, n in shots if n == name)
 
 
 if __name__ == "__main__":
