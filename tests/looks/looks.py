@@ -10,6 +10,7 @@ keeps the new pictures instead: only for a build whose looks are known good.
 
   looks.py GAME COMPARE SCALE OUT [--update]
 """
+import concurrent.futures
 import fcntl
 import os
 import pathlib
@@ -61,22 +62,23 @@ def main():
     shutil.rmtree(fixed, ignore_errors=True)
     kept = HERE / "reference" / scale
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", QT_SCALE_FACTOR=scale)
-    failures = []
-    for script, shots in states().items():
+
+    def play(script, shots):
+        """Plays SCRIPT with its pictures taken; what differs, one line a picture."""
         lines = (SCRIPTS / script).read_text(encoding="utf-8").splitlines()
         places = sorted(((marked(script, lines, name), kind, name) for kind, name in shots), reverse=True)
         for after, kind, name in places:
             lines.insert(after, f'{kind} "{out / "pictures" / (name + ".png")}"')
         folder = fixed / pathlib.Path(script).stem
         folder.mkdir(parents=True)
-        (out / "pictures").mkdir(parents=True, exist_ok=True)
         # Read from standard input, the script finds its fixtures beside it.
         # A script named *.en.kvs plays in English, as among the script tests.
         lang = ["--lang", "en"] if script.endswith(".en.kvs") else []
         run = subprocess.run([game, "--dir", str(folder), *lang, "--script", "-"], cwd=SCRIPTS, env=env,
                              input="\n".join(lines) + "\n", capture_output=True, text=True)
         if run.returncode != 0:
-            sys.exit(f"{script} ended with status {run.returncode}:\n{run.stdout[-2000:]}{run.stderr[-2000:]}")
+            return [f"{script} ended with status {run.returncode}:\n{run.stdout[-2000:]}{run.stderr[-2000:]}"]
+        differ = []
         for _, name in shots:
             picture = out / "pictures" / (name + ".png")
             if update:
@@ -84,16 +86,22 @@ def main():
                 subprocess.run([compare, "--keep", str(picture), str(kept / (name + ".png"))], check=True)
                 continue
             if not (kept / (name + ".png")).exists():
-                failures.append(f"{name}: no picture kept at scale {scale}")
+                differ.append(f"{name}: no picture kept at scale {scale}")
                 continue
             check = subprocess.run([compare, str(kept / (name + ".png")), str(picture),
                                     str(out / (name + ".difference.png"))], capture_output=True, text=True)
             if check.returncode != 0:
-                failures.append(f"{name} ({script}, at mark {name}): {check.stderr.strip()}")
+                differ.append(f"{name} ({script}, at mark {name}): {check.stderr.strip()}")
+        return differ
+
+    # The scripts play side by side, each in its own folder.
+    (out / "pictures").mkdir(parents=True, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        failures = [line for lines in pool.map(play, *zip(*states().items())) for line in lines]
     shutil.rmtree(fixed, ignore_errors=True)
     if failures:
         print("\n".join(failures))
-        print(f"{len(failures)} pictures differ from the kept ones; see {out}")
+        print(f"The looks differ from the kept ones; see {out}")
         return 1
     return 0
 
