@@ -203,7 +203,7 @@ def tidy(clang_tidy, major, source, build, at_least):
     if findings:
         unique = list(dict.fromkeys(findings))
         fail("\n".join(unique) +
-             "\nclang-tidy found the above in the game's sources (.clang-tidy and the naming rule of the developer docs).")
+             "\nclang-tidy found the above in the game's sources (.clang-tidy; docs/development.md: names).")
     print(f"{len(entries)} .cpp files are clean under .clang-tidy "
           f"({len(stale)} checked now, {len(entries) - len(stale)} unchanged since they passed)")
 
