@@ -93,6 +93,12 @@ bool loadSdl(QString& error) {
 
 bool padInHand = false;
 
+void setPadInHand(bool on) {
+    if (on == padInHand) return;
+    padInHand = on;
+    emit pads::hand().changed();
+}
+
 // A key press from anything but a pad puts the keyboard back in hand.
 class HandWatch : public QObject {
 public:
@@ -101,7 +107,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->device() != pads::keyDevice())
-            padInHand = false;
+            setPadInHand(false);
         return QObject::eventFilter(watched, e);
     }
 };
@@ -144,6 +150,11 @@ const QInputDevice* keyDevice() {
 }
 
 bool inHand() { return padInHand; }
+
+Hand& hand() {
+    static Hand changes;
+    return changes;
+}
 
 }  // namespace pads
 
@@ -376,7 +387,7 @@ void Gamepads::sendKey(int qtKey, bool shift, bool down, bool repeated) {
     QWidget* target = target_ ? target_(focused) : focused;
     if (!target) target = focused ? focused : QApplication::activeWindow();
     if (!target) return;
-    if (down) padInHand = true;
+    if (down) setPadInHand(true);
     QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, qtKey, shift ? Qt::ShiftModifier : Qt::NoModifier, 0,
                     0, 0, QString(), repeated, 1, pads::keyDevice());
     QApplication::sendEvent(target, &event);

@@ -62,6 +62,15 @@ const QInputDevice* keyDevice();
 // a pad rather than the keyboard. Prompts that name keys follow it.
 bool inHand();
 
+// Tells when the device in hand changes, so that a prompt on show can name
+// the new one's controls.
+class Hand : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+};
+Hand& hand();
+
 }  // namespace pads
 
 class Gamepads : public QObject {

@@ -390,6 +390,7 @@ for a, b in [
 ]: g(a, b, 'SizeKeys')
 g('遊び方とキー操作を見ます', 'Shows how to play and the keys', 'TitleScreen')
 g('ヘルプ（F1）', 'Help (F1)', 'TitleScreen')
+g('ヘルプ（START）', 'Help (Start)', 'TitleScreen')
 g('まだ保存していない進行があります。保存せずに終了しますか？', 'Some progress is not saved yet. Quit without saving?', 'Screen')
 g('ゲームに戻る', 'Back to the game', 'Screen')
 g('保存せずに終了', 'Quit without saving', 'Screen')

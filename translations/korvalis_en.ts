@@ -1528,6 +1528,10 @@ The current file will be kept in the same folder as "%3".</translation>
         <source>ヘルプ（F1）</source>
         <translation>Help (F1)</translation>
     </message>
+    <message>
+        <source>ヘルプ（START）</source>
+        <translation>Help (Start)</translation>
+    </message>
 </context>
 <context>
     <name>TownScreen</name>

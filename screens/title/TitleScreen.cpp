@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Gamepads.h"
 #include "screens/title/TitleRules.h"
 #include "shell/Language.h"
 #include "shell/Texts.h"
@@ -10,6 +11,8 @@
 #include "state/SaveFile.h"
 #include "state/Slots.h"
 #include "ui_TitleScreen.h"
+
+#include "platform/Gamepads.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +89,9 @@ TitleScreen::TitleScreen(Navigator& nav) : Screen(nav, ScreenId::Title), ui(std:
     // remembers it.
     connect(ui->言語ボタン, &QPushButton::clicked, this, [] { language::choose(language::next(language::current())); });
     connect(ui->ヘルプボタン, &QPushButton::clicked, this, [this] { openHelp(); });
+    connect(&pads::hand(), &pads::Hand::changed, this, &TitleScreen::nameHelpKey);
     showLanguageChoice();
+    nameHelpKey();
     // A save file dropped from a file manager is brought in.
     setAcceptDrops(true);
 }
@@ -116,6 +121,13 @@ void TitleScreen::setButtonsEnabled(bool on) {
 void TitleScreen::retranslate() {
     ui->retranslateUi(this);
     showLanguageChoice();
+    nameHelpKey();
+}
+
+void TitleScreen::nameHelpKey() {
+    // The design's caption names F1; a pad's help is its Start button.
+    if (pads::inHand()) ui->ヘルプボタン->setText(tr("ヘルプ（START）"));
+    else ui->ヘルプボタン->setText(tr("ヘルプ（F1）"));
 }
 
 void TitleScreen::showLanguageChoice() {

@@ -32,6 +32,8 @@ private:
     void setButtonsEnabled(bool on);
     // The language button names the language it changes to, in its own words.
     void showLanguageChoice();
+    // The help button names the help key of the device in hand.
+    void nameHelpKey();
 
     // Bringing a hero in. Each tells the player what went wrong and returns
     // false; a hero that came in is continued at once.
