@@ -22,10 +22,20 @@ start_desktop() {
   pids+=($!)
   await test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable ${2:+--config-file "$2"} >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  await sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "the window manager is not ready"
+  await xprop -root -len 0 || fail "the X server takes no connections: $(tail -n3 "$work/xvfb.log")"
+  # A window manager that could not open the display (it happens now and
+  # then right after the server's start) is started again.
+  local wm="" _
+  for _ in $(seq 600); do
+    xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
+      openbox --sm-disable ${2:+--config-file "$2"} >>"$work/openbox.log" 2>&1 &
+      wm=$!
+      pids+=("$wm")
+    fi
+    sleep 0.05
+  done
+  fail "the window manager is not ready: $(tail -n3 "$work/openbox.log")"
 }
 
 # A widget's rectangle in a screen's design: "x y width height".
