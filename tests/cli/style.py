@@ -110,13 +110,14 @@ class Hasher:
     and build trees are named relative to them."""
 
     def __init__(self, source, build=None):
-        self.roots = [(str(build) + "/", "@BUILD@/")] if build else []
-        self.roots.append((str(source) + "/", "@SOURCE@/"))
+        # A root by itself counts too (-I/src, -DSOURCE_DIR="/src").
+        self.roots = [(re.compile(re.escape(str(build)) + r'(?=[/"\s]|$)'), "@BUILD@")] if build else []
+        self.roots.append((re.compile(re.escape(str(source)) + r'(?=[/"\s]|$)'), "@SOURCE@"))
         self.known = {}
 
     def relative(self, text):
         for root, name in self.roots:
-            text = text.replace(root, name)
+            text = root.sub(name, text)
         return text
 
     def file(self, path):

@@ -100,6 +100,13 @@ run("source as it was", "tidy", True, 0)
 write(".clang-tidy", TIDY.replace("FunctionCase, value: camelBack", "FunctionCase, value: UPPER_CASE"))
 run("configuration changed", "tidy", False, 0)
 write(".clang-tidy", TIDY)
+# A clone elsewhere (its paths in the compile command, -I and all) finds the
+# passes of the first.
+shutil.copytree(SOURCE, FOLDER / "elsewhere")
+SOURCE = FOLDER / "elsewhere"
+BUILD = SOURCE / "build"
+build("-O2 -DBad_Flag")
+run("the same tree in another folder", "tidy", True, 0)
 run("every file, without the cache", "tidy", True, 1, cache="off")
 
 run("format, first run", "format", True, 2)
