@@ -12,8 +12,6 @@
 #include "state/Slots.h"
 #include "ui_TitleScreen.h"
 
-#include "platform/Gamepads.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
