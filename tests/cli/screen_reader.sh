@@ -7,8 +7,22 @@
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 python=/usr/bin/python3
-for tool in xvfb-run dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
+for tool in Xvfb xprop dbus-run-session /usr/libexec/at-spi-bus-launcher "$python"; do
   command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
 done
 "$python" -c 'import pyatspi' 2>/dev/null || { echo "skipped: python3-pyatspi is not installed"; exit 77; }
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$python" "$here/screen_reader.py" "$@"
+
+# The X server picks a display no other server holds, its sockets included
+# (a fixed or guessed number can name another machine's server where
+# containers share their abstract sockets), and writes it to the pipe.
+mkdir -p "$(dirname "$2")"
+display_file=$(mktemp -p "$(dirname "$2")" display.XXXXXX)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done
+[ -s "$display_file" ] || { echo "the X server did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")"
+for _ in $(seq 600); do xprop -root -len 0 >/dev/null 2>&1 && break; sleep 0.05; done
+unset WAYLAND_DISPLAY
+dbus-run-session -- "$python" "$here/screen_reader.py" "$@"
