@@ -18,13 +18,14 @@ await() {
 # An X server of WIDTHxHEIGHT with the openbox window manager (its settings
 # from the file CONFIG when given); sets DISPLAY.
 start_desktop() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: a server resets whenever its last client leaves (the checks
+  # below come and go) and drops whoever connects meanwhile.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   await test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
   await xprop -root -len 0 || fail "the X server takes no connections: $(tail -n3 "$work/xvfb.log")"
-  # A window manager that could not open the display (it happens now and
-  # then right after the server's start) is started again.
+  # A window manager that could not open the display is started again.
   local wm="" _
   for _ in $(seq 600); do
     xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
