@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sys/stat.h>
@@ -870,20 +871,31 @@ ScriptDriver::Outcome ScriptDriver::timing(const QStringList& w) {
 
 ScriptDriver::Outcome ScriptDriver::pause(const QStringList& w) {
     bool ok = false;
-    const int ms = w.size() == 2 ? w[1].toInt(&ok) : 0;
+    const bool untilFile = w.size() == 4 && w[2] == u"until" && !w[3].isEmpty();
+    const int ms = w.size() == 2 || untilFile ? w[1].toInt(&ok) : 0;
     if (!ok || ms < 1 || ms > 60000) return usage();
+    // `pause MS until FILE`: a watcher outside the game (the screen-reader
+    // test) creates FILE once it has seen what it waited for; the line saying
+    // so tells it that the game now waits.
+    const QString file = untilFile ? scriptFile(w[3]) : QString();
+    if (untilFile) print(QStringLiteral("pause ") + file);
     // The game goes on handling events (its windows, the accessibility
     // bus) as it does while the player thinks.
     // It waits for them as the game does, without spinning: a timer wakes
-    // it at the end.
+    // it at the end, or now and then to look for the file.
+    constexpr int lookEveryMs = 20;
     const std::int64_t end = monotonic::nanoseconds() + std::int64_t(ms) * 1000000;
     QTimer wake;
     wake.setSingleShot(true);
     wake.setTimerType(Qt::PreciseTimer);
     for (std::int64_t now = monotonic::nanoseconds(); now < end && !nav_.ended(); now = monotonic::nanoseconds()) {
-        wake.start(int((end - now) / 1000000) + 1);
+        if (untilFile && QFileInfo::exists(file)) return {};
+        const int left = int((end - now) / 1000000) + 1;
+        wake.start(untilFile ? std::min(left, lookEveryMs) : left);
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
+    if (untilFile && !QFileInfo::exists(file) && !nav_.ended())
+        return {Failed, QStringLiteral("%1 did not appear within %2 ms").arg(w[3]).arg(ms)};
     return {};
 }
 
@@ -932,7 +944,7 @@ const std::vector<ScriptDriver::Command>& ScriptDriver::commands() {
         {"shot", "shot FILE.png", &D::shot},
         {"boxshot", "boxshot FILE.png", &D::boxshot},
         {"timing", "timing on|off", &D::timing},
-        {"pause", "pause MS", &D::pause},
+        {"pause", "pause MS | pause MS until FILE", &D::pause},
         {"pad", "pad connect | pad disconnect [N] | pad [N] BUTTON [down|up] | pad [N] AXIS VALUE", &D::pad},
         {"mark", "mark NAME", &D::mark},
     };

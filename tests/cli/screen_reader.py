@@ -8,13 +8,13 @@ Qt's own texts follow the game's language: the file chooser that brings a
 hero in reads in English in the English game and in Japanese in the
 Japanese one.
 
-Then a scripted tour shows every screen, pausing on each, while this reader
-reads whatever shows and listens to the bus as a screen reader does: the
-news of the town, the fortress and the battle (a notification that shows
-with the text as its name) must reach it, a night at the inn, a donation and
-a purchase, the encounter line, a battle message and an HP change among
-them; the map must be read in words, and F2 must tell the whole map seen;
-the shop's goods and the battle's potions say their price and count.
+Then a scripted tour shows every screen, the game waiting on each until
+this reader has read whatever shows, while it listens to the bus as a
+screen reader does: the news of the town, the fortress and the battle (a
+notification that shows with the text as its name) must reach it, a night
+at the inn, a donation and a purchase, the encounter line, a battle
+message and an HP change among them; the map must be read in words, and F2
+must tell the whole map seen; the shop's goods and the battle's potions say their price and count.
 
 Last, the game drawn at 1.25 times the desktop's scale tells the bus where
 its window and a button lie in the desktop's pixels, as the X server has
@@ -103,6 +103,9 @@ def descendants(acc):
 
 def game_windows(process):
     desktop = pyatspi.Registry.getDesktop(0)
+    # The programs on the bus as the registry has them now: a program that
+    # came while the desktop's list was kept could be missing from it.
+    desktop.clear_cache()
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is None or app.get_process_id() != process.pid:
@@ -168,11 +171,16 @@ def press(button):
 
 def press_into_box(button):
     """Presses a button whose press opens a modal box: the game answers the
-    bus only once the box is gone, so the press is not waited for."""
+    bus only once the box is gone, so the press is not waited for: the
+    bus gives up on the answer at once (and on a program just started too,
+    which it would give 15 s), then waits as long as before."""
+    Atspi.set_timeout(200, -1)
     try:
         press(button)
     except GLib.GError:
         pass
+    finally:
+        Atspi.set_timeout(800, 15000)  # libatspi's own
 
 
 def check(what, seen, wanted):
@@ -184,7 +192,9 @@ def played_by_hand():
     write_save(7)
     process = start([])
     try:
-        title = window(process, "KORVALIS")
+        begun = time.time()
+        title = window(process, "KORVALIS", timeout=60)
+        print(f"the title showed on the bus after {time.time() - begun:.1f} s", flush=True)
         if title is None:
             sys.exit("the title window never showed on the accessibility bus")
         check("the title's role", title.getRole(), pyatspi.ROLE_FRAME)
@@ -224,52 +234,53 @@ def played_by_hand():
             process.wait()
 
 
-# Every screen in turn, with a pause on each for the reader: the help page, the version box,
+# Every screen in turn, the game waiting on each until the reader has read
+# it (each `pause` below waits for the reader): the help page, the version box,
 # the credits, both opening pages, the town with its three places, the
 # character sheets, a step in the fortress that meets a monster, the battle
 # with its target choice, a monster's turn and the potion panel, the ending.
 TOUR = """always 0.5
-pause 3000
+pause
 key 112
-pause 1500
+pause
 key 27
 click ボタンabout
-pause 1500
+pause
 click Command1
 click ボタンstaff
-pause 1500
+pause
 click Image1
 click ボタンcontinue
-pause 1500
+pause
 click next1
-pause 1500
+pause
 click next2
-pause 1500
+pause
 click Image4
-pause 1500
+pause
 click 寝る
-pause 1500
+pause
 click 戻るアイコン
 click Image5
-pause 1500
+pause
 click 薬A
-pause 1500
+pause
 click 戻るアイコン
 click image8
-pause 1500
+pause
 click 寄付
-pause 1500
+pause
 click 戻るアイコン
 click Image2
-pause 1500
+pause
 click アイテムアイコン
-pause 1500
+pause
 click 戻るアイコン
 click Image1
-pause 1500
+pause
 click 戻るアイコン
 click Image2
-pause 1500
+pause
 click 戻るアイコン
 click 戻るアイコン
 poke 34 8
@@ -277,28 +288,28 @@ poke 33 1
 poke 35 0
 poke 36 1
 open ブリンダル
-pause 1500
+pause
 key 113
-pause 1500
+pause
 rolls 0.0
 key 40
-pause 4000
+pause
 key 13
-pause 1500
+pause
 click 普通攻撃
-pause 3000
+pause
 click ボタン1
-pause 4000
+pause
 rolls 0.0 0.0 0.0 0.0
 click 防御へ
-pause 4000
+pause
 click 防御終了
 click アイテム
-pause 1500
+pause
 click アイテムキャンセル
 poke 34 9
 open シナリオ終了
-pause 1500
+pause
 """
 EVERY_SCREEN = {"タイトル", "バージョン", "スタッフ", "オープニング", "エルサーナ城下町", "ステータス", "アイテム表示",
                 "スキル表示", "精神体", "ブリンダル", "戦闘", "シナリオ終了", "ヘルプ"}
@@ -309,6 +320,14 @@ def scripted_tour():
     announced = []
     read_screens = set()
     said_anywhere = []
+    steps = os.path.join(folder, "steps")
+    os.makedirs(steps, exist_ok=True)
+    tour, count = [], 0
+    for line in TOUR.splitlines():
+        if line == "pause":
+            count += 1
+            line = f"pause 30000 until {steps}/{count}"
+        tour.append(line)
 
     def on_event(event):
         try:
@@ -323,25 +342,56 @@ def scripted_tour():
     # Listening to name changes keeps the names the bus caches up to date.
     pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
                                            "object:property-change:accessible-name")
-    process = start(["--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
-    process.stdin.write(f"kvdata {os.path.abspath(fixture)}\n{TOUR}".encode())
+    process = start(["--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    process.stdin.write(("kvdata " + os.path.abspath(fixture) + "\n" + "\n".join(tour) + "\n").encode())
     process.stdin.close()
 
     def read_what_shows():
-        if process.poll() is not None:
-            pyatspi.Registry.stop()
-            return False
+        """Reads every window of the game; whether a screen was among them."""
+        read = False
         try:
             for w in list(game_windows(process)):
                 screen, said = check_read(w)
                 if screen:
                     read_screens.add(screen)
+                    read = True
                 said_anywhere.extend(said)
         except Exception:
-            pass  # the screen changed while it was read: read again
+            return False  # the bus lost an object while it was read: read again
+        return read
+
+    def read_then_go_on(step, tries):
+        # Until the game's window is on the bus (at the start), or it
+        # answers whole, the reader tries again.
+        if not read_what_shows() and tries > 0:
+            GLib.timeout_add(100, read_then_go_on, step, tries - 1)
+            return False
+        # The news told before the game began to wait is on its way: the
+        # listener hears it while the game waits a moment more.
+        GLib.timeout_add(150, go_on, step)
+        return False
+
+    def go_on(step):
+        open(step, "w").close()
+        return False
+
+    pending = bytearray()
+
+    def on_output(fd, condition):
+        data = os.read(fd, 65536)
+        if not data:
+            pyatspi.Registry.stop()
+            return False
+        pending.extend(data)
+        while b"\n" in pending:
+            line, _, rest = bytes(pending).partition(b"\n")
+            pending[:] = rest
+            text = line.decode("utf-8", "replace")
+            if text.startswith("pause "):
+                read_then_go_on(text[len("pause "):], 200)
         return True
 
-    GLib.timeout_add(1000, read_what_shows)
+    GLib.io_add_watch(process.stdout.fileno(), GLib.PRIORITY_DEFAULT, GLib.IO_IN | GLib.IO_HUP, on_output)
     GLib.timeout_add_seconds(150, lambda: pyatspi.Registry.stop())
     pyatspi.Registry.start()
     pyatspi.Registry.deregisterEventListener(on_event, "object:state-changed:showing",
@@ -349,6 +399,7 @@ def scripted_tour():
     if process.poll() is None:
         process.kill()
     check("the tour's exit status", process.wait(), 0)
+    process.stdout.close()
 
     for missing in sorted(EVERY_SCREEN - read_screens):
         fail(f"{missing} was never read")
@@ -456,10 +507,15 @@ def extents_at_a_scale(scale=1.25):
         title = window(process, "KORVALIS")
         if title is None:
             sys.exit("the title window never showed on the accessibility bus")
-        time.sleep(1)
-        frame = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        frame = (frame.x, frame.y, frame.width, frame.height)
-        real = x_geometry("KORVALIS")
+        # The window manager may still move it: until the two agree, or 10 s.
+        end = time.time() + 10
+        while True:
+            frame = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            frame = (frame.x, frame.y, frame.width, frame.height)
+            real = x_geometry("KORVALIS")
+            if all(abs(a - b) <= 1 for a, b in zip(frame, real)) or time.time() > end:
+                break
+            time.sleep(0.1)
         if any(abs(a - b) > 1 for a, b in zip(frame, real)):
             fail(f"at {scale} the window is told at {frame}, X has it at {real}")
         button = next(b for b in buttons(title) if b.name == "はじめから")
