@@ -11,7 +11,8 @@ trap cleanup EXIT
 
 # Waits up to 30 s for a command to succeed.
 await() {
-  for _ in $(seq 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
+  local i
+  for ((i = 0; i < 600; i++)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.05; done
   return 1
 }
 
@@ -26,8 +27,8 @@ start_desktop() {
   export DISPLAY=":$(head -n1 "$work/display")"
   await xprop -root -len 0 || fail "the X server takes no connections: $(tail -n3 "$work/xvfb.log")"
   # A window manager that could not open the display is started again.
-  local wm="" _
-  for _ in $(seq 600); do
+  local wm="" i
+  for ((i = 0; i < 600; i++)); do
     xprop -root -notype _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
     if [ -z "$wm" ] || ! kill -0 "$wm" 2>/dev/null; then
       openbox --sm-disable ${2:+--config-file "$2"} >>"$work/openbox.log" 2>&1 &
@@ -39,6 +40,25 @@ start_desktop() {
   fail "the window manager is not ready: $(tail -n3 "$work/openbox.log")"
 }
 
+# Waits until WINDOW's place and size read the same three times, 0.1 s
+# apart: the window manager has answered the game's last move, if it did.
+await_still() {
+  local before="" now i same=0
+  for ((i = 0; i < 300; i++)); do
+    geometry "$1"
+    now="$X $Y $WIDTH $HEIGHT"
+    if [ -n "$WIDTH" ] && [ "$now" = "$before" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    before=$now
+    sleep 0.1
+  done
+  return 1
+}
+
 # A widget's rectangle in a screen's design: "x y width height".
 rect_of() {
   grep -A6 "name=\"$2\"" "$source/screens/$1.ui" |
@@ -47,16 +67,18 @@ rect_of() {
 # The size of a screen's design: "width height".
 size_of() { sed -n '5s|.*<width>\([0-9]*\)</width><height>\([0-9]*\)</height>.*|\1 \2|p' "$source/screens/$1.ui"; }
 
-# Waits until WINDOW shows CAPTION at the size of design UI, then SETTLE
-# seconds (0.1 unless given) for the window manager's answer to the move.
+# Waits until WINDOW shows CAPTION at the size of design UI and stands still
+# (the window manager may place it after it took its size), then SETTLE
+# seconds more when given.
 await_screen() {
-  local window=$1 ui=$2 caption=$3 settle=${4:-0.1} width height
+  local window=$1 ui=$2 caption=$3 settle=${4:-0} width height
   read -r width height <<<"$(size_of "$ui")"
   await sh -c "[ \"\$(xdotool getwindowname $window)\" = '$caption' ] &&
                xdotool getwindowgeometry --shell $window | grep -qx 'WIDTH=$width' &&
                xdotool getwindowgeometry --shell $window | grep -qx 'HEIGHT=$height'" ||
     fail "expected $caption at ${width}x$height, saw $(xdotool getwindowname "$window") $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
-  sleep "$settle"
+  await_still "$window" || fail "$caption never stood still"
+  [ "$settle" = 0 ] || sleep "$settle"
 }
 
 # The game on the save folder, with ARGS after --dir (a script, say), its
@@ -78,13 +100,20 @@ launch_game() {
 # Geometry of a window's contents on the root window, and its frame:
 # X Y WIDTH HEIGHT, LEFT RIGHT TOP BOTTOM.
 geometry() {
-  local info extents
-  info=$(xwininfo -id "$1")
-  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
-  HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  # Read with the shell's own means: the checks call this many times a second.
+  local line extents=""
+  X="" Y="" WIDTH="" HEIGHT=""
+  while IFS= read -r line; do
+    case $line in
+      *"Absolute upper-left X:"*) X=${line##*:} ;;
+      *"Absolute upper-left Y:"*) Y=${line##*:} ;;
+      *"Width:"*) WIDTH=${line##*:} ;;
+      *"Height:"*) HEIGHT=${line##*:} ;;
+    esac
+  done < <(xwininfo -id "$1" 2>/dev/null)
+  X=${X// /} Y=${Y// /} WIDTH=${WIDTH// /} HEIGHT=${HEIGHT// /}
+  line=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null)
+  [[ $line == *=* ]] && extents=${line#*=} && extents=${extents// /}
   IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
 }
 

@@ -89,9 +89,17 @@ click() {
 }
 
 # Whether WINDOW has the size of a design DW x DH drawn at the game's scale.
+# Within 2 pixels, counted in thousandths so that the shell's integers do.
+sized_for="" sized_w=0 sized_h=0
 sized() {
   geometry "$1"
-  [ "$(calc "($WIDTH - $2 * $factor) ^ 2 <= 4 && ($HEIGHT - $3 * $factor) ^ 2 <= 4")" = 1 ]
+  [ -n "$WIDTH" ] || return 1
+  if [ "$sized_for" != "$2 $3 $factor" ]; then
+    read -r sized_w sized_h <<<"$(awk "BEGIN { printf \"%d %d\", $2 * $factor * 1000 + 0.5, $3 * $factor * 1000 + 0.5 }")"
+    sized_for="$2 $3 $factor"
+  fi
+  local dw=$((WIDTH * 1000 - sized_w)) dh=$((HEIGHT * 1000 - sized_h))
+  [ $((dw * dw)) -le 4000000 ] && [ $((dh * dh)) -le 4000000 ]
 }
 
 # The window WINDOW shows CAPTION, drawn from design UI at the game's
@@ -103,7 +111,7 @@ check_screen() {
     fail "expected $caption, saw $(xdotool getwindowname "$window")"
   read -r dw dh <<<"$(size_of "$ui")"
   await sized "$window" "$dw" "$dh" || true
-  sleep 0.3  # the manager's answer to the move, if any, has come
+  await_still "$window" || fail "$caption never settled"
   geometry "$window"
   echo "$caption: ${WIDTH}x$HEIGHT at $X,$Y, frame $LEFT,$RIGHT,$TOP,$BOTTOM"
   sized "$window" "$dw" "$dh" ||
@@ -125,7 +133,7 @@ start_game() {
 
 # The title's window of the game: the size it is drawn at.
 measure_game() {
-  sleep 0.3
+  await_still "$window" || fail "the title never settled"
   geometry "$window"
   factor=$(calc "$WIDTH / 640")
   # As large as the desktop's scale (or the size asked for) allows: no
@@ -142,7 +150,8 @@ measure_game() {
 }
 
 end_game() {
-  for _ in $(seq 600); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
+  local i
+  for ((i = 0; i < 600; i++)); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.05; done
   kill -0 "$game_pid" 2>/dev/null && fail "the game did not end"
 }
 
