@@ -16,16 +16,24 @@ await() {
   return 1
 }
 
-# An X server of WIDTHxHEIGHT with the openbox window manager (its settings
-# from the file CONFIG when given); sets DISPLAY.
-start_desktop() {
-  # -noreset: a server resets whenever its last client leaves (the checks
-  # below come and go) and drops whoever connects meanwhile.
+# An X server of WIDTHxHEIGHT, without a window manager; sets DISPLAY.
+# -displayfd: the server takes a display no other server holds, its sockets
+# included (a guessed number can name another machine's server where
+# containers share their abstract sockets). -noreset: a server resets
+# whenever its last client leaves (the checks below come and go) and drops
+# whoever connects meanwhile.
+start_x_server() {
   Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   await test -s "$work/display" || fail "the X server did not start"
   export DISPLAY=":$(head -n1 "$work/display")"
   await xprop -root -len 0 || fail "the X server takes no connections: $(tail -n3 "$work/xvfb.log")"
+}
+
+# An X server of WIDTHxHEIGHT with the openbox window manager (its settings
+# from the file CONFIG when given); sets DISPLAY.
+start_desktop() {
+  start_x_server "$1"
   # A window manager that could not open the display is started again.
   local wm="" i
   for ((i = 0; i < 600; i++)); do
